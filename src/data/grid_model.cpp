@@ -1,0 +1,157 @@
+#include "grid_model.h"
+
+#include "query.h"
+
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLocale>
+#include <QTableView>
+
+namespace data {
+
+GridModel::GridModel(Query *query, QObject *parent) : QAbstractTableModel(parent), m_query(query)
+{
+    connect(query, &Query::aboutToReload, this, [this] { beginResetModel(); });
+    connect(query, &Query::reloaded, this, [this] {
+        m_fieldIndex.clear();
+        endResetModel();
+    });
+    connect(query, &Query::rowDataChanged, this, [this](int row) {
+        if (row >= 0)
+            emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+    });
+    connect(query, &Query::rowsInserted, this, [this](int row) {
+        beginInsertRows({}, row, row);
+        endInsertRows();
+    });
+    connect(query, &Query::rowRemoved, this, [this](int row) {
+        beginRemoveRows({}, row, row);
+        endRemoveRows();
+    });
+}
+
+void GridModel::setColumns(const QList<GridColumn> &columns)
+{
+    beginResetModel();
+    m_columns = columns;
+    m_fieldIndex.clear();
+    endResetModel();
+}
+
+int GridModel::fieldIndex(int column) const
+{
+    if (m_fieldIndex.isEmpty() && m_query) {
+        m_fieldIndex.resize(m_columns.size());
+        for (int i = 0; i < m_columns.size(); ++i)
+            m_fieldIndex[i] = m_query->findField(m_columns[i].field);
+    }
+    return m_fieldIndex.value(column, -1);
+}
+
+int GridModel::rowCount(const QModelIndex &parent) const
+{
+    return (parent.isValid() || !m_query) ? 0 : m_query->recordCount();
+}
+
+int GridModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_columns.size());
+}
+
+QString GridModel::format(const QVariant &v, const QString &format)
+{
+    if (v.isNull())
+        return {};
+    static const QLocale br(QLocale::Portuguese, QLocale::Brazil);
+    const int id = v.metaType().id();
+    if (!format.isEmpty() && (id == QMetaType::Double || id == QMetaType::LongLong ||
+                              id == QMetaType::Int)) {
+        // ",0.000": thousands separators and as many decimals as zeros after the point
+        const qsizetype point = format.indexOf(u'.');
+        const int decimals = point < 0 ? 0 : int(format.size() - point - 1);
+        QString text = format.startsWith(u',') ? br.toString(v.toDouble(), 'f', decimals)
+                                               : QString::number(v.toDouble(), 'f', decimals);
+        return text;
+    }
+    if (id == QMetaType::QDateTime) {
+        const QDateTime dt = v.toDateTime();
+        if (!format.isEmpty())
+            return dt.toString(QString(format).replace(QLatin1String("mm/"), QLatin1String("MM/"))
+                                   .replace(QLatin1String("nn"), QLatin1String("mm")));
+        return dt.time() == QTime(0, 0) ? dt.toString(QStringLiteral("dd/MM/yyyy"))
+                                        : dt.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+    }
+    if (id == QMetaType::QDate)
+        return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+    if (id == QMetaType::Double)
+        return QString::number(v.toDouble(), 'g', 15);
+    return v.toString();
+}
+
+QVariant GridModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || !m_query)
+        return {};
+    if (styleHook) {
+        const QVariant styled = styleHook(index.row(), index.column(), role);
+        if (styled.isValid())
+            return styled;
+    }
+    const int col = fieldIndex(index.column());
+    if (col < 0)
+        return {};
+    const QVariant v = m_query->value(index.row(), col);
+    switch (role) {
+    case Qt::DisplayRole:
+        return format(v, m_columns[index.column()].format);
+    case Qt::EditRole:
+        return v;
+    case Qt::TextAlignmentRole: {
+        if (m_columns[index.column()].alignment)
+            return int(m_columns[index.column()].alignment | Qt::AlignVCenter);
+        const int id = v.metaType().id();
+        if (id == QMetaType::Double || id == QMetaType::LongLong)
+            return int(Qt::AlignRight | Qt::AlignVCenter);
+        return int(Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    default:
+        return {};
+    }
+}
+
+QVariant GridModel::headerData(int section, Qt::Orientation o, int role) const
+{
+    if (o == Qt::Horizontal && role == Qt::DisplayRole && section < m_columns.size())
+        return m_columns[section].title;
+    return QAbstractTableModel::headerData(section, o, role);
+}
+
+void GridModel::bindView(QTableView *view)
+{
+    view->setModel(this);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setSelectionMode(QAbstractItemView::SingleSelection);
+    auto select = [this, view](int row) {
+        if (m_following || row < 0)
+            return;
+        m_following = true;
+        const QModelIndex current = view->currentIndex();
+        view->setCurrentIndex(index(row, current.isValid() ? current.column() : 0));
+        m_following = false;
+    };
+    connect(m_query, &Query::currentRowChanged, view, select);
+    connect(this, &QAbstractItemModel::modelReset, view, [this, select] {
+        if (m_query)
+            select(m_query->recNo());
+    });
+    connect(view->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex &current) {
+                if (m_following || !current.isValid() || !m_query)
+                    return;
+                m_following = true;
+                m_query->setRecNo(current.row());
+                m_following = false;
+            });
+}
+
+} // namespace data

@@ -1,0 +1,105 @@
+#include "sql_text.h"
+
+#include <QRegularExpression>
+
+namespace data {
+
+namespace {
+bool isIdentStart(QChar c) { return c.isLetter() || c == u'_'; }
+bool isIdentChar(QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'$'; }
+} // namespace
+
+PreparedText rewriteParams(const QString &sql)
+{
+    PreparedText out;
+    QString text;
+    text.reserve(sql.size() + 16);
+    const qsizetype n = sql.size();
+    qsizetype i = 0;
+    auto copyUntil = [&](qsizetype end) {
+        text += QStringView(sql).mid(i, end - i);
+        i = end;
+    };
+    while (i < n) {
+        const QChar c = sql[i];
+        if (c == u'\'' || c == u'"') {
+            // literal or quoted identifier; a doubled quote stays inside
+            qsizetype j = i + 1;
+            while (j < n) {
+                if (sql[j] == c) {
+                    if (j + 1 < n && sql[j + 1] == c) {
+                        j += 2;
+                        continue;
+                    }
+                    break;
+                }
+                ++j;
+            }
+            copyUntil(std::min(j + 1, n));
+        } else if (c == u'-' && i + 1 < n && sql[i + 1] == u'-') {
+            qsizetype j = sql.indexOf(u'\n', i);
+            copyUntil(j < 0 ? n : j);
+        } else if (c == u'/' && i + 1 < n && sql[i + 1] == u'*') {
+            qsizetype j = sql.indexOf(QLatin1String("*/"), i + 2);
+            copyUntil(j < 0 ? n : j + 2);
+        } else if (c == u'$' && i + 1 < n && (sql[i + 1] == u'$' || isIdentStart(sql[i + 1]))) {
+            // dollar-quoted body ($$...$$ or $tag$...$tag$)
+            qsizetype close = sql.indexOf(u'$', i + 1);
+            if (close < 0) {
+                copyUntil(n);
+                continue;
+            }
+            const QString delim = sql.mid(i, close - i + 1);
+            bool validTag = true;
+            for (qsizetype k = i + 1; k < close; ++k)
+                validTag = validTag && isIdentChar(sql[k]) && sql[k] != u'$';
+            if (!validTag) {
+                text += c;
+                ++i;
+                continue;
+            }
+            qsizetype end = sql.indexOf(delim, close + 1);
+            copyUntil(end < 0 ? n : end + delim.size());
+        } else if (c == u':') {
+            if (i + 1 < n && (sql[i + 1] == u':' || sql[i + 1] == u'=')) {
+                copyUntil(i + 2);
+            } else if (i + 1 < n && (isIdentStart(sql[i + 1]) || sql[i + 1].isDigit())) {
+                qsizetype j = i + 1;
+                while (j < n && isIdentChar(sql[j]) && sql[j] != u'$')
+                    ++j;
+                const QString name = sql.mid(i + 1, j - i - 1);
+                qsizetype idx = -1;
+                for (qsizetype k = 0; k < out.names.size(); ++k) {
+                    if (out.names[k].compare(name, Qt::CaseInsensitive) == 0) {
+                        idx = k;
+                        break;
+                    }
+                }
+                if (idx < 0) {
+                    out.names.append(name);
+                    idx = out.names.size() - 1;
+                }
+                text += u'$' + QString::number(idx + 1);
+                i = j;
+            } else {
+                text += c;
+                ++i;
+            }
+        } else {
+            text += c;
+            ++i;
+        }
+    }
+    out.text = text.toUtf8();
+    return out;
+}
+
+QString statementTag(const QString &sql)
+{
+    static const QRegularExpression re(QStringLiteral(R"(^\s*[A-Za-z]+\s*(/\*.*?\*/))"),
+                                       QRegularExpression::DotMatchesEverythingOption);
+    const auto m = re.match(sql);
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
+} // namespace data

@@ -1,0 +1,117 @@
+#include "datamodule.h"
+#include "global_library.h"
+#include "test_db.h"
+
+#include <libpq-fe.h>
+
+using namespace data;
+using testing_support::FreshDatabase;
+
+class SessionTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        fresh = std::make_unique<FreshDatabase>();
+        conn = fresh->connect();
+    }
+    void TearDown() override
+    {
+        dm.reset();
+        PQfinish(conn);
+        fresh.reset();
+    }
+    void hostWrites(PGconn *c, const QString &values)
+    {
+        PGresult *r = PQexec(c, ("insert into quarn.quarn_session (name, n_value, c_value) values " +
+                                 values).toUtf8().constData());
+        ASSERT_EQ(PQresultStatus(r), PGRES_COMMAND_OK) << PQresultErrorMessage(r);
+        PQclear(r);
+    }
+    std::unique_ptr<FreshDatabase> fresh;
+    PGconn *conn = nullptr;
+    std::unique_ptr<TDataModule_Library> dm = std::make_unique<TDataModule_Library>();
+};
+
+TEST_F(SessionTest, handOverReadsInOrderStripsThePrefixAndDeletesOnlyItsRows)
+{
+    PGconn *other = fresh->connect();
+    hostWrites(other, QStringLiteral("('*BDE*LANGUAGE', 1, 'alheio')"));
+    hostWrites(conn, QStringLiteral("('*BDE*LANGUAGE', 2, '3'), ('*BDE*SERVER NAME', 1, 'srv'), "
+                                    "('*BDE*X*BDE*Y', 3, 'v'), ('OUTRO', 4, 'fica')"));
+    dm->Database1.attach(conn);
+    const QStringList lines = dm->lerParametrosSessao();
+    EXPECT_EQ(lines, (QStringList{QStringLiteral("SERVER NAME=srv"), QStringLiteral("LANGUAGE=3"),
+                                  QStringLiteral("XY=v")}));
+    EXPECT_EQ(dm->lerParametrosSessao(), QStringList()); // consumed
+    // the other session's row and the row without the prefix stay
+    EXPECT_EQ(fresh->adminValue(QStringLiteral(
+                  "select string_agg(name, ',' order by name) from quarn.quarn_session_dados")),
+              QStringLiteral("*BDE*LANGUAGE,OUTRO"));
+    dm->Database1.detach();
+    PQfinish(other);
+}
+
+TEST_F(SessionTest, defaultCompanyComesFromTheParametersOrIsOne)
+{
+    struct Case
+    {
+        QStringList params;
+        int empresa;
+    };
+    const Case cases[] = {{{}, 1},
+                          {{QStringLiteral("DEFAULT COMPANY=7")}, 7},
+                          {{QStringLiteral("DEFAULT COMPANY=abc")}, 1}};
+    for (const auto &c : cases) {
+        dm->Database1.detach();
+        dm->Database1.setParams(c.params);
+        dm->Database1.attach(conn);
+        EXPECT_EQ(RetornaEmpresa(dm->Database1), c.empresa) << c.params.join(u',').toStdString();
+    }
+    dm->SetEmpresa(3);
+    EXPECT_EQ(RetornaEmpresa(dm->Database1), 3);
+    dm->Database1.detach();
+}
+
+TEST_F(SessionTest, afterConnectEnablesTheApplicationRole)
+{
+    dm->Database1.attach(conn);
+    EXPECT_EQ(dm->Database1.exec(QStringLiteral("select current_user")).value(0, 0).toString(),
+              QStringLiteral("quarn_user"));
+    // the suite's user name stays the login, in upper case
+    EXPECT_EQ(RetornaUsuario(dm->Database1), QString::fromUtf8(PQuser(conn)).toUpper());
+    dm->Database1.detach();
+}
+
+TEST_F(SessionTest, parametersCanOnlyBeReplacedWhileDetached)
+{
+    dm->Database1.attach(conn);
+    EXPECT_ANY_THROW(dm->Database1.setParams({QStringLiteral("LANGUAGE=2")}));
+    dm->Database1.detach();
+    dm->Database1.setParams({QStringLiteral("LANGUAGE=2")});
+    EXPECT_EQ(dm->Database1.param(QStringLiteral("language")), QStringLiteral("2"));
+}
+
+TEST_F(SessionTest, sessionPrivateTablesShowEachConnectionOnlyItsOwnRows)
+{
+    PGconn *conn2 = fresh->connect();
+    TDataModule_Library dm2;
+    dm->Database1.attach(conn);
+    dm2.Database1.attach(conn2);
+    InsereClausulaIn(dm->Database1, 8, 1);
+    InsereClausulaIn(dm->Database1, 8, 2);
+    InsereClausulaIn(dm2.Database1, 8, 3);
+    auto listed = [](Database &d) {
+        return d.exec(QStringLiteral("select string_agg(numero::text, ',' order by numero) "
+                                     "from quarn.clausula_in where chave = 8"))
+            .value(0, 0)
+            .toString();
+    };
+    EXPECT_EQ(listed(dm->Database1), QStringLiteral("1,2"));
+    EXPECT_EQ(listed(dm2.Database1), QStringLiteral("3"));
+    LimpaClausulaIn(dm2.Database1, 8);
+    EXPECT_EQ(listed(dm->Database1), QStringLiteral("1,2"));
+    dm2.Database1.detach();
+    PQfinish(conn2);
+    dm->Database1.detach();
+}
