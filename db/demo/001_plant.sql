@@ -1,5 +1,5 @@
 -- A small demo plant: two companies, their sales parameters, weighbridge categories and
--- the week's truck weighings, a few loads, an integration API and the dispatcher's login.
+-- the week's truck weighings, an integration API and the dispatcher's login.
 
 do $$
 begin
@@ -39,12 +39,6 @@ insert into quarn_ven.entidade (id_entidade, nome, ativa) values
 
 insert into quarn_ven.layout_exp (id_layout_exp, descricao) values
     (1, 'Etiqueta caixa padrão'), (2, 'Etiqueta exportação');
-
-insert into quarn_ven.romaneio (sequencial_romaneio, codigo_empresa, data, id_pesagem)
-select 1000 + g, case when g % 4 = 0 then 2 else 1 end,
-       date_trunc('day', localtimestamp) - ((g % 7) * interval '1 day') + interval '6 hours',
-       case when g <= 6 then g end
-  from generate_series(1, 12) g;
 
 insert into quarn_mat.integracao_api (id_integracao_api, nome, url) values
     (1, 'Webhook Expedição', null);

@@ -1,15 +1,29 @@
 #pragma once
 
+#include "query.h"
+
 #include <QDialog>
 #include <QPointer>
 
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QGroupBox;
+class QRadioButton;
+class QTableView;
+class QToolButton;
+class QAction;
+class QLabel;
+
 namespace data {
 class Database;
-}
+class GridModel;
+} // namespace data
 
 namespace console {
 
-// The shipping console: the romaneios of a company and period and every shipping action.
+// The shipping console: the romaneios of a company and period, coloured by shipping
+// progress, and the starting point of every shipping action.
 class TF_ExpedicaoNovo : public QDialog
 {
     Q_OBJECT
@@ -19,8 +33,72 @@ public:
 
     data::Database &database() const { return m_db; }
 
+    // Window state read by the station and the other windows.
+    QString arquivo_balanca;
+    QString porta_impressora;
+    QString clausula_in;
+    bool BalancaParametrizada = false;
+    bool utilizaValidacaoCapacidadeCarga = false;
+    int versao_controle_estoque = 0;
+    QString forma_faturamento;
+
+    data::Query Q_Romaneio;
+    data::Query Q_Empresa;
+    data::Query Q_Parametros;
+    data::Query Q_ParametroBalanca;
+    data::UpdateSql Upd_Romaneio;
+
+    // Runs the show steps once (also on the first show event).
+    void FormShow();
+    // Reloads the list from the filters; false when a filter was refused.
+    bool AtualizaRomaneio();
+    void b_contarClick();
+    void b_imprimirClick();
+    // Reopens the list and comes back to the same romaneio when it is still listed.
+    void reabrirRomaneios();
+    bool PossuiBalancaParametrizada();
+    qlonglong romaneioAtual() const;
+    int empresaSelecionada() const;
+
+    // Controls, named as the window's users know them.
+    QComboBox *combo_empresas = nullptr;
+    QDateEdit *AdrockDateTimeEdit1 = nullptr;
+    QDateEdit *AdrockDateTimeEdit2 = nullptr;
+    QCheckBox *cbPendente = nullptr;
+    QCheckBox *cbProcesso = nullptr;
+    QCheckBox *cbConcluido = nullptr;
+    QGroupBox *rdgEspecieEmbarque = nullptr;
+    QRadioButton *rbMisto = nullptr;
+    QTableView *DBGrid1 = nullptr;
+    QToolButton *b_contar = nullptr;
+    QToolButton *b_imprimir = nullptr;
+    QToolButton *B_EncerrarRomaneio = nullptr;
+    QToolButton *b_fechamento = nullptr;
+    QToolButton *B_EstornarFechamento = nullptr;
+    QToolButton *B_LiberarCarga = nullptr;
+    QToolButton *B_Sair = nullptr;
+    QAction *acaoLiberarCarga = nullptr;
+    QAction *separadorLiberarCarga = nullptr;
+    data::GridModel *modelo() const { return m_modelo; }
+
+protected:
+    void showEvent(QShowEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+
 private:
+    void montarTela();
+    void Q_RomaneioAfterScroll();
+    void lerConfiguracao();
+    void abrirParametros();
+    bool indisponivel(bool disponivel);
+    void executarAcao(const std::function<void(TF_ExpedicaoNovo &)> &acao);
+    QVariant corDaCelula(int row, int role) const;
+    void verificarPesagem(qlonglong romaneio);
+
     data::Database &m_db;
+    data::GridModel *m_modelo = nullptr;
+    QLabel *m_resumo = nullptr;
+    bool m_mostrado = false;
 };
 
 // The most recently opened console. Windows that need a console keep a guarded reference

@@ -512,9 +512,14 @@ void Query::applyRow(const Row &row, RowStatus status)
 {
     if (!m_update)
         throw AppError(QStringLiteral("Esta consulta não permite gravar alterações."));
-    const QString &text = status == RowStatus::Modified   ? m_update->modifySql
-                          : status == RowStatus::Inserted ? m_update->insertSql
-                                                          : m_update->deleteSql;
+    QString text = status == RowStatus::Modified   ? m_update->modifySql
+                   : status == RowStatus::Inserted ? m_update->insertSql
+                                                   : m_update->deleteSql;
+    if (status == RowStatus::Modified && text.trimmed().isEmpty() && !m_update->table.isEmpty()) {
+        text = changedFieldsUpdate(row);
+        if (text.isEmpty())
+            return; // nothing the user changed
+    }
     if (text.trimmed().isEmpty())
         throw AppError(QStringLiteral("Esta consulta não permite esta alteração."));
     const PreparedText p = rewriteParams(text);
@@ -533,6 +538,27 @@ void Query::applyRow(const Row &row, RowStatus status)
         throw DbError(QStringLiteral("O registro foi alterado ou excluído por outra estação. "
                                      "Atualize os dados e tente novamente."),
                       QStringLiteral("40001"), statementTag(text));
+}
+
+QString Query::changedFieldsUpdate(const Row &row) const
+{
+    QStringList sets;
+    for (const QString &name : m_update->writableFields) {
+        const int col = findField(name);
+        if (col < 0)
+            throw DbError(QStringLiteral("Campo %1 não encontrado.").arg(name));
+        const QVariant &now = row.values.value(col);
+        const QVariant &was = row.original.value(col);
+        if (now.isNull() != was.isNull() || now.toString() != was.toString())
+            sets.append(QStringLiteral("%1 = :%1").arg(name));
+    }
+    if (sets.isEmpty())
+        return {};
+    QStringList keys;
+    for (const QString &k : m_update->keyFields)
+        keys.append(QStringLiteral("%1 = :OLD_%1").arg(k));
+    return QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+        .arg(m_update->table, sets.join(QStringLiteral(", ")), keys.join(QStringLiteral(" AND ")));
 }
 
 void Query::applyUpdates()

@@ -55,6 +55,12 @@ struct UpdateSql
     QString modifySql;
     QString insertSql;
     QString deleteSql;
+    // Without a modify statement but with a table, a changed row is written as
+    // "UPDATE table SET <only the fields the user changed> WHERE <keys> = <keys as read>",
+    // so columns that another station changed meanwhile are left as that station wrote them.
+    QString table;
+    QStringList keyFields;
+    QStringList writableFields;
 };
 
 // A dataset over one statement: parameters by name, rows held in memory with a current
@@ -155,6 +161,7 @@ private:
     void requireBrowse(const char *what) const;
     void requireActive() const;
     void applyRow(const Row &row, RowStatus status);
+    QString changedFieldsUpdate(const Row &row) const;
     void setCurrent(int row);
 
     Database *m_db;

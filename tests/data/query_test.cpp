@@ -141,3 +141,38 @@ TEST_F(QueryTest, detachingTheConnectionClosesItsQueries)
     db->detach();
     EXPECT_FALSE(q.active());
 }
+
+TEST_F(QueryTest, writesOnlyTheFieldsTheUserChanged)
+{
+    UpdateSql byTable;
+    byTable.table = QStringLiteral("quarn.caixa");
+    byTable.keyFields = {QStringLiteral("id")};
+    byTable.writableFields = {QStringLiteral("peso"), QStringLiteral("obs")};
+    Query q(*db);
+    q.setSql(QStringLiteral("select id, peso, obs from quarn.caixa where id in (1, 2) order by id"));
+    q.setCachedUpdates(true);
+    q.setUpdateObject(&byTable);
+    q.open();
+    q.edit();
+    q.fieldByName(QStringLiteral("obs")).setValue(QStringLiteral("lacrado"));
+    q.post();
+    q.next();
+    q.edit(); // edited but left as it was: nothing to write
+    q.post();
+    fresh->admin("update quarn.caixa set peso = 77 where id = 1; delete from quarn.caixa where id = 2");
+
+    const auto before = db->roundTrips();
+    q.applyUpdates();
+    EXPECT_EQ(db->roundTrips() - before, 1u);
+    q.commitUpdates();
+    // the other station's weight stays; this station's note is written
+    EXPECT_EQ(fresh->adminValue(QStringLiteral("select peso || '|' || obs from quarn.caixa where id = 1")),
+              QStringLiteral("77.000|lacrado"));
+
+    q.first();
+    fresh->admin("delete from quarn.caixa where id = 1");
+    q.edit();
+    q.fieldByName(QStringLiteral("obs")).setValue(QStringLiteral("outra"));
+    q.post();
+    EXPECT_THROW(q.applyUpdates(), DbError); // the row is gone: said, not silently skipped
+}
