@@ -1,5 +1,7 @@
 #include "sql_text.h"
 
+#include "qt_print.h"
+
 #include <gtest/gtest.h>
 
 using data::rewriteParams;
@@ -10,6 +12,8 @@ struct RewriteCase
     const char *text;
     QStringList names;
 };
+
+void PrintTo(const RewriteCase &c, std::ostream *os) { *os << c.sql; }
 
 class RewriteParams : public ::testing::TestWithParam<RewriteCase>
 {

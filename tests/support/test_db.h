@@ -2,6 +2,7 @@
 
 #include "database.h"
 #include "prompter.h"
+#include "qt_print.h"
 
 #include <QString>
 #include <QStringList>
