@@ -55,6 +55,17 @@ pg_start() {
         log "creating cluster in $data"
         pg_as_owner "$PGBIN/initdb" -D "$data" -U "$(pg_superuser)" --auth-local=trust \
             --auth-host=scram-sha-256 -E UTF8 --locale=C.UTF-8 >/dev/null
+        # the module's login windows prove a password against this server: members of
+        # quarn_senha must give one, even on the local socket
+        cat > "$sock/pg_hba.conf" <<HBA
+local all $(pg_superuser) trust
+local all +quarn_senha scram-sha-256
+local all all trust
+host all all 127.0.0.1/32 scram-sha-256
+host all all ::1/128 scram-sha-256
+HBA
+        pg_as_owner cp "$sock/pg_hba.conf" "$data/pg_hba.conf"
+        rm -f "$sock/pg_hba.conf"
     fi
     if ! pg_as_owner "$PGBIN/pg_ctl" -D "$data" status >/dev/null 2>&1; then
         pg_as_owner "$PGBIN/pg_ctl" -D "$data" -l "$logfile" -w \

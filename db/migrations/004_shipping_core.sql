@@ -275,7 +275,7 @@ create table quarn_ven.log_permissao_carga_exp (
     sequencial_romaneio        integer not null references quarn_ven.romaneio,
     id_pesagem                 integer not null references quarn_pec.pesagem,
     usuario                    varchar(60),
-    data                       timestamp(0) not null default quarn.sysdate(),
+    data_liberacao             timestamp(0) not null default quarn.sysdate(),
     motivo_liberacao           varchar(4000),
     unique (sequencial_romaneio, id_pesagem)
 );

@@ -70,6 +70,17 @@ FreshDatabase::~FreshDatabase()
     PQfinish(server);
 }
 
+void FreshDatabase::adminServer(const QString &sql)
+{
+    PGconn *server = open(QStringLiteral("postgres"));
+    try {
+        run(server, sql);
+    } catch (const std::exception &e) {
+        ADD_FAILURE() << e.what();
+    }
+    PQfinish(server);
+}
+
 PGconn *FreshDatabase::connect() const { return open(m_name); }
 
 void FreshDatabase::admin(const QString &sql) const { run(m_admin, sql); }

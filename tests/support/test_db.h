@@ -28,6 +28,8 @@ public:
     // Runs SQL as the cluster's administrator, outside any module session (fixtures).
     void admin(const QString &sql) const;
     QString adminValue(const QString &sql) const;
+    // Runs SQL on the cluster's maintenance database (roles, which belong to the cluster).
+    static void adminServer(const QString &sql);
 
 private:
     QString m_name;

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+typedef struct pg_conn PGconn;
+
+namespace data {
+class Database;
+}
+
+namespace console {
+
+// Proves that a person holds a database account: a short private connection to the same
+// server and database as the shared one, with the typed user and password. Only the
+// shared connection's host, port, database and TLS mode are reused; the typed user name
+// is taken as a name only, never as connection settings. The connection is accepted only
+// when the server really asked for the password (a trust rule does not log anyone in), and
+// it is closed at once. The password text is overwritten before returning.
+bool verificarCredenciais(PGconn *compartilhada, const QString &usuario, QString &senha);
+
+// Whether the employee who logged in holds the right asked for: the item-closing right
+// (ENCERRAR_ITEM_EXPEDICAO) or else the release right (LIBERAR_EXPEDICAO).
+bool usuarioLiberado(data::Database &db, const QString &usuario, bool encerraItem);
+
+// A right column of the employee row of a user (1 = allowed; no row or null = not).
+bool possuiDireito(data::Database &db, const QString &usuario, const QString &coluna);
+
+// The open weighbridge weighing of a plate for a romaneio: within the last three days,
+// without gross weight, not cancelled, with a tare, bound to no romaneio or to this one;
+// the oldest first (and the highest id among simultaneous ones).
+std::optional<qlonglong> buscarPesagem(data::Database &db, qlonglong romaneio,
+                                       const QString &placa);
+
+} // namespace console

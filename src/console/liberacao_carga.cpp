@@ -1,0 +1,201 @@
+#include "liberacao_carga.h"
+
+#include "autenticacao.h"
+#include "database.h"
+#include "db_error.h"
+#include "global_library.h"
+#include "prompter.h"
+
+#include <QRegularExpression>
+
+namespace console {
+
+namespace {
+using data::FieldType;
+
+const char *const kSqlDadosVeiculo = R"(SELECT /*PRG #7842*/ M.SEQUENCIAL_ROMANEIO, M.ID_PESAGEM,
+       PE.TARA AS TARA_KG, EQ.NUMERO_PLACA, COALESCE(EQ.CAPACIDADE_CARGA, 0) AS CAPACIDADE_CARGA,
+       COALESCE((SELECT SUM(COALESCE(L.PESO, 0))
+                   FROM QUARN_VEN.ROMANEIO R
+                   JOIN QUARN_VEN.PEDIDO P ON P.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO
+                   JOIN QUARN_VEN.ITEM_PEDIDO I ON I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO
+                   JOIN QUARN_VEN.ITEM_PEDIDO_LOTE L ON L.SEQUENCIAL_ITEM_PEDIDO = I.SEQUENCIAL_ITEM_PEDIDO
+                  WHERE R.SEQUENCIAL_ROMANEIO = M.SEQUENCIAL_ROMANEIO
+                     OR R.SEQUENCIAL_ROMANEIO_MESTRE = M.SEQUENCIAL_ROMANEIO), 0) AS CARREGADO_CARGA
+  FROM QUARN_VEN.ROMANEIO M
+  LEFT JOIN QUARN_PEC.PESAGEM PE ON PE.ID_PESAGEM = M.ID_PESAGEM
+  LEFT JOIN LATERAL (SELECT E.NUMERO_PLACA, E.CAPACIDADE_CARGA FROM QUARN_FRO.EQUIPAMENTO E
+                      WHERE REPLACE(REPLACE(UPPER(TRIM(E.NUMERO_PLACA)), ' ', ''), '-', '')
+                          = REPLACE(REPLACE(UPPER(TRIM(PE.PLACA)), ' ', ''), '-', '')
+                      ORDER BY E.CODIGO_EQUIPAMENTO LIMIT 1) EQ ON TRUE
+ WHERE M.SEQUENCIAL_ROMANEIO = (SELECT COALESCE(R0.SEQUENCIAL_ROMANEIO_MESTRE, R0.SEQUENCIAL_ROMANEIO)
+                                  FROM QUARN_VEN.ROMANEIO R0 WHERE R0.SEQUENCIAL_ROMANEIO = $1))";
+
+QString numero(double v)
+{
+    return QString::number(v, 'g', 15);
+}
+} // namespace
+
+DadosVeiculo dadosVeiculo(data::Database &db, qlonglong romaneio)
+{
+    const data::Result r = db.exec(QString::fromUtf8(kSqlDadosVeiculo),
+                                   {{romaneio, FieldType::Integer}});
+    DadosVeiculo v;
+    if (r.rowCount() == 0)
+        return v;
+    v.sequencialRomaneio = r.value(0, QStringLiteral("SEQUENCIAL_ROMANEIO")).toLongLong();
+    v.idPesagem = r.value(0, QStringLiteral("ID_PESAGEM"));
+    v.numeroPlaca = r.value(0, QStringLiteral("NUMERO_PLACA")).toString();
+    v.taraKg = r.value(0, QStringLiteral("TARA_KG")).toDouble();
+    v.capacidadeCarga = r.value(0, QStringLiteral("CAPACIDADE_CARGA")).toDouble();
+    v.carregadoCarga = r.value(0, QStringLiteral("CARREGADO_CARGA")).toDouble();
+    v.restanteCarga = v.capacidadeCarga - v.carregadoCarga;
+    return v;
+}
+
+bool possuiLiberacaoCargaMaxima(data::Database &db, qlonglong romaneio)
+{
+    return db.exec(QStringLiteral(
+                       "SELECT /*PRG #7842*/ EXISTS (SELECT 1 FROM QUARN_VEN.ROMANEIO R "
+                       "  JOIN QUARN_VEN.ROMANEIO M "
+                       "    ON M.SEQUENCIAL_ROMANEIO = COALESCE(R.SEQUENCIAL_ROMANEIO_MESTRE, R.SEQUENCIAL_ROMANEIO) "
+                       "  JOIN QUARN_VEN.LOG_PERMISSAO_CARGA_EXP L "
+                       "    ON L.SEQUENCIAL_ROMANEIO = M.SEQUENCIAL_ROMANEIO AND L.ID_PESAGEM = M.ID_PESAGEM "
+                       " WHERE R.SEQUENCIAL_ROMANEIO = $1)"),
+                   {{romaneio, FieldType::Integer}})
+        .value(0, 0)
+        .toBool();
+}
+
+bool possuiPesagemCadastrada(data::Database &db, qlonglong romaneio)
+{
+    return db.exec(QStringLiteral(
+                       "SELECT /*PRG #7842*/ EXISTS (SELECT 1 FROM QUARN_VEN.ROMANEIO R "
+                       "  JOIN QUARN_VEN.ROMANEIO M "
+                       "    ON M.SEQUENCIAL_ROMANEIO = COALESCE(R.SEQUENCIAL_ROMANEIO_MESTRE, R.SEQUENCIAL_ROMANEIO) "
+                       " WHERE R.SEQUENCIAL_ROMANEIO = $1 AND M.ID_PESAGEM IS NOT NULL)"),
+                   {{romaneio, FieldType::Integer}})
+        .value(0, 0)
+        .toBool();
+}
+
+bool justificativaValida(const QString &motivo)
+{
+    return motivo.size() >= 20;
+}
+
+QString textoJustificativaCurta()
+{
+    return QStringLiteral("ATENÇÃO! O Motivo da Liberação deverá conter no mínimo 20 caracteres. "
+                          "Por favor verifique.");
+}
+
+bool liberacaoCargaMaxima(data::Database &db, data::Prompter &prompter, qlonglong romaneio,
+                          int empresa, const PerguntasLiberacao &perguntas)
+{
+    if (possuiLiberacaoCargaMaxima(db, romaneio))
+        return true;
+    // a release belongs to a weighing: without one it could never be found again
+    if (!possuiPesagemCadastrada(db, romaneio)) {
+        prompter.message(data::MessageKind::Warning,
+                         QStringLiteral("ATENÇÃO! O Romaneio não possui pesagem cadastrada. A "
+                                        "Liberação de Carga Máxima é registrada para a pesagem do "
+                                        "veículo: pese o caminhão antes de liberar a carga."),
+                         {data::AnswerOk});
+        return false;
+    }
+    const std::optional<QString> supervisor = perguntas.loginSupervisor();
+    if (!supervisor)
+        return false;
+    if (!possuiDireito(db, *supervisor, QStringLiteral("PERMITE_LIBERAR_CARGA_EXP"))) {
+        prompter.message(data::MessageKind::Error,
+                         QStringLiteral("ATENÇÃO! O Usuário ") + *supervisor +
+                             QStringLiteral(" não possui permissão para Liberação de Carga "
+                                            "Máxima na Expedição. Por favor verifique."),
+                         {data::AnswerOk});
+        return false;
+    }
+    const DadosVeiculo veiculo = dadosVeiculo(db, romaneio);
+    const std::optional<QString> motivo = perguntas.justificativa(veiculo);
+    if (!motivo)
+        return false;
+    if (!justificativaValida(*motivo)) {
+        prompter.message(data::MessageKind::Warning, textoJustificativaCurta(), {data::AnswerOk});
+        return false;
+    }
+    // another station may have released the same weighing meanwhile: one row either way
+    db.exec(QStringLiteral(
+                "INSERT /*PRG #7842*/ INTO QUARN_VEN.LOG_PERMISSAO_CARGA_EXP "
+                "(ID_LOG_PERMISSAO_CARGA_EXP, ID_PESAGEM, SEQUENCIAL_ROMANEIO, USUARIO, "
+                " DATA_LIBERACAO, MOTIVO_LIBERACAO) "
+                "VALUES (NEXTVAL('QUARN_VEN.SQ_LOG_PERMISSAO_CARGA_EXP'), $1, $2, $3, QUARN.SYSDATE(), $4) "
+                "ON CONFLICT (SEQUENCIAL_ROMANEIO, ID_PESAGEM) DO NOTHING"),
+            {{veiculo.idPesagem, FieldType::Integer},
+             {veiculo.sequencialRomaneio, FieldType::Integer},
+             {supervisor->trimmed().toUpper(), FieldType::String},
+             {*motivo, FieldType::String}});
+    notificarLiberacaoCarga(db, prompter, empresa, romaneio, *motivo, veiculo);
+    return true;
+}
+
+void notificarLiberacaoCarga(data::Database &db, data::Prompter &prompter, int empresa,
+                             qlonglong romaneio, const QString &motivo, const DadosVeiculo &v)
+{
+    const data::Result modelo = db.exec(
+        QStringLiteral("SELECT /*PRG #7842*/ P.ID_AUTO_TEXTO_EXPED_LOGISTICA, P.EMAIL_DEST_EXPED_LOGISTICA, "
+                       "       T.ASSUNTO, T.MENSAGEM "
+                       "  FROM QUARN_VEN.PARAMETROS P "
+                       "  LEFT JOIN QUARN.AUTO_TEXTO T ON T.ID_AUTO_TEXTO = P.ID_AUTO_TEXTO_EXPED_LOGISTICA "
+                       " WHERE P.CODIGO_EMPRESA = $1"),
+        {{empresa, FieldType::Integer}});
+    if (modelo.rowCount() == 0 || modelo.value(0, 0).toLongLong() == 0)
+        return;
+    const data::Result remetente = db.exec(QStringLiteral(R"(SELECT /*PRG #7842*/ REMETENTE FROM (
+  SELECT 1 AS ORDEM, PN.REMETENTE_DEFAULT AS REMETENTE FROM QUARN.PROCESSO_NOTIFICACAO PN
+   WHERE PN.ID_PROCESSO_NOTIFICACAO = 5 AND PN.REMETENTE_DEFAULT IS NOT NULL
+  UNION ALL
+  SELECT 2, EE.EMAIL FROM QUARN_RH.FUNCIONARIO F
+    JOIN QUARN_VEN.ENTIDADE_EMAIL EE ON EE.ID_ENTIDADE = F.ID_ENTIDADE
+   WHERE F.USERNAME = TRIM(QUARN.USUARIO())) X
+ ORDER BY ORDEM LIMIT 1)"));
+    if (remetente.rowCount() == 0) {
+        prompter.message(data::MessageKind::Warning,
+                         QStringLiteral("Email do Remetente não configurado para envio das "
+                                        "Divergências de Carga, verifique as configurações no "
+                                        "\"Notify\"!"),
+                         {data::AnswerOk});
+        return;
+    }
+    QString mensagem = modelo.value(0, 3).toString();
+    const std::pair<const char *, QString> trocas[] = {
+        {"<DIFERENCA_PESO_ROMANEIO>", numero(v.restanteCarga)},
+        {"<CAPACIDADE_CARGA_VEICULO>", numero(v.capacidadeCarga)},
+        {"<PESO_ROMANEIO>", numero(v.carregadoCarga)},
+        {"<TARA_VEICULO>", numero(v.taraKg)},
+        {"<PLACA_VEICULO>", v.numeroPlaca},
+        {"<MOTIVO_LIBERACAO>", motivo},
+    };
+    for (const auto &[marca, valor] : trocas)
+        mensagem.replace(QString::fromLatin1(marca), valor, Qt::CaseInsensitive);
+    try {
+        db.exec(QStringLiteral(
+                    "INSERT /*PRG #7842*/ INTO QUARN.NOTIFICACAO (ID_NOTIFICACAO, ID_PROCESSO_NOTIFICACAO, "
+                    " DATA_CRIACAO, USUARIO_CRIACAO, TIPO, REMETENTE, DESTINATARIO, ASSUNTO, MENSAGEM, "
+                    " ENVIADO, TABELA, CHAVE, CODIGO_EMPRESA) "
+                    "VALUES (NEXTVAL('QUARN.SQ_NOTIFICACAO'), 5, DATE_TRUNC('day', QUARN.SYSDATE()), "
+                    " TRIM(QUARN.USUARIO()), 'E', $1, $2, $3, $4, 0, NULL, $5, $6)"),
+                {{remetente.value(0, 0), FieldType::String},
+                 {modelo.value(0, 1), FieldType::String},
+                 {modelo.value(0, 2), FieldType::String},
+                 {mensagem, FieldType::String},
+                 {QString::number(romaneio), FieldType::String},
+                 {empresa, FieldType::Integer}});
+        db.commitPoint();
+    } catch (const data::DbError &) {
+        prompter.message(data::MessageKind::Warning, QStringLiteral("Erro no Envio de Email!"),
+                         {data::AnswerOk});
+    }
+}
+
+} // namespace console

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+#include <optional>
+
+namespace data {
+class Database;
+class Prompter;
+} // namespace data
+
+namespace console {
+
+// The truck of a load: its master romaneio, weighing, capacity and what is on it so far.
+struct DadosVeiculo
+{
+    qlonglong sequencialRomaneio = 0; // the master romaneio
+    QVariant idPesagem;
+    QString numeroPlaca;
+    double taraKg = 0;
+    double capacidadeCarga = 0;
+    double carregadoCarga = 0;
+    double restanteCarga = 0;
+};
+
+// Figures for the master of the romaneio and every romaneio it is master of.
+DadosVeiculo dadosVeiculo(data::Database &db, qlonglong romaneio);
+// A release exists for the master romaneio and its current weighing.
+bool possuiLiberacaoCargaMaxima(data::Database &db, qlonglong romaneio);
+// The master romaneio has a weighing.
+bool possuiPesagemCadastrada(data::Database &db, qlonglong romaneio);
+
+// A justification must say at least twenty characters.
+bool justificativaValida(const QString &motivo);
+QString textoJustificativaCurta();
+
+// The people a release needs: a supervisor who logs in (their user name, or none), and
+// the justification for the figures shown (the text, or none when cancelled).
+struct PerguntasLiberacao
+{
+    std::function<std::optional<QString>()> loginSupervisor;
+    std::function<std::optional<QString>(const DadosVeiculo &)> justificativa;
+};
+
+// True when the load may go above capacity: a release existed, or a supervisor with the
+// right has just recorded one with a justification.
+bool liberacaoCargaMaxima(data::Database &db, data::Prompter &prompter, qlonglong romaneio,
+                          int empresa, const PerguntasLiberacao &perguntas);
+
+// Queues the logistics e-mail about a release, when the company has a template for it.
+void notificarLiberacaoCarga(data::Database &db, data::Prompter &prompter, int empresa,
+                             qlonglong romaneio, const QString &motivo, const DadosVeiculo &v);
+
+} // namespace console
