@@ -6,7 +6,8 @@
 namespace console {
 
 // The order counters are computed per romaneio in one pass over its orders; whether any box
-// was recorded is only ever compared with zero, so it is an existence test.
+// was recorded is only ever compared with zero, so it is an existence test, asked once per
+// romaneio ("OFFSET 0" keeps the planner from copying it into every place that reads it).
 const char *const kSqlListaRomaneios = R"(SELECT /*PRG #7842*/ X.*
   FROM (SELECT R.*,
                SUBSTR(R.OBSERVACOES, 1, 250) AS OBSERVACAO,
@@ -49,7 +50,8 @@ const char *const kSqlListaRomaneios = R"(SELECT /*PRG #7842*/ X.*
                             JOIN QUARN_VEN.ITEM_PEDIDO_LOTE L
                               ON L.SEQUENCIAL_ITEM_PEDIDO = IL.SEQUENCIAL_ITEM_PEDIDO
                            WHERE PL.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO)
-                      THEN 1 ELSE 0 END AS TEM_ITEM_LOTE) T
+                      THEN 1 ELSE 0 END AS TEM_ITEM_LOTE
+               OFFSET 0) T
          WHERE R.CODIGO_EMPRESA = :CODIGO_EMPRESA
            AND R.SITUACAO_ROMANEIO <> 'C'
            AND R.DATA >= CAST(:DATA_INICIAL AS DATE)
