@@ -621,4 +621,29 @@ void Query::replaceCurrentRow(const QVector<QVariant> &values)
     emit rowDataChanged(m_cur);
 }
 
+Statement Query::preparedStatement()
+{
+    syncParams();
+    const PreparedText p = rewriteParams(sqlText());
+    return Statement{QString::fromUtf8(p.text), boundValues(p.names)};
+}
+
+void Query::openWith(Result r)
+{
+    requireBrowse("abrir");
+    emit aboutToReload();
+    m_fields = std::move(r.m_names);
+    m_rows.clear();
+    m_rows.reserve(r.m_rows.size());
+    for (auto &values : r.m_rows)
+        m_rows.append(Row{values, values, RowStatus::Unmodified});
+    m_deleted.clear();
+    m_state = State::Browse;
+    m_cur = m_rows.isEmpty() ? -1 : 0;
+    m_bof = true;
+    m_eof = m_rows.isEmpty();
+    emit reloaded();
+    emit currentRowChanged(m_cur);
+}
+
 } // namespace data

@@ -93,6 +93,11 @@ public:
     void close();
     void refresh(); // reopen keeping the current row where possible
     qlonglong execSql();
+    // The statement open() would send, values bound, so a window can send several
+    // independent queries in one round trip (Database::execBatch) and open each with
+    // openWith() on its own rows.
+    Statement preparedStatement();
+    void openWith(Result rows);
     bool active() const { return m_state != State::Inactive; }
     State state() const { return m_state; }
 

@@ -4,6 +4,7 @@
 #include "db_error.h"
 #include "error_dialog.h"
 #include "expedicao_novo.h"
+#include "expedicao_novo_detalhe.h"
 #include "global_library.h"
 #include "guard.h"
 #include "prompter.h"
@@ -69,6 +70,7 @@ void iniciar()
     g_module->dados = std::make_unique<data::TDataModule_Library>();
     data::DataModule_Library = g_module->dados.get();
     g_module->erro = std::make_unique<ui::TF_Erro>(g_module->dados->Database1);
+    station::registrarEstacao();
     // every date the module formats without an explicit format reads dd/mm/yyyy
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
 }

@@ -1,0 +1,160 @@
+#pragma once
+
+#include "estacao.h"
+#include "expedicao_novo.h"
+
+#include <QDialog>
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QDoubleSpinBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QTableView;
+class QTimer;
+class QToolButton;
+
+namespace data {
+class GridModel;
+}
+
+namespace station {
+
+class OperadorQt;
+
+// The figures of the console that opened the station, for the station's logic.
+ContextoConsole contextoDoConsole(console::TF_ExpedicaoNovo &console, qlonglong romaneio);
+
+// Station commands of later features; an empty entry says plainly it is not available yet.
+struct AcoesEstacao
+{
+    std::function<void(class TF_ExpedicaoNovoDetalhe &)> detalhe, impressora, estoqueFisico,
+        manual, encerraItem, estornar, palletsGanchos, etiquetaCliente, portaBalanca, portaLeitor,
+        paralisacao, ultimaEtiqueta, confirma, desativa, modoBalanca, liberarFaturamento,
+        arquivoArmazem;
+};
+AcoesEstacao &acoesEstacao();
+
+// Fills the console's hook so "Detalhes" opens the station on the console that asks.
+void registrarEstacao();
+
+// The loading station window: shows the station's logic and forwards its events to it.
+class TF_ExpedicaoNovoDetalhe : public QDialog
+{
+    Q_OBJECT
+public:
+    // The operator seam defaults to the product's windows; tests pass their own.
+    TF_ExpedicaoNovoDetalhe(console::TF_ExpedicaoNovo &console, qlonglong romaneio,
+                            Operador *operador = nullptr, QWidget *parent = nullptr);
+    ~TF_ExpedicaoNovoDetalhe() override;
+
+    Estacao &estacao() { return *m_estacao; }
+    console::TF_ExpedicaoNovo *consoleOrigem() const { return m_console; }
+
+    // Runs the opening sequence (also on the first show).
+    void FormShow();
+    // Handles the station's keys; true when the key was the station's.
+    bool FormKeyDown(QKeyEvent *e);
+    void B_SairClick();
+    void SpeedButton1Click();
+    void btnContadorClick();
+
+    // tool bar
+    QToolButton *B_Sair = nullptr, *b_detalhe = nullptr, *SpeedButton1 = nullptr,
+                *b_impressora = nullptr, *B_EstoqueFisico = nullptr, *B_Manual = nullptr,
+                *B_Encerra = nullptr, *B_Processo = nullptr, *btnPalletsGanchos = nullptr,
+                *btnEtiquetaCliente = nullptr, *B_Porta_Balanca = nullptr, *B_Porta = nullptr,
+                *B_Paralisacao = nullptr, *B_UltimaEtiqueta = nullptr;
+    QMenu *PopupMenu = nullptr;
+    // weighing panel
+    QFrame *Panel2 = nullptr;
+    QLabel *lblRomaneio = nullptr, *lblRegiao = nullptr, *lblPlaca = nullptr;
+    QLineEdit *NumEdit3 = nullptr, *NumEdit1 = nullptr, *NumEdit4 = nullptr;
+    QToolButton *SpeedButton3 = nullptr, *SpeedButton2 = nullptr;
+    QDateEdit *AdrockDateTimeEdit1 = nullptr;
+    QDoubleSpinBox *NumEdit2 = nullptr, *nedtFatorPesagem = nullptr;
+    QCheckBox *chktarafixa = nullptr;
+    QLabel *Label18 = nullptr, *Label22 = nullptr, *Label23 = nullptr, *Label24 = nullptr;
+    QLabel *LedConfirma = nullptr, *LblPesoConfirmado = nullptr, *label_pesagem_desativada = nullptr;
+    QLabel *lblF2 = nullptr;
+    QPushButton *B_Confirma = nullptr, *B_Desativa = nullptr;
+    QGroupBox *grpModoEmbarque = nullptr;
+    QRadioButton *rbEmbarqueLeitor = nullptr, *rbEmbarqueBalanca = nullptr;
+    QComboBox *cmbBalanca = nullptr, *DBLookupLinhaProducao = nullptr;
+    QCheckBox *cbImprimeEtqAut = nullptr, *cbPesaAutomatico = nullptr,
+              *cbImprimeEtiquetaCliente = nullptr, *cbLeituraDePallets = nullptr;
+    QPlainTextEdit *memoObservacao = nullptr;
+    QWidget *pesagemControles = nullptr;
+    // reversal bar, orders, products, composition
+    QFrame *pnlEstorno = nullptr;
+    QGroupBox *GroupBox2 = nullptr, *GroupBox3 = nullptr, *GB_Composicao = nullptr;
+    QTableView *DBGrid2 = nullptr, *DBGrid1 = nullptr, *DBGrid3 = nullptr;
+    QFrame *panel_liberarfaturamento = nullptr;
+    QPushButton *b_liberar_faturamento = nullptr, *SpnArquivoArmazem = nullptr;
+    QFrame *Panel5 = nullptr;
+    QLabel *lblCodBarra = nullptr;
+    QLineEdit *EditCodBarra = nullptr;
+    QFrame *pnlContador = nullptr;
+    QLabel *txtContador = nullptr;
+    QPushButton *btnContador = nullptr;
+    QProgressBar *pnlImportacao = nullptr;
+    QFrame *panel_rastreabilidade = nullptr, *panelManual = nullptr;
+    QCheckBox *CheckBoxManual = nullptr, *CheckBox_LerEtiqueta = nullptr;
+    QLineEdit *Edit_Carcaca = nullptr;
+    // totals
+    QGroupBox *gbPedido = nullptr, *gbPlaca = nullptr, *gbRomaneio = nullptr;
+    QLabel *lblPedidoUnidade = nullptr, *lblPedidoPeso = nullptr, *lblPedidoPesadoUnidade = nullptr,
+           *lblPedidoPesadoPeso = nullptr, *lblPedidoPesoTotal = nullptr;
+    QLabel *lblCapacidade = nullptr, *lblCarregado = nullptr, *lblCarregadoTitulo = nullptr,
+           *lblRestante = nullptr;
+    QLabel *lblRomaneioUnidade = nullptr, *lblRomaneioLiquido = nullptr, *lblRomaneioBruto = nullptr;
+    QFrame *pnlEtiquetaExpedida = nullptr;
+    QTimer *TimerEtiquetaLida = nullptr, *TmrPesoConfirmado = nullptr;
+
+    data::GridModel *modeloPedidos() const { return m_modeloPedidos; }
+    data::GridModel *modeloItens() const { return m_modeloItens; }
+    data::GridModel *modeloComposicao() const { return m_modeloComposicao; }
+
+protected:
+    void showEvent(QShowEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+    bool eventFilter(QObject *o, QEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+
+private:
+    void montaBarra();
+    QWidget *montaPesagem();
+    QWidget *montaPedidos();
+    QWidget *montaProdutos();
+    QWidget *montaLegenda();
+    QWidget *montaTotais();
+    void aplicaAparencia();
+    void atualizaTotais();
+    void atualizaPedido();
+    void mostraProduto();
+    void executa(const std::function<void(TF_ExpedicaoNovoDetalhe &)> &acao);
+    void F2Click();
+
+    QPointer<console::TF_ExpedicaoNovo> m_console;
+    qlonglong m_romaneio;
+    std::unique_ptr<OperadorQt> m_operadorQt;
+    std::unique_ptr<Estacao> m_estacao;
+    data::GridModel *m_modeloPedidos = nullptr;
+    data::GridModel *m_modeloItens = nullptr;
+    data::GridModel *m_modeloComposicao = nullptr;
+    bool m_mostrado = false;
+};
+
+} // namespace station

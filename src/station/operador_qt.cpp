@@ -1,0 +1,82 @@
+#include "operador_qt.h"
+
+#include "acoes_console.h"
+#include "mensagem_expedicao.h"
+#include "prompter.h"
+#include "qt_prompter.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QSoundEffect>
+#include <QUrl>
+
+namespace station {
+
+
+OperadorQt::OperadorQt(data::Database &db, QWidget *janela) : m_db(db), m_janela(janela) {}
+
+OperadorQt::~OperadorQt() = default;
+
+QString OperadorQt::arquivoSom(const QString &nome)
+{
+    // the plant's sounds folder, else "sons" next to the program
+    const QString pasta = qEnvironmentVariable("EXPEDICAO_SONS",
+                                                QCoreApplication::applicationDirPath() +
+                                                    QStringLiteral("/sons"));
+    return QDir(pasta).filePath(nome);
+}
+
+void OperadorQt::alarme()
+{
+    const QString arquivo = arquivoSom(QStringLiteral("Erro.wav"));
+    if (!QFileInfo::exists(arquivo)) {
+        QApplication::beep();
+        return;
+    }
+    if (!m_som)
+        m_som = std::make_unique<QSoundEffect>();
+    // a machine without audio reports it and carries on: the alarm is a courtesy
+    m_som->setSource(QUrl::fromLocalFile(arquivo));
+    m_som->play();
+}
+
+int OperadorQt::pergunta(const Pergunta &p)
+{
+    TF_MensagemExpedicaoNovo dialogo(p, &m_db, m_janela);
+    alarme();
+    ui::runModal(dialogo);
+    return dialogo.tag();
+}
+
+int OperadorQt::mensagem(data::MessageKind tipo, const QString &texto, const QList<int> &botoes,
+                         const QString &titulo)
+{
+    return data::prompter().message(tipo, texto, botoes, titulo);
+}
+
+bool OperadorQt::entradaTexto(const QString &titulo, const QString &rotulo, QString &valor)
+{
+    return data::prompter().inputText(titulo, rotulo, valor);
+}
+
+std::optional<QString> OperadorQt::loginSupervisor()
+{
+    if (!janelaLoginSupervisor) {
+        mensagem(data::MessageKind::Information, console::textoIndisponivel(), {data::AnswerOk});
+        return std::nullopt;
+    }
+    return janelaLoginSupervisor();
+}
+
+std::optional<QString> OperadorQt::escolheArquivo(const QString &titulo, const QString &filtro)
+{
+    const QString arquivo = QFileDialog::getOpenFileName(m_janela, titulo, {}, filtro);
+    if (arquivo.isEmpty())
+        return std::nullopt;
+    return arquivo;
+}
+
+} // namespace station
