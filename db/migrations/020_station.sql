@@ -376,3 +376,7 @@ alter table quarn_ven.parametros alter column tipo_expedicao drop default;
 alter table quarn_ven.parametros alter column tipo_expedicao type varchar(1)
     using case tipo_expedicao when 0 then 'L' else 'B' end;
 alter table quarn_ven.parametros alter column tipo_expedicao set default 'L';
+
+-- Whether the customers of an order category are checked against the taxpayer registry
+-- before loading (null counts as checked).
+alter table quarn_ven.categoria_pedido add column consulta_sit_cliente_sefaz integer;

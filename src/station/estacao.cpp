@@ -366,17 +366,9 @@ void Estacao::abrir(const ContextoConsole &console)
             ? 1
             : 0;
     e.nomeTerminal = m_console.nomeEstacao;
-    if (m_console.versao_controle_estoque != 2) {
-        // reader set-up: no tare, one piece, no traceability strip
-        m_aparencia.rastreabilidadeVisivel = false;
-    } else {
-        m_aparencia.ultimaEtiquetaHabilitada = true;
-        m_aparencia.pesagemAutomaticaVisivel = m_aparencia.pesagemVisivel;
-        m_aparencia.linhaVisivel = m_aparencia.pesagemVisivel;
-        m_aparencia.confirmaHabilitado = false;
-        m_aparencia.escolhaBalancaVisivel = m_aparencia.pesagemVisivel;
-        m_aparencia.escolhaBalancaHabilitada = qryBalanca.recordCount() > 1;
-    }
+    // reader set-up: no tare, one piece, no traceability strip; a weighing station
+    // (stock control 2) keeps its weighing options (calculaAparenciaModo)
+    m_aparencia.rastreabilidadeVisivel = false;
 
     m_aberta = true;
     // the first order's items and the totals, once
@@ -393,7 +385,17 @@ QString Estacao::SubstituiFiltro() const
 void Estacao::calculaAparenciaModo()
 {
     Aparencia &a = m_aparencia;
-    if (a.leitorMarcado) {
+    if (m_console.versao_controle_estoque == 2) {
+        // the weighing station: reader checked, weighing options at hand
+        a.ultimaEtiquetaHabilitada = true;
+        a.pesagemAutomaticaVisivel = a.pesagemVisivel;
+        a.linhaVisivel = a.pesagemVisivel;
+        a.confirmaHabilitado = false;
+        a.escolhaBalancaVisivel = a.pesagemVisivel;
+        a.escolhaBalancaHabilitada = qryBalanca.recordCount() > 1;
+        a.codBarraVisivel = estado.TIPO_LEITOR != QLatin1String("S");
+        a.painelLeituraVisivel = true;
+    } else if (a.leitorMarcado) {
         a.ultimaEtiquetaHabilitada = false;
         a.imprimirEtiquetaVisivel = false;
         a.imprimirEtiquetaHabilitada = false;

@@ -9,6 +9,7 @@
 #include "grid_model.h"
 #include "guard.h"
 #include "operador_qt.h"
+#include "prompter.h"
 #include "qt_prompter.h"
 
 #include <QAction>
@@ -122,6 +123,28 @@ ContextoConsole contextoDoConsole(console::TF_ExpedicaoNovo &c, qlonglong romane
 
 void registrarEstacao()
 {
+    auto &acoes = console::acoesConsole();
+    if (!acoes.consultaSefaz) {
+        // Until the taxpayer registry query is part of this build, a romaneio whose order
+        // categories ask for it cannot be loaded; one whose categories do not opens.
+        acoes.consultaSefaz = [](console::TF_ExpedicaoNovo &c, qlonglong romaneio) {
+            const data::Result r = c.database().execNamed(
+                QStringLiteral("SELECT /*PRG #9001*/ COALESCE(SUM(COALESCE(CP.CONSULTA_SIT_CLIENTE_SEFAZ, 1)), 0) "
+                               "FROM QUARN_VEN.PEDIDO P LEFT JOIN QUARN_VEN.CATEGORIA_PEDIDO CP "
+                               "ON CP.SEQUENCIAL_CATEGORIA_PEDIDO = P.SEQUENCIAL_CATEGORIA_PEDIDO "
+                               "WHERE P.SEQUENCIAL_ROMANEIO = :ROMANEIO"),
+                {{QStringLiteral("ROMANEIO"), romaneio}});
+            if (r.value(0, 0).toLongLong() > 0) {
+                data::prompter().message(data::MessageKind::Information,
+                                         console::textoIndisponivel() + QStringLiteral("\n") +
+                                             TF_ExpedicaoNovoDetalhe::tr(
+                                                 "Consulta de clientes na Sefaz."),
+                                         {data::AnswerOk});
+                throw data::Abort();
+            }
+            return console::ResultadoConsultaSefaz{};
+        };
+    }
     console::acoesConsole().abrirEstacao = [](console::TF_ExpedicaoNovo &c, qlonglong romaneio) {
         TF_ExpedicaoNovoDetalhe estacao(c, romaneio, nullptr, &c);
         ui::runModal(estacao);

@@ -230,6 +230,7 @@ QFrame *TF_MensagemExpedicaoNovo::painelOpcoes(const QString &titulo,
         });
     }
     l->addStretch();
+    m_pilha->addWidget(p);
     return p;
 }
 
