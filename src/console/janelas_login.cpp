@@ -351,7 +351,8 @@ TF_ExpedicaoNovoJustificativaLiberacaoCarga::TF_ExpedicaoNovoJustificativaLibera
     liberacao->addWidget(leitura(linha.usuario), 1, 2);
     liberacao->addWidget(new QLabel(tr("Data"), this), 0, 3);
     liberacao->addWidget(leitura(linha.dataLiberacao.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"))), 1, 3);
-    liberacao->setColumnStretch(1, 1);
+    liberacao->setColumnStretch(1, 2);
+    liberacao->setColumnStretch(3, 1);
 
     auto *veiculo = new QGridLayout;
     const std::pair<QString, QString> figuras[] = {
