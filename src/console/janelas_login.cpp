@@ -109,6 +109,13 @@ JanelaLogin::JanelaLogin(data::Database &db, bool rotulosComAtalho, QWidget *par
     connect(Usuario, &QLineEdit::editingFinished, this, [this] { UsuarioExit(); });
 }
 
+void JanelaLogin::mostrar(QWidget *foco)
+{
+    Usuario->setText(data::RetornaUsuario(m_db));
+    Conectou = false;
+    foco->setFocus();
+}
+
 void JanelaLogin::UsuarioExit()
 {
     Usuario->setText(Usuario->text().toUpper());
@@ -141,9 +148,7 @@ TF_ExpedicaoLogin::TF_ExpedicaoLogin(data::Database &db, QWidget *parent)
 
 void TF_ExpedicaoLogin::FormShow()
 {
-    Usuario->setText(data::RetornaUsuario(m_db));
-    Conectou = false;
-    Senha->setFocus();
+    mostrar(Senha);
 }
 
 void TF_ExpedicaoLogin::SenhaExit()
@@ -187,9 +192,7 @@ TF_Login_Aprovacao::TF_Login_Aprovacao(data::Database &db, QWidget *parent)
 
 void TF_Login_Aprovacao::FormShow()
 {
-    Usuario->setText(data::RetornaUsuario(m_db));
-    Conectou = false;
-    Senha->setFocus();
+    mostrar(Senha);
 }
 
 void TF_Login_Aprovacao::keyPressEvent(QKeyEvent *e)
@@ -215,9 +218,7 @@ TF_Verifica_Senha::TF_Verifica_Senha(data::Database &db, QWidget *parent)
 
 void TF_Verifica_Senha::FormShow()
 {
-    Usuario->setText(data::RetornaUsuario(m_db));
-    Conectou = false;
-    Usuario->setFocus();
+    mostrar(Usuario);
 }
 
 bool TF_Verifica_Senha::Usuario_Liberado()

@@ -48,6 +48,8 @@ public:
     void UsuarioExit();
 
 protected:
+    // The opening state: the session's user in the user box, not connected.
+    void mostrar(QWidget *foco);
     data::Database &m_db;
 };
 

@@ -56,28 +56,24 @@ DadosVeiculo dadosVeiculo(data::Database &db, qlonglong romaneio)
 
 bool possuiLiberacaoCargaMaxima(data::Database &db, qlonglong romaneio)
 {
-    return db.exec(QStringLiteral(
+    return db.execFlag(QStringLiteral(
                        "SELECT /*PRG #7842*/ EXISTS (SELECT 1 FROM QUARN_VEN.ROMANEIO R "
                        "  JOIN QUARN_VEN.ROMANEIO M "
                        "    ON M.SEQUENCIAL_ROMANEIO = COALESCE(R.SEQUENCIAL_ROMANEIO_MESTRE, R.SEQUENCIAL_ROMANEIO) "
                        "  JOIN QUARN_VEN.LOG_PERMISSAO_CARGA_EXP L "
                        "    ON L.SEQUENCIAL_ROMANEIO = M.SEQUENCIAL_ROMANEIO AND L.ID_PESAGEM = M.ID_PESAGEM "
                        " WHERE R.SEQUENCIAL_ROMANEIO = $1)"),
-                   {{romaneio, FieldType::Integer}})
-        .value(0, 0)
-        .toBool();
+                   {{romaneio, FieldType::Integer}});
 }
 
 bool possuiPesagemCadastrada(data::Database &db, qlonglong romaneio)
 {
-    return db.exec(QStringLiteral(
+    return db.execFlag(QStringLiteral(
                        "SELECT /*PRG #7842*/ EXISTS (SELECT 1 FROM QUARN_VEN.ROMANEIO R "
                        "  JOIN QUARN_VEN.ROMANEIO M "
                        "    ON M.SEQUENCIAL_ROMANEIO = COALESCE(R.SEQUENCIAL_ROMANEIO_MESTRE, R.SEQUENCIAL_ROMANEIO) "
                        " WHERE R.SEQUENCIAL_ROMANEIO = $1 AND M.ID_PESAGEM IS NOT NULL)"),
-                   {{romaneio, FieldType::Integer}})
-        .value(0, 0)
-        .toBool();
+                   {{romaneio, FieldType::Integer}});
 }
 
 bool justificativaValida(const QString &motivo)
