@@ -56,28 +56,24 @@ DadosVeiculo dadosVeiculo(data::Database &db, qlonglong romaneio)
 
 bool possuiLiberacaoCargaMaxima(data::Database &db, qlonglong romaneio)
 {
-    return db.exec(QStringLiteral(
+    return db.execFlag(QStringLiteral(
                        "SELECT /*PRG #7842*/ EXISTS (SELECT 1 FROM QUARN_VEN.ROMANEIO R "
                        "  JOIN QUARN_VEN.ROMANEIO M "
                        "    ON M.SEQUENCIAL_ROMANEIO = COALESCE(R.SEQUENCIAL_ROMANEIO_MESTRE, R.SEQUENCIAL_ROMANEIO) "
                        "  JOIN QUARN_VEN.LOG_PERMISSAO_CARGA_EXP L "
                        "    ON L.SEQUENCIAL_ROMANEIO = M.SEQUENCIAL_ROMANEIO AND L.ID_PESAGEM = M.ID_PESAGEM "
                        " WHERE R.SEQUENCIAL_ROMANEIO = $1)"),
-                   {{romaneio, FieldType::Integer}})
-        .value(0, 0)
-        .toBool();
+                   {{romaneio, FieldType::Integer}});
 }
 
 bool possuiPesagemCadastrada(data::Database &db, qlonglong romaneio)
 {
-    return db.exec(QStringLiteral(
+    return db.execFlag(QStringLiteral(
                        "SELECT /*PRG #7842*/ EXISTS (SELECT 1 FROM QUARN_VEN.ROMANEIO R "
                        "  JOIN QUARN_VEN.ROMANEIO M "
                        "    ON M.SEQUENCIAL_ROMANEIO = COALESCE(R.SEQUENCIAL_ROMANEIO_MESTRE, R.SEQUENCIAL_ROMANEIO) "
                        " WHERE R.SEQUENCIAL_ROMANEIO = $1 AND M.ID_PESAGEM IS NOT NULL)"),
-                   {{romaneio, FieldType::Integer}})
-        .value(0, 0)
-        .toBool();
+                   {{romaneio, FieldType::Integer}});
 }
 
 bool justificativaValida(const QString &motivo)
@@ -117,7 +113,18 @@ bool liberacaoCargaMaxima(data::Database &db, data::Prompter &prompter, qlonglon
         return false;
     }
     const DadosVeiculo veiculo = dadosVeiculo(db, romaneio);
-    const std::optional<QString> motivo = perguntas.justificativa(veiculo);
+    LinhaLiberacao linha;
+    linha.idLogPermissaoCargaExp =
+        qlonglong(data::ProximoSequencial(db, QStringLiteral("QUARN_VEN.SQ_LOG_PERMISSAO_CARGA_EXP")));
+    linha.usuario = supervisor->trimmed().toUpper();
+    linha.dataLiberacao = data::RetornaDataServidor(db);
+    const data::Result saida = db.exec(
+        QStringLiteral("SELECT /*PRG #7842*/ DATA_SAIDA FROM QUARN_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = $1"),
+        {{romaneio, FieldType::Integer}});
+    linha.descricaoRomaneio =
+        QString::number(romaneio) + QStringLiteral(" - Data Saída: ") +
+        (saida.rowCount() ? saida.value(0, 0).toDateTime().toString(QStringLiteral("dd/MM/yyyy")) : QString());
+    const std::optional<QString> motivo = perguntas.justificativa(veiculo, linha);
     if (!motivo)
         return false;
     if (!justificativaValida(*motivo)) {
@@ -129,12 +136,14 @@ bool liberacaoCargaMaxima(data::Database &db, data::Prompter &prompter, qlonglon
                 "INSERT /*PRG #7842*/ INTO QUARN_VEN.LOG_PERMISSAO_CARGA_EXP "
                 "(ID_LOG_PERMISSAO_CARGA_EXP, ID_PESAGEM, SEQUENCIAL_ROMANEIO, USUARIO, "
                 " DATA_LIBERACAO, MOTIVO_LIBERACAO) "
-                "VALUES (NEXTVAL('QUARN_VEN.SQ_LOG_PERMISSAO_CARGA_EXP'), $1, $2, $3, QUARN.SYSDATE(), $4) "
+                "VALUES ($5, $1, $2, $3, $6, $4) "
                 "ON CONFLICT (SEQUENCIAL_ROMANEIO, ID_PESAGEM) DO NOTHING"),
             {{veiculo.idPesagem, FieldType::Integer},
              {veiculo.sequencialRomaneio, FieldType::Integer},
-             {supervisor->trimmed().toUpper(), FieldType::String},
-             {*motivo, FieldType::String}});
+             {linha.usuario, FieldType::String},
+             {*motivo, FieldType::String},
+             {linha.idLogPermissaoCargaExp, FieldType::Integer},
+             {linha.dataLiberacao, FieldType::DateTime}});
     notificarLiberacaoCarga(db, prompter, empresa, romaneio, *motivo, veiculo);
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 #include <QVariant>
 
@@ -36,12 +37,22 @@ bool possuiPesagemCadastrada(data::Database &db, qlonglong romaneio);
 bool justificativaValida(const QString &motivo);
 QString textoJustificativaCurta();
 
+// The release row as the justification dialog shows it before it is recorded.
+struct LinhaLiberacao
+{
+    qlonglong idLogPermissaoCargaExp = 0;
+    QString descricaoRomaneio; // number + " - Data Saída: " + departure date
+    QString usuario;
+    QDateTime dataLiberacao;
+};
+
 // The people a release needs: a supervisor who logs in (their user name, or none), and
 // the justification for the figures shown (the text, or none when cancelled).
 struct PerguntasLiberacao
 {
     std::function<std::optional<QString>()> loginSupervisor;
-    std::function<std::optional<QString>(const DadosVeiculo &)> justificativa;
+    std::function<std::optional<QString>(const DadosVeiculo &, const LinhaLiberacao &)>
+        justificativa;
 };
 
 // True when the load may go above capacity: a release existed, or a supervisor with the

@@ -147,37 +147,31 @@ EstadoAcoes estadoAcoes(const LinhaRomaneio &linha, bool liberarCargaVisivel)
 
 bool romaneioEncerrado(data::Database &db, qlonglong romaneio)
 {
-    return !db.exec(QStringLiteral(
+    return !db.execFlag(QStringLiteral(
                         "SELECT /*PRG #7842*/ EXISTS (SELECT 1 FROM QUARN_VEN.PEDIDO P "
                         "  JOIN QUARN_VEN.ITEM_PEDIDO I ON I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO "
                         " WHERE P.SEQUENCIAL_ROMANEIO = $1 AND I.EXPEDIDO = 0)"),
-                    {{romaneio, data::FieldType::Integer}})
-                .value(0, 0)
-                .toBool();
+                    {{romaneio, data::FieldType::Integer}});
 }
 
 bool transportadoraTerceira(data::Database &db, qlonglong transportadora)
 {
-    return db.exec(QStringLiteral(
+    return db.execFlag(QStringLiteral(
                        "SELECT /*PRG #7842*/ EXISTS (SELECT 1 FROM QUARN_VEN.TRANSPORTADORA T "
                        " WHERE T.SEQUENCIAL_TRANSPORTADORA = $1 "
                        "   AND NOT EXISTS (SELECT 1 FROM QUARN_FIS.EMPRESA E "
                        "                    WHERE QUARN.SO_NUMERO(E.CNPJ) = QUARN.SO_NUMERO(T.CNPJ)))"),
-                   {{transportadora, data::FieldType::Integer}})
-        .value(0, 0)
-        .toBool();
+                   {{transportadora, data::FieldType::Integer}});
 }
 
 bool exigeConferenciaPesagem(data::Database &db, qlonglong romaneio)
 {
-    return db.exec(QStringLiteral(
+    return db.execFlag(QStringLiteral(
                        "SELECT /*PRG #7842*/ EXISTS (SELECT 1 FROM QUARN_VEN.PEDIDO P "
                        "  JOIN QUARN_VEN.CATEGORIA_PEDIDO C "
                        "    ON C.SEQUENCIAL_CATEGORIA_PEDIDO = P.SEQUENCIAL_CATEGORIA_PEDIDO "
                        " WHERE P.SEQUENCIAL_ROMANEIO = $1 AND C.OBRIGA_CONFERENCIA_PESAGEM = 1)"),
-                   {{romaneio, data::FieldType::Integer}})
-        .value(0, 0)
-        .toBool();
+                   {{romaneio, data::FieldType::Integer}});
 }
 
 } // namespace console

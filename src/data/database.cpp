@@ -333,6 +333,12 @@ Result Database::exec(const QString &sql, const std::vector<BoundValue> &params)
     return run({Statement{sql, params}}, true).front();
 }
 
+bool Database::execFlag(const QString &sql, const std::vector<BoundValue> &params)
+{
+    const Result r = exec(sql, params);
+    return r.rowCount() > 0 && r.columnCount() > 0 && r.value(0, 0).toBool();
+}
+
 Result Database::execNamed(const QString &sql, const QVariantMap &params)
 {
     const PreparedText p = rewriteParams(sql);

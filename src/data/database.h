@@ -78,6 +78,8 @@ public:
     std::function<void(Database &)> afterConnect;
 
     Result exec(const QString &sql, const std::vector<BoundValue> &params = {});
+    // The first column of the first row as a yes/no answer (false when there is no row).
+    bool execFlag(const QString &sql, const std::vector<BoundValue> &params = {});
     // SQL with ":name" parameters, values by name (case-insensitive).
     Result execNamed(const QString &sql, const QVariantMap &params = {});
     // Sends independent statements together: one round trip for all of them. Inside a

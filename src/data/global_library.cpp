@@ -225,23 +225,19 @@ QString ValidaPesagem(Database &db, qlonglong romaneio, qlonglong idPesagem)
 
 bool PossuiIntegracaoProtheus(Database &db)
 {
-    return db.exec(QStringLiteral(
-               "SELECT EXISTS (SELECT 1 FROM quarn_mat.integracao_api "
-               "WHERE upper(nome) LIKE '%PROTHEUS%' AND url IS NOT NULL)"))
-        .value(0, 0)
-        .toBool();
+    return db.execFlag(QStringLiteral(
+        "SELECT EXISTS (SELECT 1 FROM quarn_mat.integracao_api "
+        "WHERE upper(nome) LIKE '%PROTHEUS%' AND url IS NOT NULL)"));
 }
 
 bool PossuiRecursoIntegracao(Database &db, const QString &api, const QString &recurso)
 {
-    return db.exec(QStringLiteral(
+    return db.execFlag(QStringLiteral(
                "SELECT EXISTS (SELECT 1 FROM quarn_mat.integracao_api a "
                "  JOIN quarn_mat.integracao_recurso r ON r.id_integracao_api = a.id_integracao_api "
                " WHERE upper(r.nome_recurso) = upper($1) "
                "   AND strpos(upper(a.nome), upper($2)) > 0 AND a.url IS NOT NULL)"),
-                   {{recurso, FieldType::String}, {api, FieldType::String}})
-        .value(0, 0)
-        .toBool();
+                   {{recurso, FieldType::String}, {api, FieldType::String}});
 }
 
 bool ExecutaRecursoIntegracaoProtheus(Database &db, Prompter &prompter,

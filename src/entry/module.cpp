@@ -7,6 +7,7 @@
 #include "expedicao_novo_detalhe.h"
 #include "global_library.h"
 #include "guard.h"
+#include "janelas_login.h"
 #include "prompter.h"
 #include "qt_prompter.h"
 
@@ -70,6 +71,7 @@ void iniciar()
     g_module->dados = std::make_unique<data::TDataModule_Library>();
     data::DataModule_Library = g_module->dados.get();
     g_module->erro = std::make_unique<ui::TF_Erro>(g_module->dados->Database1);
+    console::registrarJanelasLogin();
     station::registrarEstacao();
     // every date the module formats without an explicit format reads dd/mm/yyyy
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));

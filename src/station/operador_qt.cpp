@@ -1,6 +1,7 @@
 #include "operador_qt.h"
 
 #include "acoes_console.h"
+#include "janelas_login.h"
 #include "mensagem_expedicao.h"
 #include "prompter.h"
 #include "qt_prompter.h"
@@ -9,6 +10,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QLoggingCategory>
 #include <QSoundEffect>
 #include <QUrl>
@@ -64,11 +66,11 @@ bool OperadorQt::entradaTexto(const QString &titulo, const QString &rotulo, QStr
 
 std::optional<QString> OperadorQt::loginSupervisor()
 {
-    if (!janelaLoginSupervisor) {
-        mensagem(data::MessageKind::Information, console::textoIndisponivel(), {data::AnswerOk});
+    console::TF_Verifica_Senha janela(m_db, m_janela);
+    ui::runModal(janela);
+    if (!janela.Conectou)
         return std::nullopt;
-    }
-    return janelaLoginSupervisor();
+    return janela.Usuario->text().trimmed();
 }
 
 std::optional<QString> OperadorQt::escolheArquivo(const QString &titulo, const QString &filtro)

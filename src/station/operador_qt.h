@@ -31,9 +31,6 @@ public:
     std::optional<QString> loginSupervisor() override;
     std::optional<QString> escolheArquivo(const QString &titulo, const QString &filtro) override;
 
-    // The supervisor login window, once that window exists in this build.
-    std::function<std::optional<QString>()> janelaLoginSupervisor;
-
     // The decision dialog's alarm: the error sound when its file exists, else a beep.
     void alarme();
     static QString arquivoSom(const QString &nome);

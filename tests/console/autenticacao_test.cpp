@@ -194,7 +194,7 @@ protected:
             ++logins;
             return supervisor;
         };
-        p.justificativa = [this, motivo](const DadosVeiculo &v) {
+        p.justificativa = [this, motivo](const DadosVeiculo &v, const LinhaLiberacao &) {
             visto = v;
             return motivo;
         };
@@ -277,4 +277,107 @@ TEST_F(LiberacaoCargaTest, missingSenderWarnsButKeepsTheRelease)
     EXPECT_EQ(releases(), QStringLiteral("10/5/SUP"));
     ASSERT_FALSE(prompter.asked.isEmpty());
     EXPECT_TRUE(prompter.asked.last().startsWith(QStringLiteral("Email do Remetente não configurado")));
+}
+
+// ---- the windows ----------------------------------------------------------------------
+
+#include "janelas_login.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+
+TEST_F(LoginTest, operatorLoginLowersThePasswordAndRetriesAfterAFailure)
+{
+    ScriptedPrompter prompter;
+    TF_ExpedicaoLogin janela(*db);
+    EXPECT_EQ(janela.Usuario->text(), QString::fromUtf8(PQuser(conn)).toUpper()); // the session's user
+    janela.Usuario->setText(operador);
+
+    janela.SenhaExit(); // leaving an empty password box attempts nothing
+    EXPECT_TRUE(prompter.asked.isEmpty());
+
+    QTest::keyClicks(janela.Senha, QStringLiteral("SEGREDX"));
+    EXPECT_EQ(janela.Senha->text(), QStringLiteral("segredx"));
+    janela.SenhaExit();
+    EXPECT_FALSE(janela.Conectou);
+    EXPECT_EQ(prompter.asked, QStringList{QStringLiteral("Senha e usuário não combinam !")});
+    EXPECT_EQ(janela.result(), 0); // still open for another attempt
+    EXPECT_TRUE(janela.Senha->text().isEmpty());
+
+    QTest::keyClicks(janela.Senha, QStringLiteral("SeGreDo"));
+    janela.SenhaExit();
+    EXPECT_TRUE(janela.Conectou);
+    EXPECT_EQ(janela.result(), int(QDialog::Accepted));
+}
+
+TEST_F(LoginTest, keysOfTheApprovalAndSupervisorLogins)
+{
+    ScriptedPrompter prompter;
+    {
+        // Enter in the user box of the approval login tries at once
+        TF_Login_Aprovacao janela(*db);
+        janela.Usuario->setText(operador);
+        janela.Senha->setText(QStringLiteral("segredo"));
+        QTest::keyClick(&janela, Qt::Key_Return);
+        EXPECT_TRUE(janela.Conectou);
+    }
+    {
+        TF_Verifica_Senha janela(*db);
+        janela.show();
+        QApplication::setActiveWindow(&janela);
+        janela.Usuario->setFocus();
+        janela.Usuario->setText(operador.toLower());
+        QTest::keyClick(janela.Usuario, Qt::Key_Return); // moves on, no attempt
+        EXPECT_EQ(janela.Usuario->text(), operador);
+        EXPECT_TRUE(prompter.asked.isEmpty());
+        QTest::keyClicks(janela.Senha, QStringLiteral("segredo"));
+        QTest::keyClick(janela.Senha, Qt::Key_Return);
+        EXPECT_TRUE(janela.Conectou);
+        EXPECT_TRUE(janela.Usuario_Liberado());
+        janela.encerra_item = true;
+        EXPECT_FALSE(janela.Usuario_Liberado());
+    }
+    {
+        TF_Verifica_Senha janela(*db);
+        janela.show();
+        QTest::keyClick(janela.Senha, Qt::Key_Escape);
+        EXPECT_EQ(janela.result(), int(QDialog::Rejected));
+        EXPECT_FALSE(janela.Conectou);
+    }
+}
+
+TEST_F(PesagemPlacaTest, plateDialogReportsWhatItFound)
+{
+    pesagem(1, "ABC 1D23", "1 hour", 9000);
+    TF_ExpedicaoPlaca janela(*db);
+    janela.sequencial_romaneio = 10;
+    janela.MaskEdit1->setText(QStringLiteral("abc1d23"));
+    EXPECT_EQ(janela.MaskEdit1->text(), QStringLiteral("ABC 1D23"));
+    QTest::keyClick(janela.MaskEdit1, Qt::Key_Return);
+    EXPECT_TRUE(janela.pesagem_ok);
+    EXPECT_EQ(janela.id_pesagem.toLongLong(), 1);
+
+    TF_ExpedicaoPlaca outra(*db);
+    outra.sequencial_romaneio = 10;
+    outra.MaskEdit1->setText(QStringLiteral("XYZ9K88"));
+    outra.B_OKClick();
+    EXPECT_FALSE(outra.pesagem_ok);
+    EXPECT_FALSE(outra.cancelou);
+    EXPECT_TRUE(outra.id_pesagem.isNull());
+    outra.B_CancelaClick();
+    EXPECT_TRUE(outra.cancelou);
+}
+
+TEST(JustificativaLiberacao, twentyCharactersAtLeast)
+{
+    ScriptedPrompter prompter;
+    TF_ExpedicaoNovoJustificativaLiberacaoCarga janela(DadosVeiculo{}, LinhaLiberacao{});
+    janela.mmMotivo->setPlainText(QStringLiteral("1234567890123456789"));
+    janela.B_ConfirmarClick();
+    EXPECT_EQ(janela.result(), 0);
+    EXPECT_EQ(prompter.asked, QStringList{textoJustificativaCurta()});
+    janela.mmMotivo->setPlainText(QStringLiteral("12345678901234567890"));
+    janela.B_ConfirmarClick();
+    EXPECT_EQ(janela.result(), int(QDialog::Accepted));
 }

@@ -1,0 +1,448 @@
+#include "janelas_login.h"
+
+#include "acoes_console.h"
+#include "autenticacao.h"
+#include "database.h"
+#include "expedicao_novo.h"
+#include "global_library.h"
+#include "guard.h"
+#include "prompter.h"
+#include "qt_prompter.h"
+
+#include <QApplication>
+#include <QFormLayout>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace console {
+
+namespace {
+QToolButton *botaoBarra(QWidget *parent, const QString &texto, QStyle::StandardPixmap icone)
+{
+    auto *b = new QToolButton(parent);
+    b->setText(texto);
+    b->setIcon(parent->style()->standardIcon(icone));
+    b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    b->setAutoRaise(true);
+    b->setMinimumSize(70, 26);
+    return b;
+}
+
+bool ehEnter(const QKeyEvent *k)
+{
+    return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+}
+
+// Keeps the case the suite stores: user names upper case, passwords lower case.
+void forcarCaixa(QLineEdit *edit, bool maiusculas)
+{
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit, maiusculas](const QString &t) {
+        const int pos = edit->cursorPosition();
+        edit->setText(maiusculas ? t.toUpper() : t.toLower());
+        edit->setCursorPosition(pos);
+    });
+}
+} // namespace
+
+DialogoOkCancela::DialogoOkCancela(QWidget *parent) : QDialog(parent)
+{
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    auto *barra = new QFrame(this);
+    barra->setObjectName(QStringLiteral("Panel_ToolBar"));
+    barra->setStyleSheet(QStringLiteral("#Panel_ToolBar { background: white; "
+                                        "border-bottom: 1px solid #c8ced6; }"));
+    auto *barraLayout = new QHBoxLayout(barra);
+    barraLayout->setContentsMargins(4, 2, 4, 2);
+    B_OK = botaoBarra(barra, tr("&OK"), QStyle::SP_DialogOkButton);
+    B_Cancela = botaoBarra(barra, tr("&Cancela"), QStyle::SP_DialogCancelButton);
+    barraLayout->addWidget(B_OK);
+    barraLayout->addWidget(B_Cancela);
+    barraLayout->addStretch();
+    m_corpo = new QWidget(this);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(barra);
+    layout->addWidget(m_corpo, 1);
+    connect(B_Cancela, &QToolButton::clicked, this, &QDialog::reject);
+}
+
+JanelaLogin::JanelaLogin(data::Database &db, bool rotulosComAtalho, QWidget *parent)
+    : DialogoOkCancela(parent), m_db(db)
+{
+    setWindowTitle(tr("Login"));
+    auto *figura = new QLabel(corpo());
+    figura->setPixmap(style()->standardIcon(QStyle::SP_DialogYesButton).pixmap(48, 48));
+    figura->setAlignment(Qt::AlignTop);
+    Usuario = new QLineEdit(corpo());
+    Usuario->setObjectName(QStringLiteral("Usuario"));
+    Senha = new QLineEdit(corpo());
+    Senha->setObjectName(QStringLiteral("Senha"));
+    Senha->setEchoMode(QLineEdit::Password);
+    forcarCaixa(Usuario, true);
+    forcarCaixa(Senha, false);
+    auto *form = new QFormLayout;
+    auto *rotuloUsuario = new QLabel(rotulosComAtalho ? tr("&Usuário") : tr("Usuário"), corpo());
+    auto *rotuloSenha = new QLabel(rotulosComAtalho ? tr("&Senha") : tr("Senha"), corpo());
+    rotuloUsuario->setBuddy(Usuario);
+    rotuloSenha->setBuddy(Senha);
+    form->addRow(rotuloUsuario, Usuario);
+    form->addRow(rotuloSenha, Senha);
+    auto *texto = new QVBoxLayout;
+    texto->addWidget(new QLabel(tr("Digite o nome do usuário e a senha"), corpo()));
+    texto->addLayout(form);
+    auto *layout = new QHBoxLayout(corpo());
+    layout->setContentsMargins(16, 12, 16, 16);
+    layout->addWidget(figura);
+    layout->addLayout(texto, 1);
+    Usuario->setMinimumWidth(200);
+    connect(B_OK, &QToolButton::clicked, this, ui::guarded([this] { B_OKClick(); }));
+    connect(Usuario, &QLineEdit::editingFinished, this, [this] { UsuarioExit(); });
+}
+
+void JanelaLogin::mostrar(QWidget *foco)
+{
+    Usuario->setText(data::RetornaUsuario(m_db));
+    Conectou = false;
+    foco->setFocus();
+}
+
+void JanelaLogin::UsuarioExit()
+{
+    Usuario->setText(Usuario->text().toUpper());
+}
+
+void JanelaLogin::B_OKClick()
+{
+    Conectou = false;
+    QString senha = Senha->text();
+    Senha->clear(); // the password is not kept, whatever the outcome
+    Conectou = verificarCredenciais(m_db.handle(), Usuario->text(), senha);
+    if (Conectou) {
+        accept();
+        return;
+    }
+    data::prompter().message(data::MessageKind::Error, tr("Senha e usuário não combinam !"),
+                             {data::AnswerOk});
+    Senha->setFocus();
+}
+
+// ---- operator login -------------------------------------------------------------------
+
+TF_ExpedicaoLogin::TF_ExpedicaoLogin(data::Database &db, QWidget *parent)
+    : JanelaLogin(db, true, parent)
+{
+    setObjectName(QStringLiteral("F_ExpedicaoLogin"));
+    Senha->installEventFilter(this);
+    FormShow();
+}
+
+void TF_ExpedicaoLogin::FormShow()
+{
+    mostrar(Senha);
+}
+
+void TF_ExpedicaoLogin::SenhaExit()
+{
+    if (!Senha->text().isEmpty())
+        B_OKClick();
+}
+
+bool TF_ExpedicaoLogin::eventFilter(QObject *o, QEvent *e)
+{
+    if (o == Senha && e->type() == QEvent::FocusOut) {
+        // leaving the box by the keyboard or the mouse, not a message box taking the focus
+        const auto reason = static_cast<QFocusEvent *>(e)->reason();
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+            reason == Qt::MouseFocusReason || reason == Qt::OtherFocusReason)
+            ui::guard([this] { SenhaExit(); });
+    }
+    return JanelaLogin::eventFilter(o, e);
+}
+
+void TF_ExpedicaoLogin::keyPressEvent(QKeyEvent *e)
+{
+    if (ehEnter(e)) {
+        if (Senha->hasFocus())
+            ui::guard([this] { SenhaExit(); });
+        else
+            focusNextChild();
+        return;
+    }
+    JanelaLogin::keyPressEvent(e); // Esc rejects
+}
+
+// ---- approver login -------------------------------------------------------------------
+
+TF_Login_Aprovacao::TF_Login_Aprovacao(data::Database &db, QWidget *parent)
+    : JanelaLogin(db, false, parent)
+{
+    setObjectName(QStringLiteral("F_Login_Aprovacao"));
+    FormShow();
+}
+
+void TF_Login_Aprovacao::FormShow()
+{
+    mostrar(Senha);
+}
+
+void TF_Login_Aprovacao::keyPressEvent(QKeyEvent *e)
+{
+    if (ehEnter(e)) {
+        UsuarioExit();
+        ui::guard([this] { B_OKClick(); });
+        return;
+    }
+    JanelaLogin::keyPressEvent(e);
+}
+
+// ---- supervisor check -----------------------------------------------------------------
+
+TF_Verifica_Senha::TF_Verifica_Senha(data::Database &db, QWidget *parent)
+    : JanelaLogin(db, false, parent)
+{
+    setObjectName(QStringLiteral("F_Verifica_Senha"));
+    Usuario->installEventFilter(this);
+    Senha->installEventFilter(this);
+    FormShow();
+}
+
+void TF_Verifica_Senha::FormShow()
+{
+    mostrar(Usuario);
+}
+
+bool TF_Verifica_Senha::Usuario_Liberado()
+{
+    return usuarioLiberado(m_db, Usuario->text(), encerra_item);
+}
+
+bool TF_Verifica_Senha::eventFilter(QObject *o, QEvent *e)
+{
+    if (e->type() == QEvent::KeyPress && (o == Usuario || o == Senha)) {
+        auto *k = static_cast<QKeyEvent *>(e);
+        if (k->key() == Qt::Key_Escape) {
+            reject();
+            return true;
+        }
+        if (ehEnter(k)) {
+            if (o == Usuario) {
+                UsuarioExit();
+                Senha->setFocus();
+            } else {
+                ui::guard([this] { B_OKClick(); });
+            }
+            return true;
+        }
+    }
+    return JanelaLogin::eventFilter(o, e);
+}
+
+void TF_Verifica_Senha::keyPressEvent(QKeyEvent *e)
+{
+    if (ehEnter(e))
+        return; // no form-level Enter here
+    JanelaLogin::keyPressEvent(e);
+}
+
+// ---- plate ----------------------------------------------------------------------------
+
+TF_ExpedicaoPlaca::TF_ExpedicaoPlaca(data::Database &db, QWidget *parent)
+    : DialogoOkCancela(parent), m_db(db)
+{
+    setObjectName(QStringLiteral("F_ExpedicaoPlaca"));
+    setWindowTitle(tr("Placa"));
+    MaskEdit1 = new QLineEdit(corpo());
+    MaskEdit1->setObjectName(QStringLiteral("MaskEdit1"));
+    // both plate forms: "ABC 1234" and "ABC 1D23"
+    MaskEdit1->setInputMask(QStringLiteral(">AAA 9N99;_"));
+    QFont f = MaskEdit1->font();
+    f.setPointSizeF(f.pointSizeF() * 1.6);
+    f.setBold(true);
+    MaskEdit1->setFont(f);
+    auto *layout = new QVBoxLayout(corpo());
+    layout->setContentsMargins(16, 12, 16, 16);
+    layout->addWidget(new QLabel(tr("Digite a Placa do Veículo:"), corpo()));
+    layout->addWidget(MaskEdit1);
+    connect(B_OK, &QToolButton::clicked, this, ui::guarded([this] { B_OKClick(); }));
+    connect(MaskEdit1, &QLineEdit::returnPressed, this, ui::guarded([this] { B_OKClick(); }));
+    disconnect(B_Cancela, nullptr, this, nullptr);
+    connect(B_Cancela, &QToolButton::clicked, this, [this] { B_CancelaClick(); });
+    MaskEdit1->setFocus();
+}
+
+void TF_ExpedicaoPlaca::B_OKClick()
+{
+    accept(); // one attempt per opening, whatever is found
+    id_pesagem = QVariant();
+    pesagem_ok = false;
+    cancelou = false;
+    const QString placa = MaskEdit1->text();
+    if (placa.trimmed().isEmpty())
+        return;
+    const std::optional<qlonglong> id = buscarPesagem(m_db, sequencial_romaneio.toLongLong(), placa);
+    if (id) {
+        pesagem_ok = true;
+        id_pesagem = *id;
+    }
+}
+
+void TF_ExpedicaoPlaca::B_CancelaClick()
+{
+    reject();
+    pesagem_ok = false;
+    cancelou = true;
+}
+
+void TF_ExpedicaoPlaca::keyPressEvent(QKeyEvent *e)
+{
+    if (ehEnter(e))
+        return; // only the plate box's own Enter confirms
+    if (e->key() == Qt::Key_Escape) {
+        B_CancelaClick();
+        return;
+    }
+    DialogoOkCancela::keyPressEvent(e);
+}
+
+// ---- justification of a maximum-load release ------------------------------------------
+
+TF_ExpedicaoNovoJustificativaLiberacaoCarga::TF_ExpedicaoNovoJustificativaLiberacaoCarga(
+    const DadosVeiculo &v, const LinhaLiberacao &linha, QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("F_ExpedicaoNovoJustificativaLiberacaoCarga"));
+    setWindowTitle(tr("Justificativa Liberação Carga Máxima"));
+    auto *barra = new QFrame(this);
+    barra->setObjectName(QStringLiteral("Panel_ToolBar"));
+    barra->setStyleSheet(QStringLiteral("#Panel_ToolBar { background: white; "
+                                        "border-bottom: 1px solid #c8ced6; }"));
+    auto *barraLayout = new QHBoxLayout(barra);
+    barraLayout->setContentsMargins(4, 2, 4, 2);
+    B_Confirmar = botaoBarra(barra, tr("&Confirmar"), QStyle::SP_DialogApplyButton);
+    B_Confirmar->setToolTip(tr("Confirmar Liberação de Carga Máxia Expedição"));
+    B_Sair = botaoBarra(barra, tr("&Sair"), QStyle::SP_DialogCloseButton);
+    B_Sair->setToolTip(tr("Fechar a tela"));
+    barraLayout->addWidget(B_Confirmar);
+    barraLayout->addStretch();
+    barraLayout->addWidget(B_Sair);
+
+    static const QLocale br(QLocale::Portuguese, QLocale::Brazil);
+    auto peso = [](double kg) { return br.toString(kg, 'f', 1); };
+    auto leitura = [this](const QString &texto) {
+        auto *e = new QLineEdit(texto, this);
+        e->setReadOnly(true);
+        return e;
+    };
+    auto *liberacao = new QGridLayout;
+    liberacao->addWidget(new QLabel(tr("Código"), this), 0, 0);
+    liberacao->addWidget(leitura(QString::number(linha.idLogPermissaoCargaExp)), 1, 0);
+    liberacao->addWidget(new QLabel(tr("Romaneio"), this), 0, 1);
+    liberacao->addWidget(leitura(linha.descricaoRomaneio), 1, 1);
+    liberacao->addWidget(new QLabel(tr("Usuário"), this), 0, 2);
+    liberacao->addWidget(leitura(linha.usuario), 1, 2);
+    liberacao->addWidget(new QLabel(tr("Data"), this), 0, 3);
+    liberacao->addWidget(leitura(linha.dataLiberacao.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"))), 1, 3);
+    liberacao->setColumnStretch(1, 2);
+    liberacao->setColumnStretch(3, 1);
+
+    auto *veiculo = new QGridLayout;
+    const std::pair<QString, QString> figuras[] = {
+        {tr("Placa do Veículo"), v.numeroPlaca},  {tr("Tara Veículo"), peso(v.taraKg)},
+        {tr("Capacidade"), peso(v.capacidadeCarga)}, {tr("Carregado"), peso(v.carregadoCarga)},
+        {tr("Restante"), peso(v.restanteCarga)}};
+    int col = 0;
+    for (const auto &[rotulo, valor] : figuras) {
+        veiculo->addWidget(new QLabel(rotulo, this), 0, col);
+        auto *e = leitura(valor);
+        if (col > 0)
+            e->setAlignment(Qt::AlignRight);
+        if (col == 4 && v.restanteCarga < 0)
+            e->setStyleSheet(QStringLiteral("color: #b00000; font-weight: bold;"));
+        veiculo->addWidget(e, 1, col++);
+    }
+
+    mmMotivo = new QPlainTextEdit(this);
+    mmMotivo->setObjectName(QStringLiteral("mmMotivo"));
+    mmMotivo->setPlaceholderText(tr("Descreva o motivo da liberação (mínimo de 20 caracteres)"));
+
+    auto *conteudo = new QVBoxLayout;
+    conteudo->setContentsMargins(12, 10, 12, 12);
+    conteudo->addLayout(liberacao);
+    conteudo->addSpacing(8);
+    conteudo->addLayout(veiculo);
+    conteudo->addSpacing(8);
+    conteudo->addWidget(new QLabel(tr("Motivo"), this));
+    conteudo->addWidget(mmMotivo, 1);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(barra);
+    layout->addLayout(conteudo, 1);
+    resize(680, 360);
+
+    connect(B_Confirmar, &QToolButton::clicked, this, ui::guarded([this] { B_ConfirmarClick(); }));
+    connect(B_Sair, &QToolButton::clicked, this, &QDialog::reject);
+    mmMotivo->setFocus();
+}
+
+void TF_ExpedicaoNovoJustificativaLiberacaoCarga::B_ConfirmarClick()
+{
+    if (!justificativaValida(mmMotivo->toPlainText())) {
+        data::prompter().message(data::MessageKind::Warning, textoJustificativaCurta(),
+                                 {data::AnswerOk});
+        return;
+    }
+    accept();
+}
+
+// ---- the console's hooks --------------------------------------------------------------
+
+void registrarJanelasLogin()
+{
+    auto &acoes = acoesConsole();
+    acoes.loginOperador = [](TF_ExpedicaoNovo &console) {
+        TF_ExpedicaoLogin janela(console.database(), &console);
+        ui::runModal(janela);
+        return janela.Conectou;
+    };
+    acoes.escolherPesagem = [](TF_ExpedicaoNovo &console, qlonglong romaneio,
+                               const QString &placa) -> std::optional<qlonglong> {
+        TF_ExpedicaoPlaca janela(console.database(), &console);
+        janela.sequencial_romaneio = romaneio;
+        janela.MaskEdit1->setText(placa);
+        ui::runModal(janela);
+        if (!janela.pesagem_ok)
+            return std::nullopt;
+        return janela.id_pesagem.toLongLong();
+    };
+    acoes.liberarCarga = [](TF_ExpedicaoNovo &console) {
+        PerguntasLiberacao perguntas;
+        perguntas.loginSupervisor = [&console]() -> std::optional<QString> {
+            TF_Verifica_Senha janela(console.database(), &console);
+            ui::runModal(janela);
+            if (!janela.Conectou)
+                return std::nullopt;
+            return janela.Usuario->text().trimmed();
+        };
+        perguntas.justificativa = [&console](const DadosVeiculo &v,
+                                             const LinhaLiberacao &linha) -> std::optional<QString> {
+            TF_ExpedicaoNovoJustificativaLiberacaoCarga janela(v, linha, &console);
+            if (ui::runModal(janela) != QDialog::Accepted)
+                return std::nullopt;
+            return janela.mmMotivo->toPlainText();
+        };
+        liberacaoCargaMaxima(console.database(), data::prompter(), console.romaneioAtual(),
+                             console.empresaSelecionada(), perguntas);
+    };
+}
+
+} // namespace console
