@@ -223,6 +223,9 @@ alter table quarn_ven.item_pedido
     add column id_ordem_venda        integer references quarn_ven.ordem_venda,
     add column id_campanha_fifo      integer;
 create index item_pedido_ordem_venda on quarn_ven.item_pedido (id_ordem_venda);
+-- the station walks an order's items for their shipping state and their boxes
+create index item_pedido_pedido_estacao on quarn_ven.item_pedido (sequencial_pedido)
+    include (sequencial_item_pedido, expedido);
 update quarn_ven.item_pedido set quantidade_original = quantidade;
 
 -- An item keeps the quantity first ordered, so a later cut shows against it.
@@ -273,7 +276,7 @@ create table quarn_ven.item_pedido_expedicao (
     peso                   numeric(14,3) not null default 0,
     quantidade             numeric(14,3) not null default 0,
     primary key (sequencial_item_pedido, sequencial_produto)
-);
+) with (fillfactor = 70); -- every box rewrites its row: room for the new version on the page
 
 create or replace function quarn_ven.item_pedido_expedicao_soma(p_item integer, p_produto integer,
                                                                p_caixas integer, p_peso numeric,
@@ -320,7 +323,7 @@ language sql stable as $$
     select coalesce(sum(e.peso + e.caixas * coalesce(p.tara_embalagem, 0)), 0)
       from quarn_ven.item_pedido_expedicao e
       left join quarn_ven.produto p on p.sequencial_produto = e.sequencial_produto
-     where e.sequencial_item_pedido = p_item
+     where e.sequencial_item_pedido = p_item::integer -- the key's own type keeps its index
 $$;
 
 -- Stock entries (one per labelled box) and pallets, as far as the station reads them.
