@@ -164,7 +164,10 @@ TF_ExpedicaoNovoDetalhe::TF_ExpedicaoNovoDetalhe(console::TF_ExpedicaoNovo &cons
     setObjectName(QStringLiteral("F_ExpedicaoNovoDetalhe"));
     setWindowTitle(tr("Detalhes da Expedição"));
     setWindowFlags(Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
-    resize(833, 608);
+    // the suite's 833 x 608 was measured in its small dialog font; the same content at the
+    // desktop's font needs more room, and the window can be resized
+    setMinimumSize(833, 608);
+    resize(1180, 760);
 
     auto *raiz = new QVBoxLayout(this);
     raiz->setContentsMargins(0, 0, 0, 0);
@@ -405,7 +408,8 @@ QWidget *TF_ExpedicaoNovoDetalhe::montaPesagem()
     m->addWidget(rbEmbarqueLeitor, 0, 0);
     m->addWidget(rbEmbarqueBalanca, 0, 1);
     m->addWidget(cmbBalanca, 1, 0, 1, 2);
-    m->addWidget(new QLabel(tr("Linha"), grpModoEmbarque), 2, 0);
+    lblLinha = new QLabel(tr("Linha"), grpModoEmbarque);
+    m->addWidget(lblLinha, 2, 0);
     m->addWidget(DBLookupLinhaProducao, 2, 1);
     m->addWidget(cbImprimeEtqAut, 3, 0);
     m->addWidget(cbPesaAutomatico, 3, 1);
@@ -721,7 +725,10 @@ void TF_ExpedicaoNovoDetalhe::aplicaAparencia()
 {
     const Aparencia &a = m_estacao->aparencia();
     gbPlaca->setVisible(a.placaVisivel);
-    gbRomaneio->setFixedWidth(a.larguraRomaneioTotal);
+    // the box's width in the suite's dialog font (about 5 pixels a character), here scaled
+    // to the window's font
+    const double escala = std::max(1.0, fontMetrics().averageCharWidth() / 5.0);
+    gbRomaneio->setFixedWidth(int(a.larguraRomaneioTotal * escala));
     lblCarregado->setVisible(a.carregadoVisivel);
     lblCarregadoTitulo->setVisible(a.carregadoVisivel);
     B_Manual->setEnabled(a.manualHabilitado);
@@ -758,6 +765,7 @@ void TF_ExpedicaoNovoDetalhe::aplicaAparencia()
     cbLeituraDePallets->setVisible(a.leituraPalletsVisivel);
     cbLeituraDePallets->setEnabled(a.leituraPalletsHabilitada);
     DBLookupLinhaProducao->setVisible(a.linhaVisivel);
+    lblLinha->setVisible(a.linhaVisivel);
     panel_liberarfaturamento->setVisible(a.liberarFaturamentoVisivel);
     b_liberar_faturamento->setEnabled(a.liberarFaturamentoHabilitado);
     SpnArquivoArmazem->setVisible(a.arquivoArmazemVisivel);

@@ -93,6 +93,7 @@ public:
     QGroupBox *grpModoEmbarque = nullptr;
     QRadioButton *rbEmbarqueLeitor = nullptr, *rbEmbarqueBalanca = nullptr;
     QComboBox *cmbBalanca = nullptr, *DBLookupLinhaProducao = nullptr;
+    QLabel *lblLinha = nullptr;
     QCheckBox *cbImprimeEtqAut = nullptr, *cbPesaAutomatico = nullptr,
               *cbImprimeEtiquetaCliente = nullptr, *cbLeituraDePallets = nullptr;
     QPlainTextEdit *memoObservacao = nullptr;

@@ -121,7 +121,8 @@ TEST_F(JanelaTest, WindowShowsGridsColoursTotalsAndTheWeighingPanel)
     EXPECT_EQ(w.gbPlaca->title(), "Placa ABC1D23");
     EXPECT_EQ(w.lblRomaneioLiquido->text(), "133,000");
     EXPECT_TRUE(w.gbPlaca->isVisible());
-    EXPECT_EQ(w.gbRomaneio->width(), 175);
+    EXPECT_EQ(w.estacao().aparencia().larguraRomaneioTotal, 175);
+    EXPECT_GE(w.gbRomaneio->width(), 175);
     EXPECT_EQ(w.Panel2->height(), 153);
     EXPECT_TRUE(w.B_Desativa->isVisible());
     EXPECT_FALSE(w.NumEdit3->isEnabled()); // shown, not used in reader mode
@@ -154,6 +155,7 @@ TEST_F(JanelaTest, ReaderOnlyStationHasNoWeighingAndItsKeysDoNothing)
     EXPECT_FALSE(w.B_Desativa->isVisibleTo(&w));
     EXPECT_FALSE(w.grpModoEmbarque->isVisibleTo(&w));
     EXPECT_EQ(w.Panel2->height(), 92);
+    EXPECT_FALSE(w.lblLinha->isVisibleTo(&w));
     QTest::keyClick(w.DBGrid1, Qt::Key_F5);
     QTest::keyClick(w.DBGrid1, Qt::Key_F6);
     EXPECT_TRUE(operador.mensagens.isEmpty());
@@ -200,4 +202,18 @@ TEST_F(JanelaTest, CounterResetsAndExitClosesTheWindow)
     w.B_Sair->click();
     EXPECT_FALSE(w.isVisible());
     EXPECT_FALSE(w.estacao().estado.pesagemAtiva);
+}
+
+TEST_F(JanelaTest, WithoutCapacityCheckThePlateBoxGoesAndTheTotalsWiden)
+{
+    int comPlaca = 0;
+    {
+        auto &w = abreJanela();
+        comPlaca = w.gbRomaneio->width();
+    }
+    janela.reset();
+    fresh->admin("update quarn.config_quarn set utiliza_validacao_carga_exped = 0");
+    auto &w = abreJanela();
+    EXPECT_FALSE(w.gbPlaca->isVisibleTo(&w));
+    EXPECT_EQ(w.gbRomaneio->width(), 2 * comPlaca);
 }
