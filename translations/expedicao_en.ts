@@ -16,14 +16,859 @@
     </message>
 </context>
 <context>
+    <name>console::AcoesConsole</name>
+    <message>
+        <source>Esta função ainda não está disponível nesta versão.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>console::DialogoOkCancela</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancela</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>console::JanelaLogin</name>
+    <message>
+        <source>Login</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Usuário</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Senha</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Senha</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Digite o nome do usuário e a senha</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Senha e usuário não combinam !</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>console::TF_ExpedicaoNovo</name>
     <message>
         <source>Expedição</source>
         <translation>Shipping</translation>
     </message>
     <message>
-        <source>A lista de romaneios ainda não está disponível nesta versão.</source>
-        <translation>The load list is not available in this version yet.</translation>
+        <source>&amp;Detalhes</source>
+        <translation>&amp;Details</translation>
+    </message>
+    <message>
+        <source>Abre a expedição do romaneio selecionado</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Imprimir</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Imprime os romaneios marcados</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Encerrar &amp;Romaneio</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Encerra o Romaneio Selecionado</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Fechamento</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Fecha a carga do romaneio selecionado</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Estornar Fechamento</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Desfaz o fechamento da carga</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Liberar Carga</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Libera a carga acima da capacidade</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>Fechar a tela</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Período</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>a</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Situação</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pendente</source>
+        <translation>Pending</translation>
+    </message>
+    <message>
+        <source>Em processo</source>
+        <translation>In progress</translation>
+    </message>
+    <message>
+        <source>Concluído</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>Espécie de Embarque</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Misto</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Caixas</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tendal</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Romaneio</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Placa Veículo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Região Venda</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Vendedor</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pedidos</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Expedidos</source>
+        <translation>Shipped</translation>
+    </message>
+    <message>
+        <source>Detalhes</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Encerrar Romaneio</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Fechamento</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Estornar Fechamento</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Liberar Carga</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Selecione uma opção (Pendente,Em Processo,Concluído)!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Data inicial não pode ser maior que a final !</source>
+        <translation type="unfinished" />
+    </message>
+    <message numerus="yes">
+        <source>%n romaneio(s)</source>
+        <translation type="unfinished">
+            <numerusform />
+            <numerusform />
+        </translation>
+    </message>
+    <message>
+        <source>Desfazer Encerramento</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Desfaz o Encerramento da Expedição do Romaneio Selecionado</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ATENÇÃO: É necessário selecionar o(s) romaneio(s) !</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>console::TF_ExpedicaoNovoJustificativaLiberacaoCarga</name>
+    <message>
+        <source>Justificativa Liberação Carga Máxima</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Confirmar</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Confirmar Liberação de Carga Máxia Expedição</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>Fechar a tela</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Romaneio</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Placa do Veículo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tara Veículo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Capacidade</source>
+        <translation>Capacity</translation>
+    </message>
+    <message>
+        <source>Carregado</source>
+        <translation>Loaded</translation>
+    </message>
+    <message>
+        <source>Restante</source>
+        <translation>Remaining</translation>
+    </message>
+    <message>
+        <source>Descreva o motivo da liberação (mínimo de 20 caracteres)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>console::TF_ExpedicaoPlaca</name>
+    <message>
+        <source>Placa</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Digite a Placa do Veículo:</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>station</name>
+    <message>
+        <source>Romaneio %1 não encontrado.</source>
+        <translation>Load manifest %1 not found.</translation>
+    </message>
+</context>
+<context>
+    <name>station::Estacao</name>
+    <message>
+        <source>A expedição de caixas pela leitura de etiquetas ainda não está disponível nesta versão.</source>
+        <translation>Shipping boxes by reading labels is not available in this version yet.</translation>
+    </message>
+    <message>
+        <source>Modo Embarque</source>
+        <translation>Loading Mode</translation>
+    </message>
+    <message>
+        <source>Expedição Manual - Código de Barras</source>
+        <translation>Manual Shipping - Barcode</translation>
+    </message>
+    <message>
+        <source>Código de Barras:</source>
+        <translation>Barcode:</translation>
+    </message>
+</context>
+<context>
+    <name>station::TF_ExpedicaoNovoDetalhe</name>
+    <message>
+        <source>Consulta de clientes na Sefaz.</source>
+        <translation>Customer check with the tax authority.</translation>
+    </message>
+    <message>
+        <source>Detalhes da Expedição</source>
+        <translation>Shipping Details</translation>
+    </message>
+    <message>
+        <source>Modo Estorno</source>
+        <translation>Reversal Mode</translation>
+    </message>
+    <message>
+        <source>&amp;Detalhes</source>
+        <translation>&amp;Details</translation>
+    </message>
+    <message>
+        <source>&amp;Informações</source>
+        <translation>&amp;Information</translation>
+    </message>
+    <message>
+        <source>I&amp;mpressora</source>
+        <translation>&amp;Printer</translation>
+    </message>
+    <message>
+        <source>Estoque &amp;Físico</source>
+        <translation>&amp;Physical Stock</translation>
+    </message>
+    <message>
+        <source>&amp;Manual</source>
+        <translation>&amp;Manual</translation>
+    </message>
+    <message>
+        <source>&amp;Encerra Item</source>
+        <translation>&amp;Close Item</translation>
+    </message>
+    <message>
+        <source>E&amp;stornar</source>
+        <translation>Re&amp;verse</translation>
+    </message>
+    <message>
+        <source>Pallet's / Ganchos</source>
+        <translation>Pallets / Hooks</translation>
+    </message>
+    <message>
+        <source>E&amp;tiqueta Cliente</source>
+        <translation>Customer &amp;Label</translation>
+    </message>
+    <message>
+        <source>&amp;Balança</source>
+        <translation>&amp;Scale</translation>
+    </message>
+    <message>
+        <source>&amp;Leitor</source>
+        <translation>&amp;Reader</translation>
+    </message>
+    <message>
+        <source>&amp;Paralização</source>
+        <translation>&amp;Stoppage</translation>
+    </message>
+    <message>
+        <source>&amp;Última Etiqueta</source>
+        <translation>&amp;Last Label</translation>
+    </message>
+    <message>
+        <source>Sair</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Fechar a janela</source>
+        <translation>Close the window</translation>
+    </message>
+    <message>
+        <source>Pallet`s / Ganchos</source>
+        <translation>Pallets / Hooks</translation>
+    </message>
+    <message>
+        <source>Fixar</source>
+        <translation>Fix</translation>
+    </message>
+    <message>
+        <source>Confirmar - F5</source>
+        <translation>Confirm - F5</translation>
+    </message>
+    <message>
+        <source>Desativar - F6</source>
+        <translation>Switch off - F6</translation>
+    </message>
+    <message>
+        <source>Peso Confirmado!</source>
+        <translation>Weight Confirmed!</translation>
+    </message>
+    <message>
+        <source>&lt;F2&gt;</source>
+        <translation>&lt;F2&gt;</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lot</translation>
+    </message>
+    <message>
+        <source>Produção</source>
+        <translation>Production</translation>
+    </message>
+    <message>
+        <source>Peças</source>
+        <translation>Pieces</translation>
+    </message>
+    <message>
+        <source>Tara</source>
+        <translation>Tare</translation>
+    </message>
+    <message>
+        <source>Fator Tara</source>
+        <translation>Tare Factor</translation>
+    </message>
+    <message>
+        <source>Peso Bruto</source>
+        <translation>Gross Weight</translation>
+    </message>
+    <message>
+        <source>Líquido</source>
+        <translation>Net</translation>
+    </message>
+    <message>
+        <source>Observação do pedido</source>
+        <translation>Order note</translation>
+    </message>
+    <message>
+        <source>Modo Embarque</source>
+        <translation>Loading Mode</translation>
+    </message>
+    <message>
+        <source>Leitor</source>
+        <translation>Reader</translation>
+    </message>
+    <message>
+        <source>Balança</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>Imprimir Etiqueta</source>
+        <translation>Print Label</translation>
+    </message>
+    <message>
+        <source>Pesagem Automática</source>
+        <translation>Automatic Weighing</translation>
+    </message>
+    <message>
+        <source>Imprime Etq. Cliente</source>
+        <translation>Print Customer Label</translation>
+    </message>
+    <message>
+        <source>Linha</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Leitura de Pallets</source>
+        <translation>Pallet Reading</translation>
+    </message>
+    <message>
+        <source>Pedidos </source>
+        <translation>Orders </translation>
+    </message>
+    <message>
+        <source>Ordem</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>Número Pedido</source>
+        <translation>Order Number</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <source>Representante</source>
+        <translation>Representative</translation>
+    </message>
+    <message>
+        <source>Liberar p/ Faturamento</source>
+        <translation>Release for Invoicing</translation>
+    </message>
+    <message>
+        <source>Importar Arquivo Armazem</source>
+        <translation>Import Warehouse File</translation>
+    </message>
+    <message>
+        <source> Produtos </source>
+        <translation> Products </translation>
+    </message>
+    <message>
+        <source>Código de Barra</source>
+        <translation>Barcode</translation>
+    </message>
+    <message>
+        <source>Etiquetas Lidas </source>
+        <translation>Labels Read </translation>
+    </message>
+    <message>
+        <source>&amp;Zerar Contador</source>
+        <translation>&amp;Reset Counter</translation>
+    </message>
+    <message>
+        <source>Manual &lt;F10&gt;</source>
+        <translation>Manual &lt;F10&gt;</translation>
+    </message>
+    <message>
+        <source>Leitura de Etiqueta &lt;F4&gt;</source>
+        <translation>Label Reading &lt;F4&gt;</translation>
+    </message>
+    <message>
+        <source>Carcaça</source>
+        <translation>Carcass</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Unid.</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Expedido</source>
+        <translation>Shipped</translation>
+    </message>
+    <message>
+        <source>Pedido</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>Restante</source>
+        <translation>Remaining</translation>
+    </message>
+    <message>
+        <source>Qtde Total</source>
+        <translation>Total Qty</translation>
+    </message>
+    <message>
+        <source>Peso Total</source>
+        <translation>Total Weight</translation>
+    </message>
+    <message>
+        <source> Composição </source>
+        <translation> Composition </translation>
+    </message>
+    <message>
+        <source>Pendente</source>
+        <translation>Pending</translation>
+    </message>
+    <message>
+        <source>Em processo</source>
+        <translation>In progress</translation>
+    </message>
+    <message>
+        <source>Concluído</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>Liberado</source>
+        <translation>Released</translation>
+    </message>
+    <message>
+        <source> Compostos </source>
+        <translation> Composites </translation>
+    </message>
+    <message>
+        <source>Com Restrição</source>
+        <translation>Restricted</translation>
+    </message>
+    <message>
+        <source>Unidade</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Peso Líquido</source>
+        <translation>Net Weight</translation>
+    </message>
+    <message>
+        <source>Capacidade</source>
+        <translation>Capacity</translation>
+    </message>
+    <message>
+        <source>Carregado</source>
+        <translation>Loaded</translation>
+    </message>
+    <message>
+        <source>Romaneio (total)</source>
+        <translation>Load manifest (total)</translation>
+    </message>
+    <message>
+        <source>Etiqueta Expedida</source>
+        <translation>Label Shipped</translation>
+    </message>
+    <message>
+        <source>A janela de expedição que abriu esta estação foi fechada.</source>
+        <translation>The shipping window that opened this station was closed.</translation>
+    </message>
+    <message>
+        <source>Romaneio: %1</source>
+        <translation>Load manifest: %1</translation>
+    </message>
+    <message>
+        <source>Região Venda: %1</source>
+        <translation>Sales Region: %1</translation>
+    </message>
+    <message>
+        <source>Placa: %1</source>
+        <translation>Plate: %1</translation>
+    </message>
+    <message>
+        <source>Expedidos</source>
+        <translation>Shipped</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Total Expedido</source>
+        <translation>Total Shipped</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+</context>
+<context>
+    <name>station::TF_MensagemExpedicaoNovo</name>
+    <message>
+        <source>Mensagem</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>&amp;Detalhes</source>
+        <translation>&amp;Details</translation>
+    </message>
+    <message>
+        <source>O peso desse produto ultrapassou o limite máximo! </source>
+        <translation>This product's weight went over the maximum limit! </translation>
+    </message>
+    <message>
+        <source>A quantidade desse produto ultrapassou o limite máximo! </source>
+        <translation>This product's quantity went over the maximum limit! </translation>
+    </message>
+    <message>
+        <source>Não aceita o produto e Continua ?</source>
+        <translation>Refuse the product and Continue?</translation>
+    </message>
+    <message>
+        <source>Não aceita o produto e Encerra ?</source>
+        <translation>Refuse the product and Close?</translation>
+    </message>
+    <message>
+        <source>Aceita o produto e Encerra ?</source>
+        <translation>Accept the product and Close?</translation>
+    </message>
+    <message>
+        <source>Opções :</source>
+        <translation>Options :</translation>
+    </message>
+    <message>
+        <source>O peso desse produto atingiu o limite mínimo ! </source>
+        <translation>This product's weight reached the minimum limit! </translation>
+    </message>
+    <message>
+        <source>Deseja Continuar ?</source>
+        <translation>Continue?</translation>
+    </message>
+    <message>
+        <source>Deseja Encerrar ?</source>
+        <translation>Close the item?</translation>
+    </message>
+    <message>
+        <source>Este produto não pertence a este Pedido !</source>
+        <translation>This product does not belong to this Order!</translation>
+    </message>
+    <message>
+        <source>Deseja Cancelar ?</source>
+        <translation>Cancel?</translation>
+    </message>
+    <message>
+        <source>Deseja substituir este produto por outro ?</source>
+        <translation>Replace this product with another?</translation>
+    </message>
+    <message>
+        <source>A quantidade total desse produto já foi atingida !</source>
+        <translation>This product's total quantity has already been reached!</translation>
+    </message>
+    <message>
+        <source>Deseja liberar expedição deste produto ?</source>
+        <translation>Release shipping of this product?</translation>
+    </message>
+    <message>
+        <source>Aceita o produto e Continua ?</source>
+        <translation>Accept the product and Continue?</translation>
+    </message>
+    <message>
+        <source>Peso menor que o mínimo ou maior que o máximo permitido! </source>
+        <translation>Weight below the minimum or above the maximum allowed! </translation>
+    </message>
+    <message>
+        <source>O produto lido na etiqueta é diferente do informado</source>
+        <translation>The product read on the label differs from the one given</translation>
+    </message>
+    <message>
+        <source>Retorna</source>
+        <translation>Go back</translation>
+    </message>
+    <message>
+        <source>Peso da carga atingiu a Capacidade do veículo</source>
+        <translation>The load's weight reached the vehicle's capacity</translation>
+    </message>
+    <message>
+        <source>Voltar</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Liberar carga</source>
+        <translation>Release the load</translation>
+    </message>
+    <message>
+        <source>O Arquivo importado possue erros !</source>
+        <translation>The imported file has errors!</translation>
+    </message>
+    <message>
+        <source>Exibir relatório de erros ?</source>
+        <translation>Show the error report?</translation>
+    </message>
+    <message>
+        <source>Cancelar operação ?</source>
+        <translation>Cancel the operation?</translation>
+    </message>
+    <message>
+        <source> Código : </source>
+        <translation> Code : </translation>
+    </message>
+    <message>
+        <source> Produto : </source>
+        <translation> Product : </translation>
+    </message>
+    <message>
+        <source> Peso : </source>
+        <translation> Weight : </translation>
+    </message>
+    <message>
+        <source> Data : </source>
+        <translation> Date : </translation>
+    </message>
+    <message>
+        <source> Quantia Pedida : </source>
+        <translation> Quantity Ordered : </translation>
+    </message>
+    <message>
+        <source> Quantia Expedida : </source>
+        <translation> Quantity Shipped : </translation>
+    </message>
+    <message>
+        <source> Quantia Mínima : </source>
+        <translation> Minimum Quantity : </translation>
+    </message>
+    <message>
+        <source> Quantia Máxima : </source>
+        <translation> Maximum Quantity : </translation>
+    </message>
+</context>
+<context>
+    <name>station::TF_MensagemExpedicaoNovoDetalheEtiqueta</name>
+    <message>
+        <source>Detalhes das Etiquetas</source>
+        <translation>Label Details</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Qtde Etiqueta</source>
+        <translation>Labels</translation>
+    </message>
+    <message>
+        <source>Peso Total</source>
+        <translation>Total Weight</translation>
+    </message>
+    <message>
+        <source>Etiqueta</source>
+        <translation>Label</translation>
+    </message>
+    <message>
+        <source>Peso</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <source>*Não estão sendo consideradas etiquetas com Data Validade vencida</source>
+        <translation>*Labels past their expiry date are not counted</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
     </message>
 </context>
 <context>
