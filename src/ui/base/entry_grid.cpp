@@ -144,21 +144,39 @@ void TF_EntryGrid2::filtra(const QString &extra, bool programa)
     if (novo.toLower() == q.sqlText().toLower())
         return;
 
+    const QString anterior = q.sqlText();
+    const QVector<data::Param> parametrosAnteriores = q.params();
+    const bool somenteLeituraAnterior = q.readOnly();
+    {
+        CursorEspera espera;
+        // the statement now holds a condition a person may have typed: it may only read
+        q.setReadOnly(true);
+        q.setSql(novo);
+        for (const data::Param &p : std::as_const(filtro.ParametersValues)) {
+            if (data::Param *destino = q.findParam(p.name)) {
+                destino->dataType = p.dataType;
+                destino->value = p.value;
+            }
+        }
+        try {
+            q.open();
+        } catch (...) {
+            // the list goes back to what it showed; the error reaches the person
+            q.setReadOnly(somenteLeituraAnterior);
+            q.setSql(anterior);
+            for (const data::Param &p : parametrosAnteriores)
+                if (data::Param *destino = q.findParam(p.name)) {
+                    destino->dataType = p.dataType;
+                    destino->value = p.value;
+                }
+            q.open();
+            throw;
+        }
+    }
     ULTIMO_CRITERIO_Filtro = filtro.criterio();
     ULTIMO_ORDER_BY_Filtro = commaText(filtro.ordenacao());
     if (programa)
         ULTIMA_CONDICAO_EXTRA = extra;
-    CursorEspera espera;
-    // the statement now holds a condition a person may have typed: it may only read
-    q.setReadOnly(true);
-    q.setSql(novo);
-    for (const data::Param &p : std::as_const(filtro.ParametersValues)) {
-        if (data::Param *destino = q.findParam(p.name)) {
-            destino->dataType = p.dataType;
-            destino->value = p.value;
-        }
-    }
-    q.open();
 }
 
 void TF_EntryGrid2::AtualizaValueFields(const QString &pChaveUnica)

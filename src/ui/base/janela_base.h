@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QFrame>
 #include <QStyle>
+#include <QVBoxLayout>
 
 class QHBoxLayout;
 class QToolButton;
