@@ -37,6 +37,13 @@ void desfaz(data::Database &db)
     }
 }
 
+// The user lacks the right: the message, then the action ends.
+[[noreturn]] void semPermissao(const QString &texto)
+{
+    data::prompter().message(data::MessageKind::Warning, texto, {data::AnswerOk});
+    throw data::Abort();
+}
+
 bool emEdicao(const data::Query *q)
 {
     return q && (q->state() == data::Query::State::Edit ||
@@ -112,12 +119,8 @@ void DetailGridBase::NovoRegistro(data::Query &MTable)
     m_consulta = false;
     MainTable = &MTable;
     SaveObjectsNow = false;
-    if (NO_Insert) {
-        data::prompter().message(data::MessageKind::Warning,
-                                 tr("Usuário sem permissão para incluir registros."),
-                                 {data::AnswerOk});
-        throw data::Abort();
-    }
+    if (NO_Insert)
+        semPermissao(tr("Usuário sem permissão para incluir registros."));
     Novo();
     runModal(*this);
     if (emEdicao(MainTable))
@@ -258,7 +261,7 @@ void DetailGridBase::ExecutaOnExit()
 void DetailGridBase::B_NovoClick()
 {
     if (NO_Insert)
-        throw data::AppError(tr("Usuário sem permissão para incluir registros."));
+        semPermissao(tr("Usuário sem permissão para incluir registros."));
     if (m_geracao == 5)
         ExecutaOnExit();
     Grava();
@@ -433,12 +436,8 @@ TF_DetailGrid2::TF_DetailGrid2(data::Database &db, QWidget *parent) : DetailGrid
 void TF_DetailGrid2::ExcluiRegistro(data::Query &MTable)
 {
     lerRestricoesDoUsuario();
-    if (NO_Delete) {
-        data::prompter().message(data::MessageKind::Warning,
-                                 tr("Usuário sem permissão para excluir registros."),
-                                 {data::AnswerOk});
-        throw data::Abort();
-    }
+    if (NO_Delete)
+        semPermissao(tr("Usuário sem permissão para excluir registros."));
     if (data::prompter().message(data::MessageKind::Confirmation, tr("Deseja excluir registro?"),
                                  {data::AnswerYes, data::AnswerNo}) != data::AnswerYes)
         return;
@@ -452,12 +451,8 @@ TF_DetailGrid5::TF_DetailGrid5(data::Database &db, QWidget *parent) : DetailGrid
 void TF_DetailGrid5::ExcluiRegistro(data::Query &MTable, bool Pergunta, int Retorno)
 {
     lerRestricoesDoUsuario();
-    if (NO_Delete) {
-        data::prompter().message(data::MessageKind::Warning,
-                                 tr("Usuário sem permissão para excluir registros."),
-                                 {data::AnswerOk});
-        throw data::Abort();
-    }
+    if (NO_Delete)
+        semPermissao(tr("Usuário sem permissão para excluir registros."));
     const int resposta = Pergunta ? data::prompter().message(data::MessageKind::Confirmation,
                                                              tr("Deseja excluir registro?"),
                                                              {data::AnswerYes, data::AnswerNo})

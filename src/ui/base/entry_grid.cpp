@@ -81,9 +81,8 @@ TF_EntryGrid2::~TF_EntryGrid2()
 void TF_EntryGrid2::setGrid(QTableView *grade)
 {
     Grid = grade;
-    grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    preparaGrade(grade);
     grade->horizontalHeader()->setSectionsClickable(true);
-    grade->horizontalHeader()->setHighlightSections(false);
     connect(grade->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this, grade](int secao) { guard([&] { OnCliqueTitulo(grade, secao); }); });
 }

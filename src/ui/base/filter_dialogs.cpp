@@ -16,6 +16,7 @@ TFilter::TFilter(QWidget *parent) : JanelaBase(parent)
                                              QStyle::SP_DialogCancelButton);
     connect(B_OK, &QToolButton::clicked, this, guarded([this] { B_OKClick(); }));
     connect(B_Cancela, &QToolButton::clicked, this, guarded([this] { B_CancelaClick(); }));
+    resize(360, 160);
 }
 
 TFilter5::TFilter5(QWidget *parent) : JanelaBase(parent)
@@ -28,6 +29,7 @@ TFilter5::TFilter5(QWidget *parent) : JanelaBase(parent)
                                              QStyle::SP_DialogCancelButton);
     connect(B_OK, &QToolButton::clicked, this, guarded([this] { B_OKClick(); }));
     connect(B_Cancela, &QToolButton::clicked, this, guarded([this] { B_CancelaClick(); }));
+    resize(360, 160);
 }
 
 void TFilter5::encerraCampoAtual()

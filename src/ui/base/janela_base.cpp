@@ -8,7 +8,9 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QHeaderView>
 #include <QScreen>
+#include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -169,6 +171,23 @@ void JanelaBase::keyPressEvent(QKeyEvent *e)
         return;
     }
     QDialog::keyPressEvent(e);
+}
+
+void preparaGrade(QTableView *grade)
+{
+    grade->setWordWrap(false);
+    grade->setAlternatingRowColors(true);
+    grade->verticalHeader()->hide();
+    grade->verticalHeader()->setDefaultSectionSize(grade->fontMetrics().height() + 8);
+    grade->horizontalHeader()->setStretchLastSection(true);
+    grade->horizontalHeader()->setHighlightSections(false);
+    grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    if (QAbstractItemModel *m = grade->model())
+        QObject::connect(m, &QAbstractItemModel::modelReset, grade, [grade] {
+            // the last column takes what is left of the width
+            for (int c = 0; c + 1 < grade->model()->columnCount(); ++c)
+                grade->resizeColumnToContents(c);
+        });
 }
 
 QAction *adicionaItem(QMenu *menu, const QString &nome, const QString &texto,

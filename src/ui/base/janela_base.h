@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 class QHBoxLayout;
+class QTableView;
 class QToolButton;
 class QVBoxLayout;
 
@@ -84,6 +85,10 @@ private:
     bool m_processaMensagens = false;
     bool m_jaCentralizada = false;
 };
+
+// A read-only data grid of the module: one line per row, compact rows, columns fitted to
+// their contents each time the rows are read again (call it once the model is set).
+void preparaGrade(QTableView *grade);
 
 // A pop-up menu item with its shortcuts, bound to a handler that runs guarded.
 QAction *adicionaItem(QMenu *menu, const QString &nome, const QString &texto,

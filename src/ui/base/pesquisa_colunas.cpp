@@ -112,10 +112,6 @@ PesquisaPorColuna::PesquisaPorColuna(data::Database &db, Variante variante, QWid
 
     DBGrid1 = new QTableView(Panel_Client);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGrid1->verticalHeader()->hide();
-    DBGrid1->horizontalHeader()->setStretchLastSection(true);
-    DBGrid1->horizontalHeader()->setHighlightSections(false);
     connect(DBGrid1, &QAbstractItemView::doubleClicked, this, guarded([this] { B_OKClick(); }));
     connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this](int secao) { guard([&] { CliqueTitulo(secao); }); });
@@ -136,6 +132,7 @@ void PesquisaPorColuna::setModelo(data::GridModel *modelo)
 {
     m_modelo = modelo;
     m_modelo->bindView(DBGrid1);
+    preparaGrade(DBGrid1);
 }
 
 QStringList PesquisaPorColuna::colunasDoChamador() const { return m_colunas; }

@@ -72,12 +72,9 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(data::Database &db, QWidget *parent)
 
     DBGrid1 = new QTableView(Panel_Client);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGrid1->verticalHeader()->hide();
-    DBGrid1->horizontalHeader()->setStretchLastSection(true);
-    DBGrid1->horizontalHeader()->setHighlightSections(false);
     m_modelo = new data::GridModel(&Query, this);
     m_modelo->bindView(DBGrid1);
+    preparaGrade(DBGrid1);
     connect(DBGrid1, &QAbstractItemView::doubleClicked, this, guarded([this] { B_OKClick(); }));
     connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this](int secao) { guard([&] { OnCliqueTitulo(secao); }); });
