@@ -6,6 +6,7 @@
 #include "expedicao_novo.h"
 #include "global_library.h"
 #include "guard.h"
+#include "keyboard.h"
 #include "pesquisa_colunas.h"
 #include "pesquisa_global.h"
 #include "prompter.h"
@@ -165,6 +166,7 @@ void LibExit()
     g_module->pesquisaGlobal5Report.reset();
     ui::setExceptionHandler({});
     g_module->erro.reset();
+    ui::removeKeyPreview();
     g_module->dados->Database1.detach();
     data::DataModule_Library = nullptr;
     g_module->dados.reset();

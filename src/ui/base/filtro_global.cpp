@@ -244,8 +244,8 @@ bool TF_FiltroGlobal::executaOK()
     try {
         m_db.execReadOnly(QString::fromUtf8(p.text), valores);
     } catch (const data::DbError &e) {
-        erro(tr("Erro no filtro!\rVerifique se o CRITÉRIO DE SELEÇÃO não possui erros.\r") +
-             e.message());
+        erro(tr("Erro no filtro!") + u'\r' +
+             tr("Verifique se o CRITÉRIO DE SELEÇÃO não possui erros.") + u'\r' + e.message());
         return false;
     }
     ResultCommand = comandoFiltro(SQL_MAINTABLE, condicao, ordem);
@@ -262,7 +262,8 @@ void TF_FiltroGlobal::B_OKClick()
 QString TF_FiltroGlobal::mensagem(int falha) const
 {
     switch (Literal::Falha(falha)) {
-    case Literal::DataInvalida: return tr("Data Inválida!\n\rEstilo válido : DD/MM/AAAA");
+    case Literal::DataInvalida:
+        return tr("Data Inválida!") + QStringLiteral("\n\r") + tr("Estilo válido : DD/MM/AAAA");
     case Literal::NumeroInvalido: return tr("Valor numérico inválido!");
     case Literal::ValorInvalido: return tr("Valor inválido!");
     case Literal::NaoFiltravel: return tr("Este campo não pode ser usado no filtro.");

@@ -62,6 +62,15 @@ void instalaKeyPreview()
     qApp->installEventFilter(g_filter);
 }
 
+void removeKeyPreview()
+{
+    if (!g_filter)
+        return;
+    if (qApp)
+        qApp->removeEventFilter(g_filter);
+    delete g_filter.data();
+}
+
 bool ehEnter(const QKeyEvent *e)
 {
     return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;

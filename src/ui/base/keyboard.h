@@ -21,6 +21,8 @@ public:
 
 // Installs the module's key preview on the application (once; safe to call again).
 void instalaKeyPreview();
+// Takes it away again (module end: the application outlives the module's code).
+void removeKeyPreview();
 
 // Enter and Return, from the main keyboard or the keypad.
 bool ehEnter(const QKeyEvent *e);
