@@ -1,5 +1,6 @@
 #pragma once
 
+#include "forms.h"
 #include "query.h"
 
 #include <QDialog>
@@ -24,7 +25,7 @@ namespace console {
 
 // The shipping console: the romaneios of a company and period, coloured by shipping
 // progress, and the starting point of every shipping action.
-class TF_ExpedicaoNovo : public QDialog
+class TF_ExpedicaoNovo : public ui::TF_Single_Form
 {
     Q_OBJECT
 public:
@@ -49,7 +50,7 @@ public:
     data::UpdateSql Upd_Romaneio;
 
     // Runs the show steps once (also on the first show event).
-    void FormShow();
+    void FormShow() override;
     // Reloads the list from the filters; false when a filter was refused.
     bool AtualizaRomaneio();
     void b_contarClick();
@@ -76,14 +77,9 @@ public:
     QToolButton *b_fechamento = nullptr;
     QToolButton *B_EstornarFechamento = nullptr;
     QToolButton *B_LiberarCarga = nullptr;
-    QToolButton *B_Sair = nullptr;
     QAction *acaoLiberarCarga = nullptr;
     QAction *separadorLiberarCarga = nullptr;
     data::GridModel *modelo() const { return m_modelo; }
-
-protected:
-    void showEvent(QShowEvent *e) override;
-    void keyPressEvent(QKeyEvent *e) override;
 
 private:
     void montarTela();
