@@ -112,7 +112,12 @@ PesquisaPorColuna::PesquisaPorColuna(data::Database &db, Variante variante, QWid
 
     DBGrid1 = new QTableView(Panel_Client);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    connect(DBGrid1, &QAbstractItemView::doubleClicked, this, guarded([this] { B_OKClick(); }));
+    connect(DBGrid1, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &i) {
+        // in the multi-select the first column is the tick box: clicking it ticks, not chooses
+        if (m_variante == Variante::MultiplaSelecao && i.column() == 0)
+            return;
+        guard([this] { B_OKClick(); });
+    });
     connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this](int secao) { guard([&] { CliqueTitulo(secao); }); });
 
