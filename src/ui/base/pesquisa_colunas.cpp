@@ -156,6 +156,11 @@ void PesquisaPorColuna::prepara(const QString &comando, pgStyle estilo, int oper
     setResult(0);
     Query.close();
     Query.setSql(comando);
+    // a shared lookup keeps nothing of its previous caller
+    for (data::Param &p : Query.params()) {
+        p.value = QVariant();
+        p.dataType = data::FieldType::Auto;
+    }
     for (auto it = parametros.begin(); it != parametros.end(); ++it)
         if (data::Param *p = Query.findParam(it.key()))
             p->value = it.value();
