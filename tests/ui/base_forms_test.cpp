@@ -321,3 +321,27 @@ TEST_F(BaseFormsTest, filterFiveEndsTheCurrentFieldBeforeItsResult)
     base.B_OK->click();
     EXPECT_FALSE(base.isVisible()); // callers read its fields; the button only closes it
 }
+
+TEST_F(BaseFormsTest, aDataBoxWithoutARecordRefusesTypingQuietly)
+{
+    ScriptedPrompter prompter;
+    data::Query vazia(*db);
+    vazia.setSql(QStringLiteral("select 1 as codigo, 'a'::text as nome where false"));
+    vazia.open();
+    ui::TF_Single_Form5 janela;
+    auto *nome = new ui::TDBEdit;
+    nome->setDataField(&vazia, QStringLiteral("NOME"));
+    janela.layoutCliente()->addWidget(nome);
+    showActive(janela);
+    nome->setFocus();
+    type(QStringLiteral("abc"));
+    EXPECT_TRUE(nome->text().isEmpty());
+    EXPECT_EQ(vazia.state(), data::Query::State::Browse);
+    EXPECT_TRUE(prompter.asked.isEmpty());
+
+    // once a record is being inserted, typing writes the field
+    vazia.insert();
+    type(QStringLiteral("abc"));
+    EXPECT_EQ(vazia.fieldByName(QStringLiteral("nome")).asString(), QStringLiteral("abc"));
+    janela.reject();
+}

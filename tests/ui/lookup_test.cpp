@@ -240,3 +240,16 @@ TEST_F(LookupTest, wordLookupBindsThePatternAndRestoresAFailedSort)
     EXPECT_EQ(vistos, (QStringList{QStringLiteral("JKL3456"), QStringLiteral("ABC1234")}));
     EXPECT_EQ(pesquisa.GetResults(1), QVariant(QStringLiteral("ABC1234")));
 }
+
+TEST_F(LookupTest, aSharedLookupKeepsNoValueOfItsPreviousCaller)
+{
+    ModalScript modal;
+    ui::TF_PesquisaGlobal2 pesquisa(*db);
+    QList<int> linhas;
+    auto conta = [&](QDialog &) { linhas.append(pesquisa.Query.recordCount()); };
+    modal.scripts.push_back(conta);
+    pesquisa.Open(kVeiculos, 1, ui::pgSingle, 1, 1, ativos);
+    modal.scripts.push_back(conta);
+    pesquisa.Open(kVeiculos, 1, ui::pgSingle); // no value for :ativo this time
+    EXPECT_EQ(linhas, (QList<int>{3, 0}));
+}

@@ -3,6 +3,7 @@
 #include "guard.h"
 #include "query.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QLocale>
 
@@ -107,8 +108,12 @@ void TDBEdit::carrega()
 void TDBEdit::grava(const QString &texto)
 {
     const int col = coluna();
-    if (col < 0)
+    if (col < 0 || (m_query->state() == data::Query::State::Browse && m_query->recNo() < 0)) {
+        // no record to write to: the typing is refused, as by a box without data
+        QApplication::beep();
+        carrega();
         return;
+    }
     m_gravando = true;
     const auto fim = qScopeGuard([this] { m_gravando = false; });
     if (m_query->state() == data::Query::State::Browse)

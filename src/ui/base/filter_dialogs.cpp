@@ -16,7 +16,7 @@ TFilter::TFilter(QWidget *parent) : JanelaBase(parent)
                                              QStyle::SP_DialogCancelButton);
     connect(B_OK, &QToolButton::clicked, this, guarded([this] { B_OKClick(); }));
     connect(B_Cancela, &QToolButton::clicked, this, guarded([this] { B_CancelaClick(); }));
-    resize(360, 160);
+    resize(340, 1); // as wide as a small dialog, as tall as its controls
 }
 
 TFilter5::TFilter5(QWidget *parent) : JanelaBase(parent)
@@ -29,7 +29,7 @@ TFilter5::TFilter5(QWidget *parent) : JanelaBase(parent)
                                              QStyle::SP_DialogCancelButton);
     connect(B_OK, &QToolButton::clicked, this, guarded([this] { B_OKClick(); }));
     connect(B_Cancela, &QToolButton::clicked, this, guarded([this] { B_CancelaClick(); }));
-    resize(360, 160);
+    resize(340, 1); // as wide as a small dialog, as tall as its controls
 }
 
 void TFilter5::encerraCampoAtual()

@@ -136,16 +136,6 @@ void JanelaBase::showEvent(QShowEvent *e)
     if (e->spontaneous())
         return; // shown again by the window system (restored from the task bar)
     semBotaoPadrao(this);
-    if (!m_jaCentralizada) {
-        m_jaCentralizada = true;
-        if (!m_redimensionavel)
-            setFixedSize(size().expandedTo(sizeHint()));
-        if (QScreen *tela = screen()) {
-            QRect r = frameGeometry();
-            r.moveCenter(tela->availableGeometry().center());
-            move(r.topLeft());
-        }
-    }
     if (m_processaMensagens)
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     bool aberta = false;
@@ -158,6 +148,18 @@ void JanelaBase::showEvent(QShowEvent *e)
         return;
     }
     guard([&] { FormActivate(); });
+    // a window of fixed size gets what its controls need once the show step has arranged
+    // them; it is centred the first time
+    if (!m_redimensionavel)
+        setFixedSize(size().expandedTo(sizeHint()));
+    if (!m_jaCentralizada) {
+        m_jaCentralizada = true;
+        if (QScreen *tela = screen()) {
+            QRect r = frameGeometry();
+            r.moveCenter(tela->availableGeometry().center());
+            move(r.topLeft());
+        }
+    }
 }
 
 void JanelaBase::keyPressEvent(QKeyEvent *e)

@@ -112,7 +112,12 @@ PesquisaPorColuna::PesquisaPorColuna(data::Database &db, Variante variante, QWid
 
     DBGrid1 = new QTableView(Panel_Client);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    connect(DBGrid1, &QAbstractItemView::doubleClicked, this, guarded([this] { B_OKClick(); }));
+    connect(DBGrid1, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &i) {
+        // in the multi-select the first column is the tick box: clicking it ticks, not chooses
+        if (m_variante == Variante::MultiplaSelecao && i.column() == 0)
+            return;
+        guard([this] { B_OKClick(); });
+    });
     connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this](int secao) { guard([&] { CliqueTitulo(secao); }); });
 
@@ -151,6 +156,11 @@ void PesquisaPorColuna::prepara(const QString &comando, pgStyle estilo, int oper
     setResult(0);
     Query.close();
     Query.setSql(comando);
+    // a shared lookup keeps nothing of its previous caller
+    for (data::Param &p : Query.params()) {
+        p.value = QVariant();
+        p.dataType = data::FieldType::Auto;
+    }
     for (auto it = parametros.begin(); it != parametros.end(); ++it)
         if (data::Param *p = Query.findParam(it.key()))
             p->value = it.value();
