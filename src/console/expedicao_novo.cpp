@@ -63,6 +63,12 @@ TF_ExpedicaoNovo::TF_ExpedicaoNovo(data::Database &db, QWidget *parent)
     Q_Romaneio.setCachedUpdates(true);
     configuraUpdRomaneio(Upd_Romaneio);
     Q_Romaneio.setUpdateObject(&Upd_Romaneio);
+    Q_Romaneio.beforePost = [this](data::Query &q) {
+        contextoGravacao.solicitaPlacaExpedicao =
+            !Q_Parametros.isEmpty() &&
+            Q_Parametros.fieldByName(QStringLiteral("SOLICITA_PLACA_EXPEDICAO")).asInteger() == 1;
+        Q_RomaneioBeforePost(m_db, q, contextoGravacao, data::prompter());
+    };
     Q_Empresa.setSql(QString::fromUtf8(kSqlEmpresas));
     Q_Parametros.setSql(QString::fromUtf8(kSqlParametros));
     Q_ParametroBalanca.setSql(QString::fromUtf8(kSqlParametroBalanca));

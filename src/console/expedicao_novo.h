@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forms.h"
+#include "romaneio_validacao.h"
 #include "query.h"
 
 #include <QDialog>
@@ -48,6 +49,9 @@ public:
     data::Query Q_Parametros;
     data::Query Q_ParametroBalanca;
     data::UpdateSql Upd_Romaneio;
+    // What the window saving a romaneio row shows (the header editor sets it while it is
+    // open); the row's checks run on every post of Q_Romaneio.
+    ContextoGravacaoRomaneio contextoGravacao;
 
     // Runs the show steps once (also on the first show event).
     void FormShow() override;

@@ -438,6 +438,8 @@ void Query::append()
 
 void Query::post()
 {
+    if ((m_state == State::Edit || m_state == State::Insert) && beforePost)
+        beforePost(*this);
     if (m_state == State::Edit) {
         Row &row = m_rows[m_cur];
         if (!m_cached) {

@@ -8,6 +8,8 @@
 #include <QVariant>
 #include <QVector>
 
+#include <functional>
+
 namespace data {
 
 class Query;
@@ -127,6 +129,9 @@ public:
     bool cachedUpdates() const { return m_cached; }
     void setUpdateObject(UpdateSql *u) { m_update = u; }
     UpdateSql *updateObject() const { return m_update; }
+    // Runs before a record in edit or insert is posted; raising keeps the record in edit.
+    std::function<void(Query &)> beforePost;
+
     void edit();
     void insert();
     void append();
