@@ -47,6 +47,30 @@ bool writeSessionRows(PGconn *conn, int company, int language)
     return ok;
 }
 
+// The user's insert, update and delete restrictions of the session package (1 = not
+// allowed), which the module's windows read.
+bool writeRestrictions(PGconn *conn, const QString &flags)
+{
+    const QStringList parts = flags.split(u',');
+    QByteArray values[3];
+    for (int i = 0; i < 3; ++i) {
+        const QString v = parts.value(i).trimmed();
+        if (parts.size() != 3 || (v != QLatin1String("0") && v != QLatin1String("1"))) {
+            std::fprintf(stderr, "--restrictions takes three flags, 0 or 1: insert,update,delete\n");
+            return false;
+        }
+        values[i] = v.toLatin1();
+    }
+    const char *params[] = {values[0].constData(), values[1].constData(), values[2].constData()};
+    PGresult *r = PQexecParams(conn, "CALL quarn.pkg_quarn__set_restricoes($1, $2, $3)", 3,
+                               nullptr, params, nullptr, nullptr, 0);
+    const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK;
+    if (!ok)
+        std::fprintf(stderr, "%s", PQerrorMessage(conn));
+    PQclear(r);
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -73,7 +97,11 @@ int main(int argc, char *argv[])
                                QStringLiteral("path"),
                                QDir(QCoreApplication::applicationDirPath())
                                    .filePath(QStringLiteral("libexpedicao.so")));
-    parser.addOptions({conninfo, company, language, modeless, library});
+    QCommandLineOption restrictions(QStringLiteral("restrictions"),
+                                    QStringLiteral("What the user may not do, as three flags "
+                                                   "insert,update,delete (1 = not allowed)."),
+                                    QStringLiteral("i,u,d"), QStringLiteral("0,0,0"));
+    parser.addOptions({conninfo, company, language, modeless, library, restrictions});
     parser.process(app);
 
     const QByteArray info = parser.value(conninfo).toUtf8();
@@ -98,6 +126,10 @@ int main(int argc, char *argv[])
     if (!writeSessionRows(conn, parser.value(company).toInt(), parser.value(language).toInt())) {
         PQfinish(conn);
         return fail(QStringLiteral("Could not write the session rows."));
+    }
+    if (!writeRestrictions(conn, parser.value(restrictions))) {
+        PQfinish(conn);
+        return fail(QStringLiteral("Could not set the user's restrictions."));
     }
 
     QLibrary module(parser.value(library));

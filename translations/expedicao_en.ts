@@ -19,49 +19,38 @@
     <name>console::AcoesConsole</name>
     <message>
         <source>Esta função ainda não está disponível nesta versão.</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>console::DialogoOkCancela</name>
-    <message>
-        <source>&amp;OK</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source>&amp;Cancela</source>
-        <translation type="unfinished" />
+        <translation>This function is not available in this version yet.</translation>
     </message>
 </context>
 <context>
     <name>console::JanelaLogin</name>
     <message>
         <source>Login</source>
-        <translation type="unfinished" />
+        <translation>Login</translation>
     </message>
     <message>
         <source>&amp;Usuário</source>
-        <translation type="unfinished" />
+        <translation>&amp;User</translation>
     </message>
     <message>
         <source>Usuário</source>
-        <translation type="unfinished" />
+        <translation>User</translation>
     </message>
     <message>
         <source>&amp;Senha</source>
-        <translation type="unfinished" />
+        <translation>&amp;Password</translation>
     </message>
     <message>
         <source>Senha</source>
-        <translation type="unfinished" />
+        <translation>Password</translation>
     </message>
     <message>
         <source>Digite o nome do usuário e a senha</source>
-        <translation type="unfinished" />
+        <translation>Type the user name and password</translation>
     </message>
     <message>
         <source>Senha e usuário não combinam !</source>
-        <translation type="unfinished" />
+        <translation>User and password do not match!</translation>
     </message>
 </context>
 <context>
@@ -76,55 +65,47 @@
     </message>
     <message>
         <source>Abre a expedição do romaneio selecionado</source>
-        <translation type="unfinished" />
+        <translation>Opens the shipping of the selected load</translation>
     </message>
     <message>
         <source>&amp;Imprimir</source>
-        <translation type="unfinished" />
+        <translation>&amp;Print</translation>
     </message>
     <message>
         <source>Imprime os romaneios marcados</source>
-        <translation type="unfinished" />
+        <translation>Prints the marked loads</translation>
     </message>
     <message>
         <source>Encerrar &amp;Romaneio</source>
-        <translation type="unfinished" />
+        <translation>Close &amp;Load</translation>
     </message>
     <message>
         <source>Encerra o Romaneio Selecionado</source>
-        <translation type="unfinished" />
+        <translation>Closes the selected load</translation>
     </message>
     <message>
         <source>&amp;Fechamento</source>
-        <translation type="unfinished" />
+        <translation>&amp;Closing</translation>
     </message>
     <message>
         <source>Fecha a carga do romaneio selecionado</source>
-        <translation type="unfinished" />
+        <translation>Closes the load of the selected romaneio</translation>
     </message>
     <message>
         <source>&amp;Estornar Fechamento</source>
-        <translation type="unfinished" />
+        <translation>&amp;Reverse Closing</translation>
     </message>
     <message>
         <source>Desfaz o fechamento da carga</source>
-        <translation type="unfinished" />
+        <translation>Undoes the load closing</translation>
     </message>
     <message>
         <source>&amp;Liberar Carga</source>
-        <translation type="unfinished" />
+        <translation>&amp;Release Load</translation>
     </message>
     <message>
         <source>Libera a carga acima da capacidade</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>&amp;Sair</source>
-        <translation>E&amp;xit</translation>
-    </message>
-    <message>
-        <source>Fechar a tela</source>
-        <translation type="unfinished" />
+        <translation>Releases the load above capacity</translation>
     </message>
     <message>
         <source>Empresa</source>
@@ -132,15 +113,15 @@
     </message>
     <message>
         <source>Período</source>
-        <translation type="unfinished" />
+        <translation>Period</translation>
     </message>
     <message>
         <source>a</source>
-        <translation type="unfinished" />
+        <translation>to</translation>
     </message>
     <message>
         <source>Situação</source>
-        <translation type="unfinished" />
+        <translation>Status</translation>
     </message>
     <message>
         <source>Pendente</source>
@@ -148,7 +129,7 @@
     </message>
     <message>
         <source>Em processo</source>
-        <translation>In progress</translation>
+        <translation>In process</translation>
     </message>
     <message>
         <source>Concluído</source>
@@ -156,19 +137,19 @@
     </message>
     <message>
         <source>Espécie de Embarque</source>
-        <translation type="unfinished" />
+        <translation>Shipping Kind</translation>
     </message>
     <message>
         <source>Misto</source>
-        <translation type="unfinished" />
+        <translation>Mixed</translation>
     </message>
     <message>
         <source>Caixas</source>
-        <translation type="unfinished" />
+        <translation>Boxes</translation>
     </message>
     <message>
         <source>Tendal</source>
-        <translation type="unfinished" />
+        <translation>Hanging</translation>
     </message>
     <message>
         <source>Data</source>
@@ -176,27 +157,27 @@
     </message>
     <message>
         <source>Romaneio</source>
-        <translation type="unfinished" />
+        <translation>Load</translation>
     </message>
     <message>
         <source>Placa Veículo</source>
-        <translation type="unfinished" />
+        <translation>Vehicle Plate</translation>
     </message>
     <message>
         <source>Região Venda</source>
-        <translation type="unfinished" />
+        <translation>Sales Region</translation>
     </message>
     <message>
         <source>Vendedor</source>
-        <translation type="unfinished" />
+        <translation>Salesperson</translation>
     </message>
     <message>
         <source>Observação</source>
-        <translation type="unfinished" />
+        <translation>Notes</translation>
     </message>
     <message>
         <source>Pedidos</source>
-        <translation type="unfinished" />
+        <translation>Orders</translation>
     </message>
     <message>
         <source>Expedidos</source>
@@ -204,77 +185,66 @@
     </message>
     <message>
         <source>Detalhes</source>
-        <translation type="unfinished" />
+        <translation>Details</translation>
     </message>
     <message>
         <source>Imprimir</source>
-        <translation type="unfinished" />
+        <translation>Print</translation>
     </message>
     <message>
         <source>Encerrar Romaneio</source>
-        <translation type="unfinished" />
+        <translation>Close Load</translation>
     </message>
     <message>
         <source>Fechamento</source>
-        <translation type="unfinished" />
+        <translation>Closing</translation>
     </message>
     <message>
         <source>Estornar Fechamento</source>
-        <translation type="unfinished" />
+        <translation>Reverse Closing</translation>
     </message>
     <message>
         <source>Liberar Carga</source>
-        <translation type="unfinished" />
+        <translation>Release Load</translation>
     </message>
     <message>
         <source>Selecione uma opção (Pendente,Em Processo,Concluído)!</source>
-        <translation type="unfinished" />
+        <translation>Select an option (Pending, In process, Done)!</translation>
     </message>
     <message>
         <source>Data inicial não pode ser maior que a final !</source>
-        <translation type="unfinished" />
+        <translation>The start date cannot be after the end date!</translation>
     </message>
     <message numerus="yes">
         <source>%n romaneio(s)</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
+        <translation><numerusform>%n load(s)</numerusform><numerusform>%n load(s)</numerusform></translation>
     </message>
     <message>
         <source>Desfazer Encerramento</source>
-        <translation type="unfinished" />
+        <translation>Undo Closing</translation>
     </message>
     <message>
         <source>Desfaz o Encerramento da Expedição do Romaneio Selecionado</source>
-        <translation type="unfinished" />
+        <translation>Undoes the shipping closing of the selected load</translation>
     </message>
     <message>
         <source>ATENÇÃO: É necessário selecionar o(s) romaneio(s) !</source>
-        <translation type="unfinished" />
+        <translation>ATTENTION: select the load(s) first!</translation>
     </message>
 </context>
 <context>
     <name>console::TF_ExpedicaoNovoJustificativaLiberacaoCarga</name>
     <message>
         <source>Justificativa Liberação Carga Máxima</source>
-        <translation type="unfinished" />
+        <translation>Maximum Load Release Justification</translation>
     </message>
     <message>
         <source>&amp;Confirmar</source>
-        <translation type="unfinished" />
+        <translation>&amp;Confirm</translation>
     </message>
     <message>
         <source>Confirmar Liberação de Carga Máxia Expedição</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>&amp;Sair</source>
-        <translation>E&amp;xit</translation>
-    </message>
-    <message>
-        <source>Fechar a tela</source>
-        <translation type="unfinished" />
+        <translation>Confirm maximum load release</translation>
     </message>
     <message>
         <source>Código</source>
@@ -282,11 +252,11 @@
     </message>
     <message>
         <source>Romaneio</source>
-        <translation type="unfinished" />
+        <translation>Load</translation>
     </message>
     <message>
         <source>Usuário</source>
-        <translation type="unfinished" />
+        <translation>User</translation>
     </message>
     <message>
         <source>Data</source>
@@ -294,11 +264,11 @@
     </message>
     <message>
         <source>Placa do Veículo</source>
-        <translation type="unfinished" />
+        <translation>Vehicle Plate</translation>
     </message>
     <message>
         <source>Tara Veículo</source>
-        <translation type="unfinished" />
+        <translation>Vehicle Tare</translation>
     </message>
     <message>
         <source>Capacidade</source>
@@ -314,22 +284,22 @@
     </message>
     <message>
         <source>Descreva o motivo da liberação (mínimo de 20 caracteres)</source>
-        <translation type="unfinished" />
+        <translation>Describe the reason for the release (at least 20 characters)</translation>
     </message>
     <message>
         <source>Motivo</source>
-        <translation type="unfinished" />
+        <translation>Reason</translation>
     </message>
 </context>
 <context>
     <name>console::TF_ExpedicaoPlaca</name>
     <message>
         <source>Placa</source>
-        <translation type="unfinished" />
+        <translation>Plate</translation>
     </message>
     <message>
         <source>Digite a Placa do Veículo:</source>
-        <translation type="unfinished" />
+        <translation>Type the vehicle plate:</translation>
     </message>
 </context>
 <context>
@@ -622,7 +592,7 @@
     </message>
     <message>
         <source>Em processo</source>
-        <translation>In progress</translation>
+        <translation>In process</translation>
     </message>
     <message>
         <source>Concluído</source>
@@ -872,6 +842,232 @@
     </message>
 </context>
 <context>
+    <name>ui::DetailGridBase</name>
+    <message>
+        <source>&amp;Novo</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>Gravar e inserir um registro</source>
+        <translation>Save and insert a record</translation>
+    </message>
+    <message>
+        <source>Grava e insere um novo registro</source>
+        <translation>Save and insert a new record</translation>
+    </message>
+    <message>
+        <source>&amp;Grava</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Gravar e fechar a tela</source>
+        <translation>Save and close the window</translation>
+    </message>
+    <message>
+        <source>Grava e fecha a tela</source>
+        <translation>Save and close the window</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>Fechar a janela</source>
+        <translation>Close the window</translation>
+    </message>
+    <message>
+        <source>Fechar a tela</source>
+        <translation>Close the window</translation>
+    </message>
+    <message>
+        <source>&amp;Adiciona</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Modify</translation>
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>Não há registro para editar.</source>
+        <translation>There is no record to edit.</translation>
+    </message>
+    <message>
+        <source>Usuário sem permissão para incluir registros.</source>
+        <translation>The user may not insert records.</translation>
+    </message>
+    <message>
+        <source>Dados alterados. Deseja gravar o registro?</source>
+        <translation>Do you save record?</translation>
+    </message>
+</context>
+<context>
+    <name>ui::JanelaBase</name>
+    <message>
+        <source>&lt;Inserir um Título&gt;</source>
+        <translation>&lt;Insert a Title&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ui::PesquisaPorColuna</name>
+    <message>
+        <source>Pesquisa</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Contendo</source>
+        <translation>Containing</translation>
+    </message>
+    <message>
+        <source>Iniciado</source>
+        <translation>Starting</translation>
+    </message>
+    <message>
+        <source>Finalizado</source>
+        <translation>Ending</translation>
+    </message>
+    <message>
+        <source>&amp;Maiúsculas</source>
+        <translation>&amp;Upper case</translation>
+    </message>
+    <message>
+        <source>Mi&amp;núsculas</source>
+        <translation>&amp;Lower case</translation>
+    </message>
+    <message>
+        <source>&amp;Idêntico</source>
+        <translation>&amp;Exact</translation>
+    </message>
+    <message>
+        <source>&amp;Pesquisar</source>
+        <translation>&amp;Search</translation>
+    </message>
+    <message>
+        <source>&amp;Localizar</source>
+        <translation>&amp;Find</translation>
+    </message>
+    <message>
+        <source>Localiza um registro</source>
+        <translation>Find a record</translation>
+    </message>
+    <message>
+        <source>Campo</source>
+        <translation>Field</translation>
+    </message>
+    <message>
+        <source>Operador</source>
+        <translation>Operator</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Selecione o campo da pesquisa.</source>
+        <translation>Choose the field to search.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TF_DetailGrid2</name>
+    <message>
+        <source>Usuário sem permissão para excluir registros.</source>
+        <translation>The user may not delete records.</translation>
+    </message>
+    <message>
+        <source>Deseja excluir registro?</source>
+        <translation>Do you delete record?</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TF_DetailGrid5</name>
+    <message>
+        <source>Usuário sem permissão para excluir registros.</source>
+        <translation>The user may not delete records.</translation>
+    </message>
+    <message>
+        <source>Deseja excluir registro?</source>
+        <translation>Do you delete record?</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TF_EntryGrid2</name>
+    <message>
+        <source>&amp;Novo</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>Cria um novo registro</source>
+        <translation>Create a new record</translation>
+    </message>
+    <message>
+        <source>&amp;Altera</source>
+        <translation>&amp;Change</translation>
+    </message>
+    <message>
+        <source>Altera o registro corrente</source>
+        <translation>Change the current record</translation>
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>Exclui o registro corrente</source>
+        <translation>Delete the current record</translation>
+    </message>
+    <message>
+        <source>&amp;Filtro</source>
+        <translation>&amp;Filter</translation>
+    </message>
+    <message>
+        <source>Filtra os dados</source>
+        <translation>Filter the data</translation>
+    </message>
+    <message>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>Imprime relatório de conferência</source>
+        <translation>Print the checking report</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>Fechar a tela</source>
+        <translation>Close the window</translation>
+    </message>
+    <message>
+        <source>Permissões</source>
+        <translation>Permissions</translation>
+    </message>
+    <message>
+        <source>&amp;Visualiza</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>Esta lista não tem dados para filtrar.</source>
+        <translation>This list has no data to filter.</translation>
+    </message>
+    <message>
+        <source>Campo %1 não encontrado.</source>
+        <translation>Field %1 not found.</translation>
+    </message>
+</context>
+<context>
     <name>ui::TF_Erro</name>
     <message>
         <source>Mensagem</source>
@@ -888,6 +1084,247 @@
     <message>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TF_FiltroGlobal</name>
+    <message>
+        <source>Filtro</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Critério de Seleção</source>
+        <translation>Selection Criteria</translation>
+    </message>
+    <message>
+        <source>Classificação</source>
+        <translation>Sorting</translation>
+    </message>
+    <message>
+        <source>&amp;Limpar</source>
+        <translation>C&amp;lear</translation>
+    </message>
+    <message>
+        <source>&amp;Restaurar</source>
+        <translation>&amp;Restore</translation>
+    </message>
+    <message>
+        <source>Operadores</source>
+        <translation>Operators</translation>
+    </message>
+    <message>
+        <source>Igual</source>
+        <translation>Equal</translation>
+    </message>
+    <message>
+        <source>Diferente</source>
+        <translation>Different</translation>
+    </message>
+    <message>
+        <source>Menor</source>
+        <translation>Less</translation>
+    </message>
+    <message>
+        <source>Maior</source>
+        <translation>Greater</translation>
+    </message>
+    <message>
+        <source>Menor ou Igual</source>
+        <translation>Less or Equal</translation>
+    </message>
+    <message>
+        <source>Maior ou Igual</source>
+        <translation>Greater or Equal</translation>
+    </message>
+    <message>
+        <source>Abre Parênteses</source>
+        <translation>Open Parenthesis</translation>
+    </message>
+    <message>
+        <source>Fecha Parênteses</source>
+        <translation>Close Parenthesis</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>AND</translation>
+    </message>
+    <message>
+        <source>OU</source>
+        <translation>OR</translation>
+    </message>
+    <message>
+        <source>Iniciado por</source>
+        <translation>Starting with</translation>
+    </message>
+    <message>
+        <source>Contendo</source>
+        <translation>Containing</translation>
+    </message>
+    <message>
+        <source>Finalizado por</source>
+        <translation>Ending with</translation>
+    </message>
+    <message>
+        <source>Período</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>Campos disponíveis</source>
+        <translation>Available fields</translation>
+    </message>
+    <message>
+        <source>Critério</source>
+        <translation>Criteria</translation>
+    </message>
+    <message>
+        <source>Decrescente</source>
+        <translation>Descending</translation>
+    </message>
+    <message>
+        <source>&amp;Adiciona &gt;&gt;</source>
+        <translation>&amp;Add &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; &amp;Remove</source>
+        <translation>&lt;&lt; &amp;Remove</translation>
+    </message>
+    <message>
+        <source>Classificar por</source>
+        <translation>Sort by</translation>
+    </message>
+    <message>
+        <source>Valor numérico inválido!</source>
+        <translation>Invalid number!</translation>
+    </message>
+    <message>
+        <source>Valor inválido!</source>
+        <translation>Invalid value!</translation>
+    </message>
+    <message>
+        <source>Este campo não pode ser usado no filtro.</source>
+        <translation>This field cannot be used in the filter.</translation>
+    </message>
+    <message>
+        <source>Valor igual a</source>
+        <translation>Value equal to</translation>
+    </message>
+    <message>
+        <source>Diferente de</source>
+        <translation>Different from</translation>
+    </message>
+    <message>
+        <source>Menor que</source>
+        <translation>Less than</translation>
+    </message>
+    <message>
+        <source>Maior que</source>
+        <translation>Greater than</translation>
+    </message>
+    <message>
+        <source>Menor ou igual a</source>
+        <translation>Less than or equal to</translation>
+    </message>
+    <message>
+        <source>Maior ou igual a</source>
+        <translation>Greater than or equal to</translation>
+    </message>
+    <message>
+        <source>Selecione um campo disponível!</source>
+        <translation>Choose an available field!</translation>
+    </message>
+    <message>
+        <source>Nenhum campo foi selecionado !</source>
+        <translation>No field was selected!</translation>
+    </message>
+    <message>
+        <source>Valor Inicial</source>
+        <translation>Initial Value</translation>
+    </message>
+    <message>
+        <source>Valor Final</source>
+        <translation>Final Value</translation>
+    </message>
+    <message>
+        <source>Erro no filtro!</source>
+        <translation>Filter error!</translation>
+    </message>
+    <message>
+        <source>Verifique se o CRITÉRIO DE SELEÇÃO não possui erros.</source>
+        <translation>Check the SELECTION CRITERIA for errors.</translation>
+    </message>
+    <message>
+        <source>Data Inválida!</source>
+        <translation>Invalid Date!</translation>
+    </message>
+    <message>
+        <source>Estilo válido : DD/MM/AAAA</source>
+        <translation>Valid style: DD/MM/YYYY</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TF_PesquisaGlobal</name>
+    <message>
+        <source>Pesquisa</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Conteúdo</source>
+        <translation>Contents</translation>
+    </message>
+    <message>
+        <source>Considera o conteúdo do campo para executar a pesquisa</source>
+        <translation>Searches anywhere in the field</translation>
+    </message>
+    <message>
+        <source>Iniciado por</source>
+        <translation>Starting with</translation>
+    </message>
+    <message>
+        <source>Considera o início do campo para executar a pesquisa</source>
+        <translation>Searches the start of the field</translation>
+    </message>
+    <message>
+        <source>Finalizado por</source>
+        <translation>Ending with</translation>
+    </message>
+    <message>
+        <source>Considera o final do campo para executar a pesquisa</source>
+        <translation>Searches the end of the field</translation>
+    </message>
+    <message>
+        <source>&amp;Pesquisar</source>
+        <translation>&amp;Search</translation>
+    </message>
+    <message>
+        <source>Erro no filtro!</source>
+        <translation>Filter error!</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TF_PesquisaMultiplaSelecao</name>
+    <message>
+        <source>Selecionar Todos</source>
+        <translation>Select All</translation>
+    </message>
+    <message>
+        <source>Desmarcar Todos</source>
+        <translation>Clear All</translation>
+    </message>
+    <message>
+        <source>Inverter Seleção</source>
+        <translation>Invert Selection</translation>
+    </message>
+    <message>
+        <source>Coluna de resultado inválida: %1.</source>
+        <translation>Invalid result column: %1.</translation>
     </message>
 </context>
 <context>
@@ -935,6 +1372,54 @@
     <message>
         <source>Total: %1</source>
         <translation>Total: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TF_Single_Form</name>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>Cerra la pantalla</source>
+        <translation>Close the window</translation>
+    </message>
+    <message>
+        <source>&amp;Salir</source>
+        <translation>E&amp;xit</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TF_Single_Form5</name>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>Fechar a tela</source>
+        <translation>Close the window</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TFilter</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TFilter5</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancel</translation>
     </message>
 </context>
 </TS>

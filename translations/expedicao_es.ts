@@ -19,49 +19,38 @@
     <name>console::AcoesConsole</name>
     <message>
         <source>Esta função ainda não está disponível nesta versão.</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>console::DialogoOkCancela</name>
-    <message>
-        <source>&amp;OK</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source>&amp;Cancela</source>
-        <translation type="unfinished" />
+        <translation>Esta función aún no está disponible en esta versión.</translation>
     </message>
 </context>
 <context>
     <name>console::JanelaLogin</name>
     <message>
         <source>Login</source>
-        <translation type="unfinished" />
+        <translation>Login</translation>
     </message>
     <message>
         <source>&amp;Usuário</source>
-        <translation type="unfinished" />
+        <translation>&amp;Usuario</translation>
     </message>
     <message>
         <source>Usuário</source>
-        <translation type="unfinished" />
+        <translation>Usuario</translation>
     </message>
     <message>
         <source>&amp;Senha</source>
-        <translation type="unfinished" />
+        <translation>&amp;Contraseña</translation>
     </message>
     <message>
         <source>Senha</source>
-        <translation type="unfinished" />
+        <translation>Contraseña</translation>
     </message>
     <message>
         <source>Digite o nome do usuário e a senha</source>
-        <translation type="unfinished" />
+        <translation>Digite el nombre de usuario y la contraseña</translation>
     </message>
     <message>
         <source>Senha e usuário não combinam !</source>
-        <translation type="unfinished" />
+        <translation>¡Contraseña y usuario no coinciden!</translation>
     </message>
 </context>
 <context>
@@ -76,55 +65,47 @@
     </message>
     <message>
         <source>Abre a expedição do romaneio selecionado</source>
-        <translation type="unfinished" />
+        <translation>Abre la expedición del romaneo seleccionado</translation>
     </message>
     <message>
         <source>&amp;Imprimir</source>
-        <translation type="unfinished" />
+        <translation>&amp;Imprimir</translation>
     </message>
     <message>
         <source>Imprime os romaneios marcados</source>
-        <translation type="unfinished" />
+        <translation>Imprime los romaneos marcados</translation>
     </message>
     <message>
         <source>Encerrar &amp;Romaneio</source>
-        <translation type="unfinished" />
+        <translation>Cerrar &amp;Romaneo</translation>
     </message>
     <message>
         <source>Encerra o Romaneio Selecionado</source>
-        <translation type="unfinished" />
+        <translation>Cierra el Romaneo Seleccionado</translation>
     </message>
     <message>
         <source>&amp;Fechamento</source>
-        <translation type="unfinished" />
+        <translation>&amp;Cierre</translation>
     </message>
     <message>
         <source>Fecha a carga do romaneio selecionado</source>
-        <translation type="unfinished" />
+        <translation>Cierra la carga del romaneo seleccionado</translation>
     </message>
     <message>
         <source>&amp;Estornar Fechamento</source>
-        <translation type="unfinished" />
+        <translation>&amp;Revertir Cierre</translation>
     </message>
     <message>
         <source>Desfaz o fechamento da carga</source>
-        <translation type="unfinished" />
+        <translation>Deshace el cierre de la carga</translation>
     </message>
     <message>
         <source>&amp;Liberar Carga</source>
-        <translation type="unfinished" />
+        <translation>&amp;Liberar Carga</translation>
     </message>
     <message>
         <source>Libera a carga acima da capacidade</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>&amp;Sair</source>
-        <translation>&amp;Salir</translation>
-    </message>
-    <message>
-        <source>Fechar a tela</source>
-        <translation type="unfinished" />
+        <translation>Libera la carga por encima de la capacidad</translation>
     </message>
     <message>
         <source>Empresa</source>
@@ -132,15 +113,15 @@
     </message>
     <message>
         <source>Período</source>
-        <translation type="unfinished" />
+        <translation>Período</translation>
     </message>
     <message>
         <source>a</source>
-        <translation type="unfinished" />
+        <translation>a</translation>
     </message>
     <message>
         <source>Situação</source>
-        <translation type="unfinished" />
+        <translation>Situación</translation>
     </message>
     <message>
         <source>Pendente</source>
@@ -156,19 +137,19 @@
     </message>
     <message>
         <source>Espécie de Embarque</source>
-        <translation type="unfinished" />
+        <translation>Especie de Embarque</translation>
     </message>
     <message>
         <source>Misto</source>
-        <translation type="unfinished" />
+        <translation>Mixto</translation>
     </message>
     <message>
         <source>Caixas</source>
-        <translation type="unfinished" />
+        <translation>Cajas</translation>
     </message>
     <message>
         <source>Tendal</source>
-        <translation type="unfinished" />
+        <translation>Tendal</translation>
     </message>
     <message>
         <source>Data</source>
@@ -176,27 +157,27 @@
     </message>
     <message>
         <source>Romaneio</source>
-        <translation type="unfinished" />
+        <translation>Romaneo</translation>
     </message>
     <message>
         <source>Placa Veículo</source>
-        <translation type="unfinished" />
+        <translation>Placa Vehículo</translation>
     </message>
     <message>
         <source>Região Venda</source>
-        <translation type="unfinished" />
+        <translation>Región de Venta</translation>
     </message>
     <message>
         <source>Vendedor</source>
-        <translation type="unfinished" />
+        <translation>Vendedor</translation>
     </message>
     <message>
         <source>Observação</source>
-        <translation type="unfinished" />
+        <translation>Observación</translation>
     </message>
     <message>
         <source>Pedidos</source>
-        <translation type="unfinished" />
+        <translation>Pedidos</translation>
     </message>
     <message>
         <source>Expedidos</source>
@@ -204,77 +185,66 @@
     </message>
     <message>
         <source>Detalhes</source>
-        <translation type="unfinished" />
+        <translation>Detalles</translation>
     </message>
     <message>
         <source>Imprimir</source>
-        <translation type="unfinished" />
+        <translation>Imprimir</translation>
     </message>
     <message>
         <source>Encerrar Romaneio</source>
-        <translation type="unfinished" />
+        <translation>Cerrar Romaneo</translation>
     </message>
     <message>
         <source>Fechamento</source>
-        <translation type="unfinished" />
+        <translation>Cierre</translation>
     </message>
     <message>
         <source>Estornar Fechamento</source>
-        <translation type="unfinished" />
+        <translation>Revertir Cierre</translation>
     </message>
     <message>
         <source>Liberar Carga</source>
-        <translation type="unfinished" />
+        <translation>Liberar Carga</translation>
     </message>
     <message>
         <source>Selecione uma opção (Pendente,Em Processo,Concluído)!</source>
-        <translation type="unfinished" />
+        <translation>¡Seleccione una opción (Pendiente, En Proceso, Concluido)!</translation>
     </message>
     <message>
         <source>Data inicial não pode ser maior que a final !</source>
-        <translation type="unfinished" />
+        <translation>¡La fecha inicial no puede ser mayor que la final!</translation>
     </message>
     <message numerus="yes">
         <source>%n romaneio(s)</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
+        <translation><numerusform>%n romaneo(s)</numerusform><numerusform>%n romaneo(s)</numerusform></translation>
     </message>
     <message>
         <source>Desfazer Encerramento</source>
-        <translation type="unfinished" />
+        <translation>Deshacer Cierre</translation>
     </message>
     <message>
         <source>Desfaz o Encerramento da Expedição do Romaneio Selecionado</source>
-        <translation type="unfinished" />
+        <translation>Deshace el cierre de expedición del romaneo seleccionado</translation>
     </message>
     <message>
         <source>ATENÇÃO: É necessário selecionar o(s) romaneio(s) !</source>
-        <translation type="unfinished" />
+        <translation>ATENCIÓN: ¡Es necesario seleccionar el(los) romaneo(s)!</translation>
     </message>
 </context>
 <context>
     <name>console::TF_ExpedicaoNovoJustificativaLiberacaoCarga</name>
     <message>
         <source>Justificativa Liberação Carga Máxima</source>
-        <translation type="unfinished" />
+        <translation>Justificación Liberación Carga Máxima</translation>
     </message>
     <message>
         <source>&amp;Confirmar</source>
-        <translation type="unfinished" />
+        <translation>&amp;Confirmar</translation>
     </message>
     <message>
         <source>Confirmar Liberação de Carga Máxia Expedição</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>&amp;Sair</source>
-        <translation>&amp;Salir</translation>
-    </message>
-    <message>
-        <source>Fechar a tela</source>
-        <translation type="unfinished" />
+        <translation>Confirmar Liberación de Carga Máxima</translation>
     </message>
     <message>
         <source>Código</source>
@@ -282,11 +252,11 @@
     </message>
     <message>
         <source>Romaneio</source>
-        <translation type="unfinished" />
+        <translation>Romaneo</translation>
     </message>
     <message>
         <source>Usuário</source>
-        <translation type="unfinished" />
+        <translation>Usuario</translation>
     </message>
     <message>
         <source>Data</source>
@@ -294,11 +264,11 @@
     </message>
     <message>
         <source>Placa do Veículo</source>
-        <translation type="unfinished" />
+        <translation>Placa del Vehículo</translation>
     </message>
     <message>
         <source>Tara Veículo</source>
-        <translation type="unfinished" />
+        <translation>Tara Vehículo</translation>
     </message>
     <message>
         <source>Capacidade</source>
@@ -314,22 +284,22 @@
     </message>
     <message>
         <source>Descreva o motivo da liberação (mínimo de 20 caracteres)</source>
-        <translation type="unfinished" />
+        <translation>Describa el motivo de la liberación (mínimo 20 caracteres)</translation>
     </message>
     <message>
         <source>Motivo</source>
-        <translation type="unfinished" />
+        <translation>Motivo</translation>
     </message>
 </context>
 <context>
     <name>console::TF_ExpedicaoPlaca</name>
     <message>
         <source>Placa</source>
-        <translation type="unfinished" />
+        <translation>Placa</translation>
     </message>
     <message>
         <source>Digite a Placa do Veículo:</source>
-        <translation type="unfinished" />
+        <translation>Digite la Placa del Vehículo:</translation>
     </message>
 </context>
 <context>
@@ -872,6 +842,232 @@
     </message>
 </context>
 <context>
+    <name>ui::DetailGridBase</name>
+    <message>
+        <source>&amp;Novo</source>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <source>Gravar e inserir um registro</source>
+        <translation>Grabar e insertar un registro</translation>
+    </message>
+    <message>
+        <source>Grava e insere um novo registro</source>
+        <translation>Graba e inserta un nuevo registro</translation>
+    </message>
+    <message>
+        <source>&amp;Grava</source>
+        <translation>&amp;Graba</translation>
+    </message>
+    <message>
+        <source>Gravar e fechar a tela</source>
+        <translation>Grabar y cerrar la pantalla</translation>
+    </message>
+    <message>
+        <source>Grava e fecha a tela</source>
+        <translation>Graba y cierra la pantalla</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Fechar a janela</source>
+        <translation>Cerrar la ventana</translation>
+    </message>
+    <message>
+        <source>Fechar a tela</source>
+        <translation>Cerrar la pantalla</translation>
+    </message>
+    <message>
+        <source>&amp;Adiciona</source>
+        <translation>&amp;Agrega</translation>
+    </message>
+    <message>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Modifica</translation>
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Borra</translation>
+    </message>
+    <message>
+        <source>Não há registro para editar.</source>
+        <translation>No hay registro para editar.</translation>
+    </message>
+    <message>
+        <source>Usuário sem permissão para incluir registros.</source>
+        <translation>Usuario sin permiso para incluir registros.</translation>
+    </message>
+    <message>
+        <source>Dados alterados. Deseja gravar o registro?</source>
+        <translation>Desea gravar el registro?</translation>
+    </message>
+</context>
+<context>
+    <name>ui::JanelaBase</name>
+    <message>
+        <source>&lt;Inserir um Título&gt;</source>
+        <translation>&lt;Insertar un Título&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ui::PesquisaPorColuna</name>
+    <message>
+        <source>Pesquisa</source>
+        <translation>Búsqueda</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancela</translation>
+    </message>
+    <message>
+        <source>Contendo</source>
+        <translation>Conteniendo</translation>
+    </message>
+    <message>
+        <source>Iniciado</source>
+        <translation>Iniciado</translation>
+    </message>
+    <message>
+        <source>Finalizado</source>
+        <translation>Finalizado</translation>
+    </message>
+    <message>
+        <source>&amp;Maiúsculas</source>
+        <translation>&amp;Mayúsculas</translation>
+    </message>
+    <message>
+        <source>Mi&amp;núsculas</source>
+        <translation>Mi&amp;núsculas</translation>
+    </message>
+    <message>
+        <source>&amp;Idêntico</source>
+        <translation>&amp;Idéntico</translation>
+    </message>
+    <message>
+        <source>&amp;Pesquisar</source>
+        <translation>&amp;Buscar</translation>
+    </message>
+    <message>
+        <source>&amp;Localizar</source>
+        <translation>&amp;Localizar</translation>
+    </message>
+    <message>
+        <source>Localiza um registro</source>
+        <translation>Localiza un registro</translation>
+    </message>
+    <message>
+        <source>Campo</source>
+        <translation>Campo</translation>
+    </message>
+    <message>
+        <source>Operador</source>
+        <translation>Operador</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Selecione o campo da pesquisa.</source>
+        <translation>Seleccione el campo de la búsqueda.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TF_DetailGrid2</name>
+    <message>
+        <source>Usuário sem permissão para excluir registros.</source>
+        <translation>Usuario sin permiso para borrar registros.</translation>
+    </message>
+    <message>
+        <source>Deseja excluir registro?</source>
+        <translation>Desea borrar el registro?</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TF_DetailGrid5</name>
+    <message>
+        <source>Usuário sem permissão para excluir registros.</source>
+        <translation>Usuario sin permiso para borrar registros.</translation>
+    </message>
+    <message>
+        <source>Deseja excluir registro?</source>
+        <translation>Desea borrar el registro?</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TF_EntryGrid2</name>
+    <message>
+        <source>&amp;Novo</source>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <source>Cria um novo registro</source>
+        <translation>Crea un nuevo registro</translation>
+    </message>
+    <message>
+        <source>&amp;Altera</source>
+        <translation>&amp;Modifica</translation>
+    </message>
+    <message>
+        <source>Altera o registro corrente</source>
+        <translation>Modifica el registro actual</translation>
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Borra</translation>
+    </message>
+    <message>
+        <source>Exclui o registro corrente</source>
+        <translation>Borra el registro actual</translation>
+    </message>
+    <message>
+        <source>&amp;Filtro</source>
+        <translation>&amp;Filtro</translation>
+    </message>
+    <message>
+        <source>Filtra os dados</source>
+        <translation>Filtra los datos</translation>
+    </message>
+    <message>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Imprime</translation>
+    </message>
+    <message>
+        <source>Imprime relatório de conferência</source>
+        <translation>Imprime informe de conferencia</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Fechar a tela</source>
+        <translation>Cerrar la pantalla</translation>
+    </message>
+    <message>
+        <source>Permissões</source>
+        <translation>Permisos</translation>
+    </message>
+    <message>
+        <source>&amp;Visualiza</source>
+        <translation>&amp;Visualiza</translation>
+    </message>
+    <message>
+        <source>Esta lista não tem dados para filtrar.</source>
+        <translation>Esta lista no tiene datos para filtrar.</translation>
+    </message>
+    <message>
+        <source>Campo %1 não encontrado.</source>
+        <translation>Campo %1 no encontrado.</translation>
+    </message>
+</context>
+<context>
     <name>ui::TF_Erro</name>
     <message>
         <source>Mensagem</source>
@@ -888,6 +1084,247 @@
     <message>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TF_FiltroGlobal</name>
+    <message>
+        <source>Filtro</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <source>Critério de Seleção</source>
+        <translation>Criterio de Selección</translation>
+    </message>
+    <message>
+        <source>Classificação</source>
+        <translation>Clasificación</translation>
+    </message>
+    <message>
+        <source>&amp;Limpar</source>
+        <translation>&amp;Limpiar</translation>
+    </message>
+    <message>
+        <source>&amp;Restaurar</source>
+        <translation>&amp;Restaurar</translation>
+    </message>
+    <message>
+        <source>Operadores</source>
+        <translation>Operadores</translation>
+    </message>
+    <message>
+        <source>Igual</source>
+        <translation>Igual</translation>
+    </message>
+    <message>
+        <source>Diferente</source>
+        <translation>Diferente</translation>
+    </message>
+    <message>
+        <source>Menor</source>
+        <translation>Menor</translation>
+    </message>
+    <message>
+        <source>Maior</source>
+        <translation>Mayor</translation>
+    </message>
+    <message>
+        <source>Menor ou Igual</source>
+        <translation>Menor o Igual</translation>
+    </message>
+    <message>
+        <source>Maior ou Igual</source>
+        <translation>Mayor o Igual</translation>
+    </message>
+    <message>
+        <source>Abre Parênteses</source>
+        <translation>Abre Paréntesis</translation>
+    </message>
+    <message>
+        <source>Fecha Parênteses</source>
+        <translation>Cierra Paréntesis</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>OU</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>Iniciado por</source>
+        <translation>Iniciado por</translation>
+    </message>
+    <message>
+        <source>Contendo</source>
+        <translation>Conteniendo</translation>
+    </message>
+    <message>
+        <source>Finalizado por</source>
+        <translation>Finalizado por</translation>
+    </message>
+    <message>
+        <source>Período</source>
+        <translation>Período</translation>
+    </message>
+    <message>
+        <source>Campos disponíveis</source>
+        <translation>Campos disponibles</translation>
+    </message>
+    <message>
+        <source>Critério</source>
+        <translation>Criterio</translation>
+    </message>
+    <message>
+        <source>Decrescente</source>
+        <translation>Descendente</translation>
+    </message>
+    <message>
+        <source>&amp;Adiciona &gt;&gt;</source>
+        <translation>&amp;Agrega &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; &amp;Remove</source>
+        <translation>&lt;&lt; &amp;Quita</translation>
+    </message>
+    <message>
+        <source>Classificar por</source>
+        <translation>Clasificar por</translation>
+    </message>
+    <message>
+        <source>Valor numérico inválido!</source>
+        <translation>¡Valor numérico inválido!</translation>
+    </message>
+    <message>
+        <source>Valor inválido!</source>
+        <translation>¡Valor inválido!</translation>
+    </message>
+    <message>
+        <source>Este campo não pode ser usado no filtro.</source>
+        <translation>Este campo no puede usarse en el filtro.</translation>
+    </message>
+    <message>
+        <source>Valor igual a</source>
+        <translation>Valor igual a</translation>
+    </message>
+    <message>
+        <source>Diferente de</source>
+        <translation>Diferente de</translation>
+    </message>
+    <message>
+        <source>Menor que</source>
+        <translation>Menor que</translation>
+    </message>
+    <message>
+        <source>Maior que</source>
+        <translation>Mayor que</translation>
+    </message>
+    <message>
+        <source>Menor ou igual a</source>
+        <translation>Menor o igual a</translation>
+    </message>
+    <message>
+        <source>Maior ou igual a</source>
+        <translation>Mayor o igual a</translation>
+    </message>
+    <message>
+        <source>Selecione um campo disponível!</source>
+        <translation>¡Seleccione un campo disponible!</translation>
+    </message>
+    <message>
+        <source>Nenhum campo foi selecionado !</source>
+        <translation>¡Ningún campo fue seleccionado!</translation>
+    </message>
+    <message>
+        <source>Valor Inicial</source>
+        <translation>Valor Inicial</translation>
+    </message>
+    <message>
+        <source>Valor Final</source>
+        <translation>Valor Final</translation>
+    </message>
+    <message>
+        <source>Erro no filtro!</source>
+        <translation>¡Error en el filtro!</translation>
+    </message>
+    <message>
+        <source>Verifique se o CRITÉRIO DE SELEÇÃO não possui erros.</source>
+        <translation>Verifique si el CRITERIO DE SELECCIÓN no tiene errores.</translation>
+    </message>
+    <message>
+        <source>Data Inválida!</source>
+        <translation>¡Fecha Inválida!</translation>
+    </message>
+    <message>
+        <source>Estilo válido : DD/MM/AAAA</source>
+        <translation>Estilo válido : DD/MM/AAAA</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TF_PesquisaGlobal</name>
+    <message>
+        <source>Pesquisa</source>
+        <translation>Búsqueda</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancela</translation>
+    </message>
+    <message>
+        <source>Conteúdo</source>
+        <translation>Contenido</translation>
+    </message>
+    <message>
+        <source>Considera o conteúdo do campo para executar a pesquisa</source>
+        <translation>Considera el contenido del campo para ejecutar la búsqueda</translation>
+    </message>
+    <message>
+        <source>Iniciado por</source>
+        <translation>Iniciado por</translation>
+    </message>
+    <message>
+        <source>Considera o início do campo para executar a pesquisa</source>
+        <translation>Considera el inicio del campo para ejecutar la búsqueda</translation>
+    </message>
+    <message>
+        <source>Finalizado por</source>
+        <translation>Finalizado por</translation>
+    </message>
+    <message>
+        <source>Considera o final do campo para executar a pesquisa</source>
+        <translation>Considera el final del campo para ejecutar la búsqueda</translation>
+    </message>
+    <message>
+        <source>&amp;Pesquisar</source>
+        <translation>&amp;Buscar</translation>
+    </message>
+    <message>
+        <source>Erro no filtro!</source>
+        <translation>¡Error en el filtro!</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TF_PesquisaMultiplaSelecao</name>
+    <message>
+        <source>Selecionar Todos</source>
+        <translation>Seleccionar Todos</translation>
+    </message>
+    <message>
+        <source>Desmarcar Todos</source>
+        <translation>Desmarcar Todos</translation>
+    </message>
+    <message>
+        <source>Inverter Seleção</source>
+        <translation>Invertir Selección</translation>
+    </message>
+    <message>
+        <source>Coluna de resultado inválida: %1.</source>
+        <translation>Columna de resultado inválida: %1.</translation>
     </message>
 </context>
 <context>
@@ -935,6 +1372,54 @@
     <message>
         <source>Total: %1</source>
         <translation>Total: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TF_Single_Form</name>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Cerra la pantalla</source>
+        <translation>Cierra la pantalla</translation>
+    </message>
+    <message>
+        <source>&amp;Salir</source>
+        <translation>&amp;Salir</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TF_Single_Form5</name>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Fechar a tela</source>
+        <translation>Cerrar la pantalla</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TFilter</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancela</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TFilter5</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancela</translation>
     </message>
 </context>
 </TS>

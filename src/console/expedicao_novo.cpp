@@ -7,6 +7,7 @@
 #include "grid_model.h"
 #include "guard.h"
 #include "prompter.h"
+#include "ordenacao.h"
 #include "romaneio_lista.h"
 
 #include <QAction>
@@ -47,22 +48,10 @@ void avisa(MessageKind tipo, const QString &texto)
     throw data::Abort();
 }
 
-QToolButton *botao(QWidget *parent, const QString &texto, const QString &dica,
-                   QStyle::StandardPixmap icone)
-{
-    auto *b = new QToolButton(parent);
-    b->setText(texto);
-    b->setToolTip(dica);
-    b->setIcon(parent->style()->standardIcon(icone));
-    b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    b->setAutoRaise(true);
-    b->setMinimumSize(84, 48);
-    return b;
-}
 } // namespace
 
 TF_ExpedicaoNovo::TF_ExpedicaoNovo(data::Database &db, QWidget *parent)
-    : QDialog(parent), Q_Romaneio(db), Q_Empresa(db), Q_Parametros(db), Q_ParametroBalanca(db),
+    : ui::TF_Single_Form(parent), Q_Romaneio(db), Q_Empresa(db), Q_Parametros(db), Q_ParametroBalanca(db),
       m_db(db)
 {
     setObjectName(QStringLiteral("F_ExpedicaoNovo"));
@@ -74,6 +63,12 @@ TF_ExpedicaoNovo::TF_ExpedicaoNovo(data::Database &db, QWidget *parent)
     Q_Romaneio.setCachedUpdates(true);
     configuraUpdRomaneio(Upd_Romaneio);
     Q_Romaneio.setUpdateObject(&Upd_Romaneio);
+    Q_Romaneio.beforePost = [this](data::Query &q) {
+        contextoGravacao.solicitaPlacaExpedicao =
+            !Q_Parametros.isEmpty() &&
+            Q_Parametros.fieldByName(QStringLiteral("SOLICITA_PLACA_EXPEDICAO")).asInteger() == 1;
+        Q_RomaneioBeforePost(m_db, q, contextoGravacao, data::prompter());
+    };
     Q_Empresa.setSql(QString::fromUtf8(kSqlEmpresas));
     Q_Parametros.setSql(QString::fromUtf8(kSqlParametros));
     Q_ParametroBalanca.setSql(QString::fromUtf8(kSqlParametroBalanca));
@@ -87,35 +82,32 @@ TF_ExpedicaoNovo::~TF_ExpedicaoNovo() = default;
 
 void TF_ExpedicaoNovo::montarTela()
 {
-    // tool bar
-    auto *barra = new QFrame(this);
-    barra->setObjectName(QStringLiteral("Panel_ToolBar"));
-    barra->setStyleSheet(QStringLiteral("#Panel_ToolBar { background: white; "
-                                        "border-bottom: 1px solid #c8ced6; }"));
-    auto *barraLayout = new QHBoxLayout(barra);
-    barraLayout->setContentsMargins(6, 4, 6, 4);
-    barraLayout->setSpacing(2);
-    b_contar = botao(barra, tr("&Detalhes"), tr("Abre a expedição do romaneio selecionado"),
+    // tool bar, after the base's exit button
+    auto *barra = Panel_ToolBar;
+    auto botao = [barra](const char *nome, const QString &texto, const QString &dica,
+                         QStyle::StandardPixmap icone) {
+        QToolButton *b = barra->adicionaBotao(QLatin1String(nome), texto, dica, icone);
+        b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        b->setMinimumSize(84, 48);
+        return b;
+    };
+    b_contar = botao("b_contar", tr("&Detalhes"), tr("Abre a expedição do romaneio selecionado"),
                      QStyle::SP_FileDialogDetailedView);
-    b_imprimir = botao(barra, tr("&Imprimir"), tr("Imprime os romaneios marcados"),
+    b_imprimir = botao("b_imprimir", tr("&Imprimir"), tr("Imprime os romaneios marcados"),
                        QStyle::SP_FileIcon);
-    B_EncerrarRomaneio = botao(barra, tr("Encerrar &Romaneio"), tr("Encerra o Romaneio Selecionado"),
-                               QStyle::SP_DialogApplyButton);
-    b_fechamento = botao(barra, tr("&Fechamento"), tr("Fecha a carga do romaneio selecionado"),
-                         QStyle::SP_DialogSaveButton);
-    B_EstornarFechamento = botao(barra, tr("&Estornar Fechamento"),
+    B_EncerrarRomaneio = botao("B_EncerrarRomaneio", tr("Encerrar &Romaneio"),
+                               tr("Encerra o Romaneio Selecionado"), QStyle::SP_DialogApplyButton);
+    b_fechamento = botao("b_fechamento", tr("&Fechamento"),
+                         tr("Fecha a carga do romaneio selecionado"), QStyle::SP_DialogSaveButton);
+    B_EstornarFechamento = botao("B_EstornarFechamento", tr("&Estornar Fechamento"),
                                  tr("Desfaz o fechamento da carga"), QStyle::SP_BrowserReload);
-    B_LiberarCarga = botao(barra, tr("&Liberar Carga"), tr("Libera a carga acima da capacidade"),
-                           QStyle::SP_DialogYesButton);
-    B_Sair = botao(barra, tr("&Sair"), tr("Fechar a tela"), QStyle::SP_DialogCloseButton);
-    for (QToolButton *b : {b_contar, b_imprimir, B_EncerrarRomaneio, b_fechamento,
-                           B_EstornarFechamento, B_LiberarCarga})
-        barraLayout->addWidget(b);
-    barraLayout->addStretch();
-    barraLayout->addWidget(B_Sair);
+    B_LiberarCarga = botao("B_LiberarCarga", tr("&Liberar Carga"),
+                           tr("Libera a carga acima da capacidade"), QStyle::SP_DialogYesButton);
+    B_Sair->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    B_Sair->setMinimumSize(84, 48);
 
     // filters
-    auto *filtros = new QFrame(this);
+    auto *filtros = new QFrame(Panel_Client);
     auto *filtrosLayout = new QHBoxLayout(filtros);
     filtrosLayout->setContentsMargins(10, 8, 10, 4);
     auto *empresaBox = new QVBoxLayout;
@@ -162,7 +154,7 @@ void TF_ExpedicaoNovo::montarTela()
     filtrosLayout->addStretch();
 
     // the list
-    DBGrid1 = new QTableView(this);
+    DBGrid1 = new QTableView(Panel_Client);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     m_modelo = new data::GridModel(&Q_Romaneio, this);
     m_modelo->setColumns({
@@ -190,13 +182,11 @@ void TF_ExpedicaoNovo::montarTela()
     DBGrid1->horizontalHeader()->setSectionResizeMode(5, QHeaderView::Stretch);
     DBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
 
-    m_resumo = new QLabel(this);
+    m_resumo = new QLabel(Panel_Client);
     m_resumo->setContentsMargins(10, 2, 10, 4);
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    QVBoxLayout *layout = layoutCliente();
     layout->setSpacing(0);
-    layout->addWidget(barra);
     layout->addWidget(filtros);
     auto *grade = new QVBoxLayout;
     grade->setContentsMargins(10, 6, 10, 0);
@@ -204,9 +194,8 @@ void TF_ExpedicaoNovo::montarTela()
     layout->addLayout(grade, 1);
     layout->addWidget(m_resumo);
 
-    // pop-up menu, in the tool bar's order
-    auto *menu = new QMenu(this);
-    menu->addAction(tr("&Sair"), this, &QDialog::reject);
+    // pop-up menu, in the tool bar's order, after the base's "Sair"
+    QMenu *menu = PopupMenu3;
     menu->addSeparator();
     menu->addAction(tr("Detalhes"), this, ui::guarded([this] { b_contarClick(); }));
     menu->addAction(tr("Imprimir"), this, ui::guarded([this] { b_imprimirClick(); }));
@@ -230,7 +219,10 @@ void TF_ExpedicaoNovo::montarTela()
             ui::guarded([this] { executarAcao(acoesConsole().estornarFechamento); }));
     connect(B_LiberarCarga, &QToolButton::clicked, this,
             ui::guarded([this] { executarAcao(acoesConsole().liberarCarga); }));
-    connect(B_Sair, &QToolButton::clicked, this, &QDialog::reject);
+    // a title click sorts the list by that column
+    connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int coluna) {
+        ui::guard([this, coluna] { ui::OrdenaPorColuna(DBGrid1, coluna); });
+    });
 
     auto atualiza = ui::guarded([this] { AtualizaRomaneio(); });
     connect(combo_empresas, &QComboBox::activated, this, atualiza);
@@ -238,25 +230,6 @@ void TF_ExpedicaoNovo::montarTela()
     connect(AdrockDateTimeEdit2, &QDateEdit::editingFinished, this, atualiza);
     for (QCheckBox *c : {cbPendente, cbProcesso, cbConcluido})
         connect(c, &QCheckBox::clicked, this, atualiza);
-}
-
-void TF_ExpedicaoNovo::showEvent(QShowEvent *e)
-{
-    QDialog::showEvent(e);
-    if (!m_mostrado)
-        ui::guard([this] { FormShow(); });
-}
-
-void TF_ExpedicaoNovo::keyPressEvent(QKeyEvent *e)
-{
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        if (DBGrid1->hasFocus())
-            ui::guard([this] { b_contarClick(); });
-        else
-            focusNextChild();
-        return;
-    }
-    QDialog::keyPressEvent(e);
 }
 
 void TF_ExpedicaoNovo::lerConfiguracao()
@@ -273,6 +246,8 @@ void TF_ExpedicaoNovo::lerConfiguracao()
 
 void TF_ExpedicaoNovo::FormShow()
 {
+    if (m_mostrado)
+        return;
     m_mostrado = true;
     lerConfiguracao();
 

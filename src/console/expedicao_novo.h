@@ -1,5 +1,7 @@
 #pragma once
 
+#include "forms.h"
+#include "romaneio_validacao.h"
 #include "query.h"
 
 #include <QDialog>
@@ -24,7 +26,7 @@ namespace console {
 
 // The shipping console: the romaneios of a company and period, coloured by shipping
 // progress, and the starting point of every shipping action.
-class TF_ExpedicaoNovo : public QDialog
+class TF_ExpedicaoNovo : public ui::TF_Single_Form
 {
     Q_OBJECT
 public:
@@ -47,9 +49,12 @@ public:
     data::Query Q_Parametros;
     data::Query Q_ParametroBalanca;
     data::UpdateSql Upd_Romaneio;
+    // What the window saving a romaneio row shows (the header editor sets it while it is
+    // open); the row's checks run on every post of Q_Romaneio.
+    ContextoGravacaoRomaneio contextoGravacao;
 
     // Runs the show steps once (also on the first show event).
-    void FormShow();
+    void FormShow() override;
     // Reloads the list from the filters; false when a filter was refused.
     bool AtualizaRomaneio();
     void b_contarClick();
@@ -76,14 +81,9 @@ public:
     QToolButton *b_fechamento = nullptr;
     QToolButton *B_EstornarFechamento = nullptr;
     QToolButton *B_LiberarCarga = nullptr;
-    QToolButton *B_Sair = nullptr;
     QAction *acaoLiberarCarga = nullptr;
     QAction *separadorLiberarCarga = nullptr;
     data::GridModel *modelo() const { return m_modelo; }
-
-protected:
-    void showEvent(QShowEvent *e) override;
-    void keyPressEvent(QKeyEvent *e) override;
 
 private:
     void montarTela();

@@ -6,6 +6,7 @@
 #include "expedicao_novo.h"
 #include "global_library.h"
 #include "guard.h"
+#include "keyboard.h"
 #include "prompter.h"
 #include "qt_prompter.h"
 
@@ -25,23 +26,9 @@
 
 namespace console {
 
+using ui::ehEnter;
+
 namespace {
-QToolButton *botaoBarra(QWidget *parent, const QString &texto, QStyle::StandardPixmap icone)
-{
-    auto *b = new QToolButton(parent);
-    b->setText(texto);
-    b->setIcon(parent->style()->standardIcon(icone));
-    b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    b->setAutoRaise(true);
-    b->setMinimumSize(70, 26);
-    return b;
-}
-
-bool ehEnter(const QKeyEvent *k)
-{
-    return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
-}
-
 // Keeps the case the suite stores: user names upper case, passwords lower case.
 void forcarCaixa(QLineEdit *edit, bool maiusculas)
 {
@@ -53,59 +40,36 @@ void forcarCaixa(QLineEdit *edit, bool maiusculas)
 }
 } // namespace
 
-DialogoOkCancela::DialogoOkCancela(QWidget *parent) : QDialog(parent)
-{
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
-    auto *barra = new QFrame(this);
-    barra->setObjectName(QStringLiteral("Panel_ToolBar"));
-    barra->setStyleSheet(QStringLiteral("#Panel_ToolBar { background: white; "
-                                        "border-bottom: 1px solid #c8ced6; }"));
-    auto *barraLayout = new QHBoxLayout(barra);
-    barraLayout->setContentsMargins(4, 2, 4, 2);
-    B_OK = botaoBarra(barra, tr("&OK"), QStyle::SP_DialogOkButton);
-    B_Cancela = botaoBarra(barra, tr("&Cancela"), QStyle::SP_DialogCancelButton);
-    barraLayout->addWidget(B_OK);
-    barraLayout->addWidget(B_Cancela);
-    barraLayout->addStretch();
-    m_corpo = new QWidget(this);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(barra);
-    layout->addWidget(m_corpo, 1);
-    connect(B_Cancela, &QToolButton::clicked, this, &QDialog::reject);
-}
-
 JanelaLogin::JanelaLogin(data::Database &db, bool rotulosComAtalho, QWidget *parent)
-    : DialogoOkCancela(parent), m_db(db)
+    : ui::TFilter(parent), m_db(db)
 {
     setWindowTitle(tr("Login"));
-    auto *figura = new QLabel(corpo());
+    auto *figura = new QLabel(Panel_Client);
     figura->setPixmap(style()->standardIcon(QStyle::SP_DialogYesButton).pixmap(48, 48));
     figura->setAlignment(Qt::AlignTop);
-    Usuario = new QLineEdit(corpo());
+    Usuario = new QLineEdit(Panel_Client);
     Usuario->setObjectName(QStringLiteral("Usuario"));
-    Senha = new QLineEdit(corpo());
+    Senha = new QLineEdit(Panel_Client);
     Senha->setObjectName(QStringLiteral("Senha"));
     Senha->setEchoMode(QLineEdit::Password);
     forcarCaixa(Usuario, true);
     forcarCaixa(Senha, false);
     auto *form = new QFormLayout;
-    auto *rotuloUsuario = new QLabel(rotulosComAtalho ? tr("&Usuário") : tr("Usuário"), corpo());
-    auto *rotuloSenha = new QLabel(rotulosComAtalho ? tr("&Senha") : tr("Senha"), corpo());
+    auto *rotuloUsuario = new QLabel(rotulosComAtalho ? tr("&Usuário") : tr("Usuário"), Panel_Client);
+    auto *rotuloSenha = new QLabel(rotulosComAtalho ? tr("&Senha") : tr("Senha"), Panel_Client);
     rotuloUsuario->setBuddy(Usuario);
     rotuloSenha->setBuddy(Senha);
     form->addRow(rotuloUsuario, Usuario);
     form->addRow(rotuloSenha, Senha);
     auto *texto = new QVBoxLayout;
-    texto->addWidget(new QLabel(tr("Digite o nome do usuário e a senha"), corpo()));
+    texto->addWidget(new QLabel(tr("Digite o nome do usuário e a senha"), Panel_Client));
     texto->addLayout(form);
-    auto *layout = new QHBoxLayout(corpo());
+    auto *layout = new QHBoxLayout;
     layout->setContentsMargins(16, 12, 16, 16);
     layout->addWidget(figura);
     layout->addLayout(texto, 1);
+    layoutCliente()->addLayout(layout);
     Usuario->setMinimumWidth(200);
-    connect(B_OK, &QToolButton::clicked, this, ui::guarded([this] { B_OKClick(); }));
     connect(Usuario, &QLineEdit::editingFinished, this, [this] { UsuarioExit(); });
 }
 
@@ -169,18 +133,6 @@ bool TF_ExpedicaoLogin::eventFilter(QObject *o, QEvent *e)
     return JanelaLogin::eventFilter(o, e);
 }
 
-void TF_ExpedicaoLogin::keyPressEvent(QKeyEvent *e)
-{
-    if (ehEnter(e)) {
-        if (Senha->hasFocus())
-            ui::guard([this] { SenhaExit(); });
-        else
-            focusNextChild();
-        return;
-    }
-    JanelaLogin::keyPressEvent(e); // Esc rejects
-}
-
 // ---- approver login -------------------------------------------------------------------
 
 TF_Login_Aprovacao::TF_Login_Aprovacao(data::Database &db, QWidget *parent)
@@ -195,14 +147,14 @@ void TF_Login_Aprovacao::FormShow()
     mostrar(Senha);
 }
 
-void TF_Login_Aprovacao::keyPressEvent(QKeyEvent *e)
+bool TF_Login_Aprovacao::previewKey(QWidget *foco, QKeyEvent *e)
 {
-    if (ehEnter(e)) {
+    if (ehEnter(e)) { // Enter anywhere tries the login; it never moves between the boxes
         UsuarioExit();
         ui::guard([this] { B_OKClick(); });
-        return;
+        return true;
     }
-    JanelaLogin::keyPressEvent(e);
+    return JanelaLogin::previewKey(foco, e);
 }
 
 // ---- supervisor check -----------------------------------------------------------------
@@ -247,21 +199,21 @@ bool TF_Verifica_Senha::eventFilter(QObject *o, QEvent *e)
     return JanelaLogin::eventFilter(o, e);
 }
 
-void TF_Verifica_Senha::keyPressEvent(QKeyEvent *e)
+bool TF_Verifica_Senha::previewKey(QWidget *foco, QKeyEvent *e)
 {
-    if (ehEnter(e))
-        return; // no form-level Enter here
-    JanelaLogin::keyPressEvent(e);
+    if (ehEnter(e) || e->key() == Qt::Key_Escape)
+        return false; // no form-level keys: the boxes decide
+    return JanelaLogin::previewKey(foco, e);
 }
 
 // ---- plate ----------------------------------------------------------------------------
 
 TF_ExpedicaoPlaca::TF_ExpedicaoPlaca(data::Database &db, QWidget *parent)
-    : DialogoOkCancela(parent), m_db(db)
+    : ui::TFilter(parent), m_db(db)
 {
     setObjectName(QStringLiteral("F_ExpedicaoPlaca"));
     setWindowTitle(tr("Placa"));
-    MaskEdit1 = new QLineEdit(corpo());
+    MaskEdit1 = new QLineEdit(Panel_Client);
     MaskEdit1->setObjectName(QStringLiteral("MaskEdit1"));
     // both plate forms: "ABC 1234" and "ABC 1D23"
     MaskEdit1->setInputMask(QStringLiteral(">AAA 9N99;_"));
@@ -269,14 +221,12 @@ TF_ExpedicaoPlaca::TF_ExpedicaoPlaca(data::Database &db, QWidget *parent)
     f.setPointSizeF(f.pointSizeF() * 1.6);
     f.setBold(true);
     MaskEdit1->setFont(f);
-    auto *layout = new QVBoxLayout(corpo());
+    auto *layout = new QVBoxLayout;
     layout->setContentsMargins(16, 12, 16, 16);
-    layout->addWidget(new QLabel(tr("Digite a Placa do Veículo:"), corpo()));
+    layout->addWidget(new QLabel(tr("Digite a Placa do Veículo:"), Panel_Client));
     layout->addWidget(MaskEdit1);
-    connect(B_OK, &QToolButton::clicked, this, ui::guarded([this] { B_OKClick(); }));
+    layoutCliente()->addLayout(layout);
     connect(MaskEdit1, &QLineEdit::returnPressed, this, ui::guarded([this] { B_OKClick(); }));
-    disconnect(B_Cancela, nullptr, this, nullptr);
-    connect(B_Cancela, &QToolButton::clicked, this, [this] { B_CancelaClick(); });
     MaskEdit1->setFocus();
 }
 
@@ -303,54 +253,44 @@ void TF_ExpedicaoPlaca::B_CancelaClick()
     cancelou = true;
 }
 
-void TF_ExpedicaoPlaca::keyPressEvent(QKeyEvent *e)
+bool TF_ExpedicaoPlaca::previewKey(QWidget *foco, QKeyEvent *e)
 {
     if (ehEnter(e))
-        return; // only the plate box's own Enter confirms
+        return false; // only the plate box's own Enter confirms; nothing moves
     if (e->key() == Qt::Key_Escape) {
         B_CancelaClick();
-        return;
+        return true;
     }
-    DialogoOkCancela::keyPressEvent(e);
+    return ui::TFilter::previewKey(foco, e);
 }
 
 // ---- justification of a maximum-load release ------------------------------------------
 
 TF_ExpedicaoNovoJustificativaLiberacaoCarga::TF_ExpedicaoNovoJustificativaLiberacaoCarga(
     const DadosVeiculo &v, const LinhaLiberacao &linha, QWidget *parent)
-    : QDialog(parent)
+    : ui::TF_Single_Form5(parent)
 {
     setObjectName(QStringLiteral("F_ExpedicaoNovoJustificativaLiberacaoCarga"));
     setWindowTitle(tr("Justificativa Liberação Carga Máxima"));
-    auto *barra = new QFrame(this);
-    barra->setObjectName(QStringLiteral("Panel_ToolBar"));
-    barra->setStyleSheet(QStringLiteral("#Panel_ToolBar { background: white; "
-                                        "border-bottom: 1px solid #c8ced6; }"));
-    auto *barraLayout = new QHBoxLayout(barra);
-    barraLayout->setContentsMargins(4, 2, 4, 2);
-    B_Confirmar = botaoBarra(barra, tr("&Confirmar"), QStyle::SP_DialogApplyButton);
-    B_Confirmar->setToolTip(tr("Confirmar Liberação de Carga Máxia Expedição"));
-    B_Sair = botaoBarra(barra, tr("&Sair"), QStyle::SP_DialogCloseButton);
-    B_Sair->setToolTip(tr("Fechar a tela"));
-    barraLayout->addWidget(B_Confirmar);
-    barraLayout->addStretch();
-    barraLayout->addWidget(B_Sair);
+    B_Confirmar = Panel_ToolBar->adicionaBotao(QStringLiteral("B_Confirmar"), tr("&Confirmar"),
+                                               tr("Confirmar Liberação de Carga Máxia Expedição"),
+                                               QStyle::SP_DialogApplyButton);
 
     static const QLocale br(QLocale::Portuguese, QLocale::Brazil);
     auto peso = [](double kg) { return br.toString(kg, 'f', 1); };
     auto leitura = [this](const QString &texto) {
-        auto *e = new QLineEdit(texto, this);
+        auto *e = new QLineEdit(texto, Panel_Client);
         e->setReadOnly(true);
         return e;
     };
     auto *liberacao = new QGridLayout;
-    liberacao->addWidget(new QLabel(tr("Código"), this), 0, 0);
+    liberacao->addWidget(new QLabel(tr("Código"), Panel_Client), 0, 0);
     liberacao->addWidget(leitura(QString::number(linha.idLogPermissaoCargaExp)), 1, 0);
-    liberacao->addWidget(new QLabel(tr("Romaneio"), this), 0, 1);
+    liberacao->addWidget(new QLabel(tr("Romaneio"), Panel_Client), 0, 1);
     liberacao->addWidget(leitura(linha.descricaoRomaneio), 1, 1);
-    liberacao->addWidget(new QLabel(tr("Usuário"), this), 0, 2);
+    liberacao->addWidget(new QLabel(tr("Usuário"), Panel_Client), 0, 2);
     liberacao->addWidget(leitura(linha.usuario), 1, 2);
-    liberacao->addWidget(new QLabel(tr("Data"), this), 0, 3);
+    liberacao->addWidget(new QLabel(tr("Data"), Panel_Client), 0, 3);
     liberacao->addWidget(leitura(linha.dataLiberacao.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"))), 1, 3);
     liberacao->setColumnStretch(1, 2);
     liberacao->setColumnStretch(3, 1);
@@ -362,7 +302,7 @@ TF_ExpedicaoNovoJustificativaLiberacaoCarga::TF_ExpedicaoNovoJustificativaLibera
         {tr("Restante"), peso(v.restanteCarga)}};
     int col = 0;
     for (const auto &[rotulo, valor] : figuras) {
-        veiculo->addWidget(new QLabel(rotulo, this), 0, col);
+        veiculo->addWidget(new QLabel(rotulo, Panel_Client), 0, col);
         auto *e = leitura(valor);
         if (col > 0)
             e->setAlignment(Qt::AlignRight);
@@ -371,26 +311,21 @@ TF_ExpedicaoNovoJustificativaLiberacaoCarga::TF_ExpedicaoNovoJustificativaLibera
         veiculo->addWidget(e, 1, col++);
     }
 
-    mmMotivo = new QPlainTextEdit(this);
+    mmMotivo = new QPlainTextEdit(Panel_Client);
     mmMotivo->setObjectName(QStringLiteral("mmMotivo"));
     mmMotivo->setPlaceholderText(tr("Descreva o motivo da liberação (mínimo de 20 caracteres)"));
 
-    auto *conteudo = new QVBoxLayout;
+    auto *conteudo = layoutCliente();
     conteudo->setContentsMargins(12, 10, 12, 12);
     conteudo->addLayout(liberacao);
     conteudo->addSpacing(8);
     conteudo->addLayout(veiculo);
     conteudo->addSpacing(8);
-    conteudo->addWidget(new QLabel(tr("Motivo"), this));
+    conteudo->addWidget(new QLabel(tr("Motivo"), Panel_Client));
     conteudo->addWidget(mmMotivo, 1);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(barra);
-    layout->addLayout(conteudo, 1);
-    resize(680, 360);
+    resize(700, 380);
 
     connect(B_Confirmar, &QToolButton::clicked, this, ui::guarded([this] { B_ConfirmarClick(); }));
-    connect(B_Sair, &QToolButton::clicked, this, &QDialog::reject);
     mmMotivo->setFocus();
 }
 

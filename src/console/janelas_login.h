@@ -1,5 +1,7 @@
 #pragma once
 
+#include "filter_dialogs.h"
+#include "forms.h"
 #include "liberacao_carga.h"
 
 #include <QDialog>
@@ -16,25 +18,9 @@ class Database;
 
 namespace console {
 
-// The small dialogs' frame: a white tool bar with OK and Cancel, centred, single border.
-class DialogoOkCancela : public QDialog
-{
-    Q_OBJECT
-public:
-    explicit DialogoOkCancela(QWidget *parent = nullptr);
-    QToolButton *B_OK = nullptr;
-    QToolButton *B_Cancela = nullptr;
-
-protected:
-    QWidget *corpo() const { return m_corpo; }
-
-private:
-    QWidget *m_corpo = nullptr;
-};
-
 // What the three login windows share: the user and password boxes and the check against the
 // database server. A failed attempt keeps the window open for another one.
-class JanelaLogin : public DialogoOkCancela
+class JanelaLogin : public ui::TFilter
 {
     Q_OBJECT
 public:
@@ -44,7 +30,7 @@ public:
     QLineEdit *Usuario = nullptr;
     QLineEdit *Senha = nullptr;
 
-    void B_OKClick();
+    void B_OKClick() override;
     void UsuarioExit();
 
 protected:
@@ -59,12 +45,11 @@ class TF_ExpedicaoLogin : public JanelaLogin
     Q_OBJECT
 public:
     explicit TF_ExpedicaoLogin(data::Database &db, QWidget *parent = nullptr);
-    void FormShow();
+    void FormShow() override;
     void SenhaExit();
 
 protected:
     bool eventFilter(QObject *o, QEvent *e) override;
-    void keyPressEvent(QKeyEvent *e) override;
 };
 
 // An approver logs in for the load closing and its reversal.
@@ -73,10 +58,8 @@ class TF_Login_Aprovacao : public JanelaLogin
     Q_OBJECT
 public:
     explicit TF_Login_Aprovacao(data::Database &db, QWidget *parent = nullptr);
-    void FormShow();
-
-protected:
-    void keyPressEvent(QKeyEvent *e) override;
+    void FormShow() override;
+    bool previewKey(QWidget *foco, QKeyEvent *e) override;
 };
 
 // A supervisor logs in; the caller then asks whether they hold the release right (or, with
@@ -86,17 +69,17 @@ class TF_Verifica_Senha : public JanelaLogin
     Q_OBJECT
 public:
     explicit TF_Verifica_Senha(data::Database &db, QWidget *parent = nullptr);
-    void FormShow();
+    void FormShow() override;
     bool Usuario_Liberado();
     bool encerra_item = false;
+    bool previewKey(QWidget *foco, QKeyEvent *e) override;
 
 protected:
     bool eventFilter(QObject *o, QEvent *e) override;
-    void keyPressEvent(QKeyEvent *e) override;
 };
 
 // The operator types the truck's plate; the dialog finds its open weighbridge weighing.
-class TF_ExpedicaoPlaca : public DialogoOkCancela
+class TF_ExpedicaoPlaca : public ui::TFilter
 {
     Q_OBJECT
 public:
@@ -108,18 +91,16 @@ public:
     bool pesagem_ok = false;
     bool cancelou = false;
 
-    void B_OKClick();
-    void B_CancelaClick();
-
-protected:
-    void keyPressEvent(QKeyEvent *e) override;
+    void B_OKClick() override;
+    void B_CancelaClick() override;
+    bool previewKey(QWidget *foco, QKeyEvent *e) override;
 
 private:
     data::Database &m_db;
 };
 
 // The justification of a maximum-load release, with the truck's figures.
-class TF_ExpedicaoNovoJustificativaLiberacaoCarga : public QDialog
+class TF_ExpedicaoNovoJustificativaLiberacaoCarga : public ui::TF_Single_Form5
 {
     Q_OBJECT
 public:
@@ -128,7 +109,6 @@ public:
                                                QWidget *parent = nullptr);
     QPlainTextEdit *mmMotivo = nullptr;
     QToolButton *B_Confirmar = nullptr;
-    QToolButton *B_Sair = nullptr;
     void B_ConfirmarClick();
 };
 

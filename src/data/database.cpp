@@ -166,14 +166,30 @@ QVariant decode(const PGresult *r, int row, int col)
     }
 }
 
+FieldType typeOf(Oid oid)
+{
+    switch (oid) {
+    case kBool: return FieldType::Boolean;
+    case kInt2: case kInt4: case kInt8: case kOid: return FieldType::Integer;
+    case kFloat4: case kFloat8: case kNumeric: return FieldType::Float;
+    case kDate: return FieldType::Date;
+    case kTimestamp: case kTimestampTz: return FieldType::DateTime;
+    case kBytea: return FieldType::Blob;
+    default: return FieldType::String;
+    }
+}
+
 Result toResult(const PGresult *r)
 {
     Result out;
     const int cols = PQnfields(r);
     const int rows = PQntuples(r);
     out.m_names.reserve(cols);
-    for (int c = 0; c < cols; ++c)
+    out.m_types.reserve(cols);
+    for (int c = 0; c < cols; ++c) {
         out.m_names.append(QString::fromUtf8(PQfname(r, c)));
+        out.m_types.append(typeOf(PQftype(r, c)));
+    }
     out.m_rows.resize(rows);
     for (int i = 0; i < rows; ++i) {
         auto &row = out.m_rows[i];
@@ -454,6 +470,73 @@ std::vector<Result> Database::run(const std::vector<Statement> &statements, bool
         throw *failure;
     }
     return results;
+}
+
+Result Database::execReadOnly(const QString &sql, const std::vector<BoundValue> &params)
+{
+    ensureConnected();
+    const bool begin = m_pendingBegin;
+    const bool inTx = begin || inTransaction();
+    if (PQenterPipelineMode(m_conn) != 1)
+        throw errorOf(nullptr, m_conn, sql);
+    std::vector<const char *> before, after;
+    if (begin)
+        before.push_back("BEGIN");
+    if (inTx) {
+        // a transaction can always be made read-only; the savepoint's end undoes the setting
+        before.push_back("SAVEPOINT expedicao_leitura");
+        before.push_back("SET LOCAL transaction_read_only = on");
+        after = {"ROLLBACK TO SAVEPOINT expedicao_leitura", "RELEASE SAVEPOINT expedicao_leitura"};
+    } else {
+        before.push_back("BEGIN READ ONLY");
+        after = {"ROLLBACK"};
+    }
+    for (const char *text : before)
+        PQsendQueryParams(m_conn, text, 0, nullptr, nullptr, nullptr, nullptr, 0);
+    Encoded e = encode(params);
+    const QByteArray text = sql.toUtf8();
+    // the extended protocol takes exactly one statement: "; DELETE ..." cannot ride along
+    PQsendQueryParams(m_conn, text.constData(), int(e.values.size()), e.types.data(),
+                      e.values.data(), e.lengths.data(), e.formats.data(), 0);
+    for (const char *control : after)
+        PQsendQueryParams(m_conn, control, 0, nullptr, nullptr, nullptr, nullptr, 0);
+    PQpipelineSync(m_conn);
+    ++m_roundTrips;
+    m_pendingBegin = false;
+
+    const size_t statementAt = before.size();
+    const size_t sent = before.size() + 1 + after.size();
+    Result result;
+    std::optional<DbError> failure;
+    for (size_t k = 0; k < sent; ++k) {
+        ResultPtr r(PQgetResult(m_conn));
+        const auto status = r ? PQresultStatus(r.get()) : PGRES_FATAL_ERROR;
+        if (status == PGRES_FATAL_ERROR || status == PGRES_NONFATAL_ERROR) {
+            if (!failure)
+                failure = errorOf(r.get(), m_conn, k == statementAt ? sql : QString());
+        } else if (status != PGRES_PIPELINE_ABORTED && k == statementAt) {
+            result = toResult(r.get());
+        }
+        while (r)
+            r.reset(PQgetResult(m_conn));
+    }
+    ResultPtr sync(PQgetResult(m_conn));
+    PQexitPipelineMode(m_conn);
+
+    if (failure) {
+        // the statement's failure left the (sub)transaction aborted: end what was opened here
+        const char *undo = inTx ? "ROLLBACK TO SAVEPOINT expedicao_leitura; "
+                                  "RELEASE SAVEPOINT expedicao_leitura"
+                                : "ROLLBACK";
+        if (PQstatus(m_conn) == CONNECTION_OK && PQtransactionStatus(m_conn) != PQTRANS_IDLE) {
+            ResultPtr r(PQexec(m_conn, undo));
+            ++m_roundTrips;
+            if (!r || PQresultStatus(r.get()) != PGRES_COMMAND_OK)
+                qCWarning(lcDb) << "could not end a read-only statement:" << PQerrorMessage(m_conn);
+        }
+        throw *failure;
+    }
+    return result;
 }
 
 void Database::registerDataset(Query *q)

@@ -31,12 +31,14 @@ public:
     int rowCount() const { return int(m_rows.size()); }
     int columnCount() const { return int(m_names.size()); }
     const QStringList &columnNames() const { return m_names; } // as the server sent them
+    FieldType columnType(int col) const { return m_types.value(col, FieldType::String); }
     int columnIndex(const QString &name) const;                 // case-insensitive, -1 if none
     const QVariant &value(int row, int col) const { return m_rows[row][col]; }
     QVariant value(int row, const QString &name) const;
     qlonglong rowsAffected() const { return m_affected; }
 
     QStringList m_names;
+    QVector<FieldType> m_types; // the kind of each column, from the server's type
     QVector<QVector<QVariant>> m_rows;
     qlonglong m_affected = 0;
 };
@@ -82,6 +84,10 @@ public:
     bool execFlag(const QString &sql, const std::vector<BoundValue> &params = {});
     // SQL with ":name" parameters, values by name (case-insensitive).
     Result execNamed(const QString &sql, const QVariantMap &params = {});
+    // Runs one statement that may read but never write: a read-only transaction of its own,
+    // or, inside an open transaction, a read-only savepoint that is rolled back afterwards.
+    // For statements whose text a person has typed (filter conditions).
+    Result execReadOnly(const QString &sql, const std::vector<BoundValue> &params = {});
     // Sends independent statements together: one round trip for all of them. Inside a
     // transaction they share one savepoint, so a failure undoes the whole group.
     std::vector<Result> execBatch(const std::vector<Statement> &statements);

@@ -191,16 +191,20 @@ void Query::open()
     emit aboutToReload();
     Result r;
     try {
-        r = m_db->exec(QString::fromUtf8(p.text), boundValues(p.names));
+        const QString text = QString::fromUtf8(p.text);
+        r = m_readOnly ? m_db->execReadOnly(text, boundValues(p.names))
+                       : m_db->exec(text, boundValues(p.names));
     } catch (...) {
         m_rows.clear();
         m_fields.clear();
+        m_types.clear();
         m_cur = -1;
         m_eof = m_bof = true;
         emit reloaded();
         throw;
     }
     m_fields = r.m_names;
+    m_types = r.m_types;
     m_rows.clear();
     m_rows.reserve(r.m_rows.size());
     for (auto &values : r.m_rows)
@@ -222,6 +226,7 @@ void Query::close()
     m_rows.clear();
     m_deleted.clear();
     m_fields.clear();
+    m_types.clear();
     m_state = State::Inactive;
     m_cur = -1;
     m_eof = m_bof = true;
@@ -399,6 +404,7 @@ void Query::setCurrentValue(int col, const QVariant &v)
     m_buffer[col] = v;
     if (m_state == State::Edit)
         emit rowDataChanged(m_cur);
+    emit recordChanged();
 }
 
 void Query::edit()
@@ -410,6 +416,7 @@ void Query::edit()
         throw AppError(QStringLiteral("Não há registro para alterar."));
     m_buffer = m_rows[m_cur].values;
     m_state = State::Edit;
+    emit recordChanged();
 }
 
 void Query::insert()
@@ -420,6 +427,7 @@ void Query::insert()
     m_buffer = QVector<QVariant>(m_fields.size());
     m_insertAt = std::max(m_cur, 0);
     m_state = State::Insert;
+    emit recordChanged();
 }
 
 void Query::append()
@@ -430,6 +438,8 @@ void Query::append()
 
 void Query::post()
 {
+    if ((m_state == State::Edit || m_state == State::Insert) && beforePost)
+        beforePost(*this);
     if (m_state == State::Edit) {
         Row &row = m_rows[m_cur];
         if (!m_cached) {
@@ -459,7 +469,10 @@ void Query::post()
         m_cur = -1;
         setCurrent(at);
         m_eof = m_bof = false;
+    } else {
+        return;
     }
+    emit recordChanged();
 }
 
 void Query::cancel()
@@ -470,6 +483,7 @@ void Query::cancel()
         m_buffer.clear();
         if (wasEdit)
             emit rowDataChanged(m_cur);
+        emit recordChanged();
     }
 }
 
@@ -496,6 +510,7 @@ void Query::deleteRecord()
     m_cur = -1;
     setCurrent(m_rows.isEmpty() ? -1 : std::min(at, int(m_rows.size()) - 1));
     m_eof = m_rows.isEmpty();
+    emit recordChanged();
 }
 
 bool Query::updatesPending() const
@@ -607,6 +622,7 @@ void Query::cancelUpdates()
         m_cur = -1;
         setCurrent(m_rows.isEmpty() ? -1 : 0);
     }
+    emit recordChanged();
 }
 
 void Query::replaceCurrentRow(const QVector<QVariant> &values)
@@ -619,10 +635,14 @@ void Query::replaceCurrentRow(const QVector<QVariant> &values)
         row.values[i] = values[i];
     row.original = row.values;
     emit rowDataChanged(m_cur);
+    emit recordChanged();
 }
 
 Statement Query::preparedStatement()
 {
+    // a read-only query holds text a person typed: it opens alone, under its own guard
+    if (m_readOnly)
+        throw AppError(QStringLiteral("Uma consulta somente leitura não pode ser enviada em lote."));
     syncParams();
     const PreparedText p = rewriteParams(sqlText());
     return Statement{QString::fromUtf8(p.text), boundValues(p.names)};
@@ -633,6 +653,7 @@ void Query::openWith(Result r)
     requireBrowse("abrir");
     emit aboutToReload();
     m_fields = std::move(r.m_names);
+    m_types = std::move(r.m_types);
     m_rows.clear();
     m_rows.reserve(r.m_rows.size());
     for (auto &values : r.m_rows)

@@ -8,6 +8,8 @@
 #include <QVariant>
 #include <QVector>
 
+#include <functional>
+
 namespace data {
 
 class Query;
@@ -89,6 +91,11 @@ public:
     Param &paramByName(const QString &name);
     Param *findParam(const QString &name);
 
+    // A read-only query opens in a read-only transaction of its own: its text may hold a
+    // condition typed by a person, which may select but never write.
+    void setReadOnly(bool on) { m_readOnly = on; }
+    bool readOnly() const { return m_readOnly; }
+
     void open();
     void close();
     void refresh(); // reopen keeping the current row where possible
@@ -117,6 +124,7 @@ public:
     int fieldCount() const { return int(m_fields.size()); }
     const QStringList &fieldNames() const { return m_fields; }
     int findField(const QString &name) const; // case-insensitive; -1 when absent
+    FieldType fieldType(int col) const { return m_types.value(col, FieldType::String); }
     Field fieldByName(const QString &name);
     Field field(int col) { return Field(this, col); }
     QVariant value(int row, int col) const;
@@ -126,6 +134,9 @@ public:
     bool cachedUpdates() const { return m_cached; }
     void setUpdateObject(UpdateSql *u) { m_update = u; }
     UpdateSql *updateObject() const { return m_update; }
+    // Runs before a record in edit or insert is posted; raising keeps the record in edit.
+    std::function<void(Query &)> beforePost;
+
     void edit();
     void insert();
     void append();
@@ -153,6 +164,9 @@ signals:
     void rowDataChanged(int row);
     void rowsInserted(int row);
     void rowRemoved(int row);
+    // The current record's values or its edit state changed (edit, insert, post, cancel,
+    // a field written); data-aware controls follow it.
+    void recordChanged();
 
 private:
     struct Row
@@ -174,6 +188,7 @@ private:
     QVector<Param> m_params;
     QString m_paramsFor; // SQL text the parameter list was built from
     QStringList m_fields;
+    QVector<FieldType> m_types;
     QVector<Row> m_rows;
     QVector<Row> m_deleted;
     QVector<QVariant> m_buffer; // the record being edited or inserted
@@ -183,6 +198,7 @@ private:
     bool m_bof = true;
     State m_state = State::Inactive;
     bool m_cached = false;
+    bool m_readOnly = false;
     UpdateSql *m_update = nullptr;
 };
 

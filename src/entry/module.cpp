@@ -8,6 +8,9 @@
 #include "global_library.h"
 #include "guard.h"
 #include "janelas_login.h"
+#include "keyboard.h"
+#include "pesquisa_colunas.h"
+#include "pesquisa_global.h"
 #include "prompter.h"
 #include "qt_prompter.h"
 
@@ -28,6 +31,11 @@ Q_LOGGING_CATEGORY(lcModule, "expedicao.module")
 struct Module
 {
     ui::QtPrompter prompter;
+    // the shared lookups, reused by every window that picks a code
+    std::unique_ptr<ui::TF_PesquisaGlobal> pesquisaGlobal;
+    std::unique_ptr<ui::TF_PesquisaGlobal2> pesquisaGlobal2;
+    std::unique_ptr<ui::TF_PesquisaGlobal5> pesquisaGlobal5;
+    std::unique_ptr<ui::TF_PesquisaGlobal5Report> pesquisaGlobal5Report;
     std::unique_ptr<ui::TF_Erro> erro;
     std::unique_ptr<data::TDataModule_Library> dados;
     std::unique_ptr<QTranslator> tradutor;
@@ -70,7 +78,16 @@ void iniciar()
     data::setPrompter(&g_module->prompter);
     g_module->dados = std::make_unique<data::TDataModule_Library>();
     data::DataModule_Library = g_module->dados.get();
-    g_module->erro = std::make_unique<ui::TF_Erro>(g_module->dados->Database1);
+    auto &db = g_module->dados->Database1;
+    g_module->pesquisaGlobal = std::make_unique<ui::TF_PesquisaGlobal>(db);
+    ui::F_PesquisaGlobal = g_module->pesquisaGlobal.get();
+    g_module->pesquisaGlobal2 = std::make_unique<ui::TF_PesquisaGlobal2>(db);
+    ui::F_PesquisaGlobal2 = g_module->pesquisaGlobal2.get();
+    g_module->pesquisaGlobal5 = std::make_unique<ui::TF_PesquisaGlobal5>(db);
+    ui::F_PesquisaGlobal5 = g_module->pesquisaGlobal5.get();
+    g_module->pesquisaGlobal5Report = std::make_unique<ui::TF_PesquisaGlobal5Report>(db);
+    ui::F_PesquisaGlobal5Report = g_module->pesquisaGlobal5Report.get();
+    g_module->erro = std::make_unique<ui::TF_Erro>(db);
     console::registrarJanelasLogin();
     station::registrarEstacao();
     // every date the module formats without an explicit format reads dd/mm/yyyy
@@ -142,8 +159,18 @@ void LibExit()
     for (auto &c : g_module->consoles)
         delete c.data();
     g_module->consoles.clear();
+    // the lookups first, then the error display, then the connection they all use
+    ui::F_PesquisaGlobal = nullptr;
+    g_module->pesquisaGlobal.reset();
+    ui::F_PesquisaGlobal2 = nullptr;
+    g_module->pesquisaGlobal2.reset();
+    ui::F_PesquisaGlobal5 = nullptr;
+    g_module->pesquisaGlobal5.reset();
+    ui::F_PesquisaGlobal5Report = nullptr;
+    g_module->pesquisaGlobal5Report.reset();
     ui::setExceptionHandler({});
     g_module->erro.reset();
+    ui::removeKeyPreview();
     g_module->dados->Database1.detach();
     data::DataModule_Library = nullptr;
     g_module->dados.reset();

@@ -39,20 +39,6 @@
 namespace station {
 
 namespace {
-QToolButton *botao(QWidget *parent, const char *nome, const QString &texto,
-                   QStyle::StandardPixmap icone)
-{
-    auto *b = new QToolButton(parent);
-    b->setObjectName(QLatin1String(nome));
-    b->setText(texto);
-    b->setIcon(parent->style()->standardIcon(icone));
-    b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    b->setAutoRaise(true);
-    b->setFocusPolicy(Qt::NoFocus);
-    b->setMinimumSize(70, 44);
-    return b;
-}
-
 QLabel *valorTotal(QWidget *parent)
 {
     auto *l = new QLabel(parent);
@@ -154,7 +140,7 @@ void registrarEstacao()
 TF_ExpedicaoNovoDetalhe::TF_ExpedicaoNovoDetalhe(console::TF_ExpedicaoNovo &console,
                                                  qlonglong romaneio, Operador *operador,
                                                  QWidget *parent)
-    : QDialog(parent), m_console(&console), m_romaneio(romaneio)
+    : ui::TF_Single_Form(parent), m_console(&console), m_romaneio(romaneio)
 {
     if (!operador) {
         m_operadorQt = std::make_unique<OperadorQt>(console.database(), this);
@@ -164,16 +150,15 @@ TF_ExpedicaoNovoDetalhe::TF_ExpedicaoNovoDetalhe(console::TF_ExpedicaoNovo &cons
     setObjectName(QStringLiteral("F_ExpedicaoNovoDetalhe"));
     setWindowTitle(tr("Detalhes da Expedição"));
     setWindowFlags(Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    B_Sair->setToolTip(tr("Fechar a janela"));
     // the suite's 833 x 608 was measured in its small dialog font; the same content at the
     // desktop's font needs more room, and the window can be resized
     setMinimumSize(833, 608);
     resize(1180, 760);
 
-    auto *raiz = new QVBoxLayout(this);
-    raiz->setContentsMargins(0, 0, 0, 0);
+    auto *raiz = layoutCliente();
     raiz->setSpacing(2);
     montaBarra();
-    raiz->addWidget(B_Sair->parentWidget());
     raiz->addWidget(montaPesagem());
     pnlEstorno = new QFrame(this);
     pnlEstorno->setObjectName(QStringLiteral("pnlEstorno"));
@@ -212,10 +197,8 @@ TF_ExpedicaoNovoDetalhe::TF_ExpedicaoNovoDetalhe(console::TF_ExpedicaoNovo &cons
     connect(e, &Estacao::produtoSelecionado, this, [this] { mostraProduto(); });
     connect(&e->Q_Pedidos, &data::Query::currentRowChanged, this, [this] { atualizaPedido(); });
 
-    // the window sees the station's keys before its controls do
-    installEventFilter(this);
-    for (QWidget *w : findChildren<QWidget *>())
-        w->installEventFilter(this);
+    // whether the items grid has the focus decides what loads the weighing panel
+    DBGrid1->installEventFilter(this);
 }
 
 TF_ExpedicaoNovoDetalhe::~TF_ExpedicaoNovoDetalhe()
@@ -230,35 +213,24 @@ TF_ExpedicaoNovoDetalhe::~TF_ExpedicaoNovoDetalhe()
 
 void TF_ExpedicaoNovoDetalhe::montaBarra()
 {
-    auto *barra = new QFrame(this);
-    barra->setObjectName(QStringLiteral("Panel_ToolBar"));
-    barra->setStyleSheet(QStringLiteral("#Panel_ToolBar { background: white; "
-                                        "border-bottom: 1px solid #c8ced6; }"));
-    auto *l = new QHBoxLayout(barra);
-    l->setContentsMargins(4, 2, 4, 2);
-    l->setSpacing(1);
-    b_detalhe = botao(barra, "b_detalhe", tr("&Detalhes"), QStyle::SP_FileDialogDetailedView);
-    SpeedButton1 = botao(barra, "SpeedButton1", tr("&Informações"), QStyle::SP_MessageBoxInformation);
-    b_impressora = botao(barra, "b_impressora", tr("I&mpressora"), QStyle::SP_FileIcon);
-    B_EstoqueFisico = botao(barra, "B_EstoqueFisico", tr("Estoque &Físico"), QStyle::SP_DirIcon);
-    B_Manual = botao(barra, "B_Manual", tr("&Manual"), QStyle::SP_FileDialogContentsView);
+    auto *barra = Panel_ToolBar;
+    auto botao = [barra](const char *nome, const QString &texto, QStyle::StandardPixmap icone) {
+        return barra->adicionaBotao(QLatin1String(nome), texto, QString(texto).remove(u'&'), icone);
+    };
+    b_detalhe = botao("b_detalhe", tr("&Detalhes"), QStyle::SP_FileDialogDetailedView);
+    SpeedButton1 = botao("SpeedButton1", tr("&Informações"), QStyle::SP_MessageBoxInformation);
+    b_impressora = botao("b_impressora", tr("I&mpressora"), QStyle::SP_FileIcon);
+    B_EstoqueFisico = botao("B_EstoqueFisico", tr("Estoque &Físico"), QStyle::SP_DirIcon);
+    B_Manual = botao("B_Manual", tr("&Manual"), QStyle::SP_FileDialogContentsView);
     B_Manual->setEnabled(false);
-    B_Encerra = botao(barra, "B_Encerra", tr("&Encerra Item"), QStyle::SP_DialogApplyButton);
-    B_Processo = botao(barra, "B_Processo", tr("E&stornar"), QStyle::SP_BrowserReload);
-    btnPalletsGanchos = botao(barra, "btnPalletsGanchos", tr("Pallet's / Ganchos"), QStyle::SP_DriveHDIcon);
-    btnEtiquetaCliente = botao(barra, "btnEtiquetaCliente", tr("E&tiqueta Cliente"), QStyle::SP_FileLinkIcon);
-    B_Porta_Balanca = botao(barra, "B_Porta_Balanca", tr("&Balança"), QStyle::SP_ComputerIcon);
-    B_Porta = botao(barra, "B_Porta", tr("&Leitor"), QStyle::SP_DriveNetIcon);
-    B_Paralisacao = botao(barra, "B_Paralisacao", tr("&Paralização"), QStyle::SP_MediaPause);
-    B_UltimaEtiqueta = botao(barra, "B_UltimaEtiqueta", tr("&Última Etiqueta"), QStyle::SP_ArrowBack);
-    B_Sair = botao(barra, "B_Sair", tr("Sair"), QStyle::SP_DialogCloseButton);
-    B_Sair->setToolTip(tr("Fechar a janela"));
-    for (QToolButton *b : {b_detalhe, SpeedButton1, b_impressora, B_EstoqueFisico, B_Manual, B_Encerra,
-                           B_Processo, btnPalletsGanchos, btnEtiquetaCliente, B_Porta_Balanca, B_Porta,
-                           B_Paralisacao, B_UltimaEtiqueta})
-        l->addWidget(b);
-    l->addStretch();
-    l->addWidget(B_Sair);
+    B_Encerra = botao("B_Encerra", tr("&Encerra Item"), QStyle::SP_DialogApplyButton);
+    B_Processo = botao("B_Processo", tr("E&stornar"), QStyle::SP_BrowserReload);
+    btnPalletsGanchos = botao("btnPalletsGanchos", tr("Pallet's / Ganchos"), QStyle::SP_DriveHDIcon);
+    btnEtiquetaCliente = botao("btnEtiquetaCliente", tr("E&tiqueta Cliente"), QStyle::SP_FileLinkIcon);
+    B_Porta_Balanca = botao("B_Porta_Balanca", tr("&Balança"), QStyle::SP_ComputerIcon);
+    B_Porta = botao("B_Porta", tr("&Leitor"), QStyle::SP_DriveNetIcon);
+    B_Paralisacao = botao("B_Paralisacao", tr("&Paralização"), QStyle::SP_MediaPause);
+    B_UltimaEtiqueta = botao("B_UltimaEtiqueta", tr("&Última Etiqueta"), QStyle::SP_ArrowBack);
 
     auto liga = [this](QToolButton *b, std::function<void(TF_ExpedicaoNovoDetalhe &)> AcoesEstacao::*m) {
         connect(b, &QToolButton::clicked, this,
@@ -277,21 +249,16 @@ void TF_ExpedicaoNovoDetalhe::montaBarra()
     liga(B_Paralisacao, &AcoesEstacao::paralisacao);
     liga(B_UltimaEtiqueta, &AcoesEstacao::ultimaEtiqueta);
     connect(SpeedButton1, &QToolButton::clicked, this, ui::guarded([this] { SpeedButton1Click(); }));
-    connect(B_Sair, &QToolButton::clicked, this, [this] { B_SairClick(); });
 
-    // the same commands in the pop-up menu; "Etiqueta Cliente" is item 10
-    PopupMenu = new QMenu(this);
-    PopupMenu->addAction(tr("Sair"), this, [this] { B_SairClick(); });
-    PopupMenu->addSeparator();
+    // the same commands in the base window's pop-up menu, after its "Sair";
+    // "Etiqueta Cliente" is item 10
+    PopupMenu3->addSeparator();
     for (QToolButton *b : {b_detalhe, SpeedButton1, b_impressora, B_EstoqueFisico, B_Manual, B_Encerra,
                            B_Processo, btnPalletsGanchos, btnEtiquetaCliente}) {
-        QAction *acao = PopupMenu->addAction(QString(b->text()).remove(u'&'), b, &QToolButton::click);
+        QAction *acao = PopupMenu3->addAction(QString(b->text()).remove(u'&'), b, &QToolButton::click);
         acao->setObjectName(b->objectName());
     }
-    PopupMenu->actions()[9]->setText(tr("Pallet`s / Ganchos"));
-    setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(this, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &p) { PopupMenu->exec(mapToGlobal(p)); });
+    PopupMenu3->actions()[9]->setText(tr("Pallet`s / Ganchos"));
 }
 
 QWidget *TF_ExpedicaoNovoDetalhe::montaPesagem()
@@ -683,23 +650,17 @@ QWidget *TF_ExpedicaoNovoDetalhe::montaTotais()
     return p;
 }
 
-void TF_ExpedicaoNovoDetalhe::showEvent(QShowEvent *e)
-{
-    QDialog::showEvent(e);
-    if (!m_mostrado)
-        ui::guard([this] { FormShow(); });
-}
-
 void TF_ExpedicaoNovoDetalhe::FormShow()
 {
-    m_mostrado = true;
+    TF_Single_Form::FormShow();
     if (!m_console)
         throw data::AppError(tr("A janela de expedição que abriu esta estação foi fechada."));
     lblRomaneio->setText(tr("Romaneio: %1").arg(m_romaneio));
     const ContextoConsole ctx = contextoDoConsole(*m_console, m_romaneio);
     lblRegiao->setText(tr("Região Venda: %1").arg(ctx.regiaoVenda));
     lblPlaca->setText(tr("Placa: %1").arg(ctx.placa));
-    m_estacao->abrir(ctx);
+    // a failing step is reported and the window stays with what was loaded
+    ui::guard([&] { m_estacao->abrir(ctx); });
     // the scale choice and the production lines the station read
     cmbBalanca->clear();
     auto &b = m_estacao->qryBalanca;
@@ -761,7 +722,7 @@ void TF_ExpedicaoNovoDetalhe::aplicaAparencia()
     cbImprimeEtiquetaCliente->setChecked(a.etqClienteMarcada);
     cbImprimeEtiquetaCliente->setEnabled(a.etqClienteHabilitada);
     btnEtiquetaCliente->setVisible(a.etqClienteVisivel);
-    PopupMenu->actions()[10]->setVisible(a.etqClienteVisivel);
+    PopupMenu3->actions()[10]->setVisible(a.etqClienteVisivel);
     cbLeituraDePallets->setVisible(a.leituraPalletsVisivel);
     cbLeituraDePallets->setEnabled(a.leituraPalletsHabilitada);
     DBLookupLinhaProducao->setVisible(a.linhaVisivel);
@@ -838,7 +799,7 @@ void TF_ExpedicaoNovoDetalhe::closeEvent(QCloseEvent *e)
     // closing is always allowed; what the readers left half-received goes with the window
     m_estacao->estado.BufferString.clear();
     m_estacao->setPortaLeitor(nullptr);
-    QDialog::closeEvent(e);
+    TF_Single_Form::closeEvent(e);
 }
 
 void TF_ExpedicaoNovoDetalhe::btnContadorClick()
@@ -954,30 +915,18 @@ bool TF_ExpedicaoNovoDetalhe::FormKeyDown(QKeyEvent *e)
     }
 }
 
-bool TF_ExpedicaoNovoDetalhe::eventFilter(QObject *o, QEvent *e)
+bool TF_ExpedicaoNovoDetalhe::previewKey(QWidget *foco, QKeyEvent *e)
 {
-    if (e->type() == QEvent::KeyPress && (o == this || isAncestorOf(qobject_cast<QWidget *>(o)))) {
-        if (FormKeyDown(static_cast<QKeyEvent *>(e)))
-            return true;
-    } else if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) {
-        if (o == DBGrid1)
-            m_estacao->gradeItensComFoco = e->type() == QEvent::FocusIn;
-    }
-    return QDialog::eventFilter(o, e);
+    if (e->type() == QEvent::KeyPress && FormKeyDown(e))
+        return true;
+    return TF_Single_Form::previewKey(foco, e);
 }
 
-void TF_ExpedicaoNovoDetalhe::keyPressEvent(QKeyEvent *e)
+bool TF_ExpedicaoNovoDetalhe::eventFilter(QObject *o, QEvent *e)
 {
-    // Enter moves on, Esc leaves as the exit button does
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        focusNextChild();
-        return;
-    }
-    if (e->key() == Qt::Key_Escape) {
-        B_SairClick();
-        return;
-    }
-    QDialog::keyPressEvent(e);
+    if (o == DBGrid1 && (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut))
+        m_estacao->gradeItensComFoco = e->type() == QEvent::FocusIn;
+    return TF_Single_Form::eventFilter(o, e);
 }
 
 } // namespace station

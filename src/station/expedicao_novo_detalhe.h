@@ -2,8 +2,8 @@
 
 #include "estacao.h"
 #include "expedicao_novo.h"
+#include "forms.h"
 
-#include <QDialog>
 #include <QPointer>
 
 #include <functional>
@@ -51,7 +51,7 @@ AcoesEstacao &acoesEstacao();
 void registrarEstacao();
 
 // The loading station window: shows the station's logic and forwards its events to it.
-class TF_ExpedicaoNovoDetalhe : public QDialog
+class TF_ExpedicaoNovoDetalhe : public ui::TF_Single_Form
 {
     Q_OBJECT
 public:
@@ -63,21 +63,22 @@ public:
     Estacao &estacao() { return *m_estacao; }
     console::TF_ExpedicaoNovo *consoleOrigem() const { return m_console; }
 
-    // Runs the opening sequence (also on the first show).
-    void FormShow();
+    // Runs the opening sequence (on show). A database error is shown and the window stays
+    // open with what was loaded.
+    void FormShow() override;
     // Handles the station's keys; true when the key was the station's.
     bool FormKeyDown(QKeyEvent *e);
-    void B_SairClick();
+    bool previewKey(QWidget *foco, QKeyEvent *e) override;
+    void B_SairClick() override;
     void SpeedButton1Click();
     void btnContadorClick();
 
-    // tool bar
-    QToolButton *B_Sair = nullptr, *b_detalhe = nullptr, *SpeedButton1 = nullptr,
+    // tool bar (B_Sair and the pop-up menu come with the base window)
+    QToolButton *b_detalhe = nullptr, *SpeedButton1 = nullptr,
                 *b_impressora = nullptr, *B_EstoqueFisico = nullptr, *B_Manual = nullptr,
                 *B_Encerra = nullptr, *B_Processo = nullptr, *btnPalletsGanchos = nullptr,
                 *btnEtiquetaCliente = nullptr, *B_Porta_Balanca = nullptr, *B_Porta = nullptr,
                 *B_Paralisacao = nullptr, *B_UltimaEtiqueta = nullptr;
-    QMenu *PopupMenu = nullptr;
     // weighing panel
     QFrame *Panel2 = nullptr;
     QLabel *lblRomaneio = nullptr, *lblRegiao = nullptr, *lblPlaca = nullptr;
@@ -129,10 +130,8 @@ public:
     data::GridModel *modeloComposicao() const { return m_modeloComposicao; }
 
 protected:
-    void showEvent(QShowEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
     bool eventFilter(QObject *o, QEvent *e) override;
-    void keyPressEvent(QKeyEvent *e) override;
 
 private:
     void montaBarra();
@@ -155,7 +154,6 @@ private:
     data::GridModel *m_modeloPedidos = nullptr;
     data::GridModel *m_modeloItens = nullptr;
     data::GridModel *m_modeloComposicao = nullptr;
-    bool m_mostrado = false;
 };
 
 } // namespace station

@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QTableView>
 #include <QToolButton>
@@ -195,4 +196,14 @@ TEST_F(ConsoleTest, productionParametersAreRequiredWithOnlineStock)
         EXPECT_TRUE(prompter->asked.last().startsWith(QString::fromUtf8(c.inicio)))
             << prompter->asked.last().toStdString();
     }
+}
+
+TEST_F(ConsoleTest, aTitleClickSortsTheListAndFiltersKeepTheOrder)
+{
+    auto &j = abrirConsole();
+    j.DBGrid1->horizontalHeader()->sectionClicked(1); // "Romaneio"
+    EXPECT_EQ(listados(), (QStringList{"501:CONCLUIDO", "502:PENDENTE", "503:PROCESSO", "506:PENDENTE"}));
+    j.cbConcluido->setChecked(false);
+    j.AtualizaRomaneio();
+    EXPECT_EQ(listados(), (QStringList{"502:PENDENTE", "503:PROCESSO", "506:PENDENTE"}));
 }

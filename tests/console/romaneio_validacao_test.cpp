@@ -195,3 +195,17 @@ TEST_F(RomaneioPostTest, savingWritesOnlyWhatChanged)
                   "select numero_lacre || '|' || id_pesagem from quarn_ven.romaneio where sequencial_romaneio = 501")),
               QStringLiteral("L2|9"));
 }
+
+TEST_F(RomaneioPostTest, postingTheConsolesRowRunsTheChecks)
+{
+    auto &q = janela->Q_Romaneio;
+    q.edit();
+    q.fieldByName(QStringLiteral("NUMERO_LACRE")).setValue(QString());
+    EXPECT_THROW(q.post(), data::Abort);
+    EXPECT_EQ(q.state(), data::Query::State::Edit); // the user's input stays to be corrected
+    EXPECT_EQ(prompter->asked.last(), QStringLiteral("É necessário digitar o Lacre !"));
+    q.fieldByName(QStringLiteral("NUMERO_LACRE")).setValue(QStringLiteral("L7"));
+    q.post();
+    EXPECT_TRUE(q.updatesPending());
+    EXPECT_EQ(q.fieldByName(QStringLiteral("ID_SETOR_ENTREGA")).asInteger(), 7);
+}

@@ -143,3 +143,44 @@ TEST_F(DatabaseTest, unattachedConnectionRaises)
     Database other;
     EXPECT_THROW(other.exec(QStringLiteral("select 1")), DbError);
 }
+
+TEST_F(DatabaseTest, readOnlyStatementsReadButNeverWriteAndLeaveTheTransactionAlone)
+{
+    db->exec(QStringLiteral("insert into quarn.teste (id, nome) values (1, 'a')"));
+    const quint64 before = db->roundTrips();
+    const Result r = db->execReadOnly(QStringLiteral("select id, nome from quarn.teste where id = $1"),
+                                      {{1, FieldType::Auto}});
+    EXPECT_EQ(db->roundTrips() - before, 1u); // one round trip, like any statement
+    ASSERT_EQ(r.rowCount(), 1);
+    EXPECT_EQ(r.value(0, 1).toString(), QStringLiteral("a"));
+
+    const char *writes[] = {"insert into quarn.teste (id) values (2)",
+                            "select 1; delete from quarn.teste",
+                            "update quarn.teste set nome = 'b'"};
+    for (const char *w : writes)
+        EXPECT_THROW(db->execReadOnly(QString::fromLatin1(w)), DbError) << w;
+    EXPECT_FALSE(db->inTransaction());
+    EXPECT_EQ(count(QStringLiteral("nome = 'a'")), 1);
+
+    // inside a transaction: the write is refused, the transaction goes on and stays writable
+    db->startTransaction();
+    db->exec(QStringLiteral("insert into quarn.teste (id) values (3)"));
+    EXPECT_THROW(db->execReadOnly(QStringLiteral("delete from quarn.teste")), DbError);
+    EXPECT_EQ(db->execReadOnly(QStringLiteral("select count(*) from quarn.teste")).value(0, 0).toLongLong(), 2);
+    db->exec(QStringLiteral("insert into quarn.teste (id) values (4)"));
+    db->commit();
+    EXPECT_EQ(count(), 3);
+}
+
+TEST_F(DatabaseTest, resultsTellTheKindOfEachColumn)
+{
+    const Result r = db->exec(QStringLiteral(
+        "select 1::integer a, 2.5::numeric b, 'x'::varchar c, current_date d, "
+        "localtimestamp e, true f, '{}'::json g"));
+    const FieldType expected[] = {FieldType::Integer, FieldType::Float, FieldType::String,
+                                  FieldType::Date,    FieldType::DateTime, FieldType::Boolean,
+                                  FieldType::String};
+    ASSERT_EQ(r.columnCount(), 7);
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(r.columnType(i), expected[i]) << i;
+}

@@ -1,7 +1,10 @@
 #include "datamodule.h"
 #include "expedicao_novo.h"
 #include "global_library.h"
+#include "error_dialog.h"
 #include "module.h"
+#include "pesquisa_colunas.h"
+#include "pesquisa_global.h"
 #include "qt_prompter.h"
 #include "test_db.h"
 
@@ -141,6 +144,33 @@ TEST_F(ModuleTest, modalConsoleRefusedWhenClocksDifferAndModelessNeverCompares)
     EXPECT_TRUE(second.isNull());
     EXPECT_EQ(DataModule_Library, nullptr);
     EXPECT_EQ(entry::F_Erro(), nullptr);
+}
+
+TEST_F(ModuleTest, sharedLookupsLiveFromStartAndGoFirstAtTheEnd)
+{
+    entry::iniciar();
+    ASSERT_FALSE(ui::F_PesquisaGlobal.isNull());
+    ASSERT_FALSE(ui::F_PesquisaGlobal2.isNull());
+    ASSERT_FALSE(ui::F_PesquisaGlobal5.isNull());
+    ASSERT_FALSE(ui::F_PesquisaGlobal5Report.isNull());
+    EXPECT_NE(static_cast<QObject *>(ui::F_PesquisaGlobal5Report.data()),
+              static_cast<QObject *>(ui::F_PesquisaGlobal5.data()));
+
+    // the order in which the module's objects go: each lookup, then the error display
+    QStringList gone;
+    const QList<QObject *> watched{ui::F_PesquisaGlobal.data(), ui::F_PesquisaGlobal2.data(),
+                                   ui::F_PesquisaGlobal5.data(), ui::F_PesquisaGlobal5Report.data(),
+                                   entry::F_Erro()};
+    for (QObject *o : watched) {
+        const QString name = o->objectName();
+        QObject::connect(o, &QObject::destroyed, [&gone, name] { gone.append(name); });
+    }
+    entry::LibExit();
+    EXPECT_EQ(gone, (QStringList{QStringLiteral("F_PesquisaGlobal"), QStringLiteral("F_PesquisaGlobal2"),
+                                 QStringLiteral("F_PesquisaGlobal5"),
+                                 QStringLiteral("F_PesquisaGlobal5Report"), QStringLiteral("F_Erro")}));
+    EXPECT_TRUE(ui::F_PesquisaGlobal.isNull());
+    EXPECT_TRUE(ui::F_PesquisaGlobal5Report.isNull());
 }
 
 TEST_F(ModuleTest, dbSyncCanRunAgainWithNewSessionRows)

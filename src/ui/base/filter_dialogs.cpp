@@ -1,0 +1,53 @@
+#include "filter_dialogs.h"
+
+#include "guard.h"
+
+#include <QToolButton>
+
+namespace ui {
+
+TFilter::TFilter(QWidget *parent) : JanelaBase(parent)
+{
+    setObjectName(QStringLiteral("Filter"));
+    setRegraEnter(true, true);
+    B_OK = Panel_ToolBar->adicionaBotao(QStringLiteral("B_OK"), tr("&OK"), {},
+                                        QStyle::SP_DialogOkButton);
+    B_Cancela = Panel_ToolBar->adicionaBotao(QStringLiteral("B_Cancela"), tr("&Cancela"), {},
+                                             QStyle::SP_DialogCancelButton);
+    connect(B_OK, &QToolButton::clicked, this, guarded([this] { B_OKClick(); }));
+    connect(B_Cancela, &QToolButton::clicked, this, guarded([this] { B_CancelaClick(); }));
+    resize(340, 1); // as wide as a small dialog, as tall as its controls
+}
+
+TFilter5::TFilter5(QWidget *parent) : JanelaBase(parent)
+{
+    setObjectName(QStringLiteral("Filter5"));
+    setRegraEnter(true, false);
+    B_OK = Panel_ToolBar->adicionaBotao(QStringLiteral("B_OK"), tr("&OK"), {},
+                                        QStyle::SP_DialogOkButton);
+    B_Cancela = Panel_ToolBar->adicionaBotao(QStringLiteral("B_Cancela"), tr("&Cancela"), {},
+                                             QStyle::SP_DialogCancelButton);
+    connect(B_OK, &QToolButton::clicked, this, guarded([this] { B_OKClick(); }));
+    connect(B_Cancela, &QToolButton::clicked, this, guarded([this] { B_CancelaClick(); }));
+    resize(340, 1); // as wide as a small dialog, as tall as its controls
+}
+
+void TFilter5::encerraCampoAtual()
+{
+    if (QWidget *w = focusWidget())
+        w->clearFocus();
+}
+
+void TFilter5::B_OKClick()
+{
+    encerraCampoAtual();
+    accept();
+}
+
+void TFilter5::B_CancelaClick()
+{
+    encerraCampoAtual();
+    reject();
+}
+
+} // namespace ui
