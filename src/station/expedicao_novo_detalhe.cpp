@@ -214,8 +214,18 @@ TF_ExpedicaoNovoDetalhe::~TF_ExpedicaoNovoDetalhe()
 void TF_ExpedicaoNovoDetalhe::montaBarra()
 {
     auto *barra = Panel_ToolBar;
-    auto botao = [barra](const char *nome, const QString &texto, QStyle::StandardPixmap icone) {
-        return barra->adicionaBotao(QLatin1String(nome), texto, QString(texto).remove(u'&'), icone);
+    // fourteen commands: the text under the icon keeps each one as narrow as its words
+    auto compacto = [](QToolButton *b) {
+        b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        b->setIconSize(QSize(20, 20));
+        b->setMinimumWidth(0);
+        return b;
+    };
+    compacto(B_Sair);
+    auto botao = [barra, compacto](const char *nome, const QString &texto,
+                                   QStyle::StandardPixmap icone) {
+        return compacto(barra->adicionaBotao(QLatin1String(nome), texto,
+                                             QString(texto).remove(u'&'), icone));
     };
     b_detalhe = botao("b_detalhe", tr("&Detalhes"), QStyle::SP_FileDialogDetailedView);
     SpeedButton1 = botao("SpeedButton1", tr("&Informações"), QStyle::SP_MessageBoxInformation);
