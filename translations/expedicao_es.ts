@@ -23,17 +23,6 @@
     </message>
 </context>
 <context>
-    <name>console::DialogoOkCancela</name>
-    <message>
-        <source>&amp;OK</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source>&amp;Cancela</source>
-        <translation>&amp;Cancela</translation>
-    </message>
-</context>
-<context>
     <name>console::JanelaLogin</name>
     <message>
         <source>Login</source>
@@ -117,14 +106,6 @@
     <message>
         <source>Libera a carga acima da capacidade</source>
         <translation>Libera la carga por encima de la capacidad</translation>
-    </message>
-    <message>
-        <source>&amp;Sair</source>
-        <translation>&amp;Salir</translation>
-    </message>
-    <message>
-        <source>Fechar a tela</source>
-        <translation>Cerrar la pantalla</translation>
     </message>
     <message>
         <source>Empresa</source>
@@ -266,14 +247,6 @@
         <translation>Confirmar Liberación de Carga Máxima</translation>
     </message>
     <message>
-        <source>&amp;Sair</source>
-        <translation>&amp;Salir</translation>
-    </message>
-    <message>
-        <source>Fechar a tela</source>
-        <translation>Cerrar la pantalla</translation>
-    </message>
-    <message>
         <source>Código</source>
         <translation>Código</translation>
     </message>
@@ -398,13 +371,6 @@
         <source>&lt;Inserir um Título&gt;</source>
         <translation>&lt;Insertar un Título&gt;</translation>
     </message>
-</context>
-<context>
-    <name>ui::PesquisaPorColuna</name>
-    <message>
-        <source>Pesquisa</source>
-        <translation>Búsqueda</translation>
-    </message>
     <message>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
@@ -412,6 +378,17 @@
     <message>
         <source>&amp;Cancela</source>
         <translation>&amp;Cancela</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>&amp;Salir</translation>
+    </message>
+</context>
+<context>
+    <name>ui::PesquisaPorColuna</name>
+    <message>
+        <source>Pesquisa</source>
+        <translation>Búsqueda</translation>
     </message>
     <message>
         <source>Contendo</source>
@@ -756,14 +733,6 @@
         <translation>Búsqueda</translation>
     </message>
     <message>
-        <source>&amp;OK</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source>&amp;Cancela</source>
-        <translation>&amp;Cancela</translation>
-    </message>
-    <message>
         <source>Conteúdo</source>
         <translation>Contenido</translation>
     </message>
@@ -865,10 +834,6 @@
 <context>
     <name>ui::TF_Single_Form</name>
     <message>
-        <source>&amp;Sair</source>
-        <translation>&amp;Salir</translation>
-    </message>
-    <message>
         <source>Cerra la pantalla</source>
         <translation>Cierra la pantalla</translation>
     </message>
@@ -886,28 +851,6 @@
     <message>
         <source>Fechar a tela</source>
         <translation>Cerrar la pantalla</translation>
-    </message>
-</context>
-<context>
-    <name>ui::TFilter</name>
-    <message>
-        <source>&amp;OK</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source>&amp;Cancela</source>
-        <translation>&amp;Cancela</translation>
-    </message>
-</context>
-<context>
-    <name>ui::TFilter5</name>
-    <message>
-        <source>&amp;OK</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source>&amp;Cancela</source>
-        <translation>&amp;Cancela</translation>
     </message>
 </context>
 </TS>
