@@ -910,13 +910,6 @@
         <source>&lt;Inserir um Título&gt;</source>
         <translation>&lt;Insert a Title&gt;</translation>
     </message>
-</context>
-<context>
-    <name>ui::PesquisaPorColuna</name>
-    <message>
-        <source>Pesquisa</source>
-        <translation>Search</translation>
-    </message>
     <message>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
@@ -924,6 +917,17 @@
     <message>
         <source>&amp;Cancela</source>
         <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>E&amp;xit</translation>
+    </message>
+</context>
+<context>
+    <name>ui::PesquisaPorColuna</name>
+    <message>
+        <source>Pesquisa</source>
+        <translation>Search</translation>
     </message>
     <message>
         <source>Contendo</source>
@@ -1268,14 +1272,6 @@
         <translation>Search</translation>
     </message>
     <message>
-        <source>&amp;OK</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source>&amp;Cancela</source>
-        <translation>&amp;Cancel</translation>
-    </message>
-    <message>
         <source>Conteúdo</source>
         <translation>Contents</translation>
     </message>
@@ -1377,10 +1373,6 @@
 <context>
     <name>ui::TF_Single_Form</name>
     <message>
-        <source>&amp;Sair</source>
-        <translation>E&amp;xit</translation>
-    </message>
-    <message>
         <source>Cerra la pantalla</source>
         <translation>Close the window</translation>
     </message>
@@ -1398,28 +1390,6 @@
     <message>
         <source>Fechar a tela</source>
         <translation>Close the window</translation>
-    </message>
-</context>
-<context>
-    <name>ui::TFilter</name>
-    <message>
-        <source>&amp;OK</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source>&amp;Cancela</source>
-        <translation>&amp;Cancel</translation>
-    </message>
-</context>
-<context>
-    <name>ui::TFilter5</name>
-    <message>
-        <source>&amp;OK</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source>&amp;Cancela</source>
-        <translation>&amp;Cancel</translation>
     </message>
 </context>
 </TS>

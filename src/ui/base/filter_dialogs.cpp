@@ -10,12 +10,7 @@ TFilter::TFilter(QWidget *parent) : JanelaBase(parent)
 {
     setObjectName(QStringLiteral("Filter"));
     setRegraEnter(true, true);
-    B_OK = Panel_ToolBar->adicionaBotao(QStringLiteral("B_OK"), tr("&OK"), {},
-                                        QStyle::SP_DialogOkButton);
-    B_Cancela = Panel_ToolBar->adicionaBotao(QStringLiteral("B_Cancela"), tr("&Cancela"), {},
-                                             QStyle::SP_DialogCancelButton);
-    connect(B_OK, &QToolButton::clicked, this, guarded([this] { B_OKClick(); }));
-    connect(B_Cancela, &QToolButton::clicked, this, guarded([this] { B_CancelaClick(); }));
+    adicionaOkCancela(B_OK, B_Cancela, [this] { B_OKClick(); }, [this] { B_CancelaClick(); });
     resize(340, 1); // as wide as a small dialog, as tall as its controls
 }
 
@@ -23,12 +18,7 @@ TFilter5::TFilter5(QWidget *parent) : JanelaBase(parent)
 {
     setObjectName(QStringLiteral("Filter5"));
     setRegraEnter(true, false);
-    B_OK = Panel_ToolBar->adicionaBotao(QStringLiteral("B_OK"), tr("&OK"), {},
-                                        QStyle::SP_DialogOkButton);
-    B_Cancela = Panel_ToolBar->adicionaBotao(QStringLiteral("B_Cancela"), tr("&Cancela"), {},
-                                             QStyle::SP_DialogCancelButton);
-    connect(B_OK, &QToolButton::clicked, this, guarded([this] { B_OKClick(); }));
-    connect(B_Cancela, &QToolButton::clicked, this, guarded([this] { B_CancelaClick(); }));
+    adicionaOkCancela(B_OK, B_Cancela, [this] { B_OKClick(); }, [this] { B_CancelaClick(); });
     resize(340, 1); // as wide as a small dialog, as tall as its controls
 }
 

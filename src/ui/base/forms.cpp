@@ -19,14 +19,8 @@ TF_Single_Form::TF_Single_Form(QWidget *parent) : TF_Global_Form(parent)
     setObjectName(QStringLiteral("F_Single_Form"));
     setRedimensionavel(true);
     setProcessaMensagensAoAbrir(true);
-    B_Sair = Panel_ToolBar->adicionaBotao(QStringLiteral("B_Sair"), tr("&Sair"),
-                                          tr("Cerra la pantalla"), QStyle::SP_DialogCloseButton);
-    connect(B_Sair, &QToolButton::clicked, this, guarded([this] { B_SairClick(); }));
-    PopupMenu3 = new QMenu(this);
-    PopupMenu3->setObjectName(QStringLiteral("PopupMenu3"));
-    Sair1 = adicionaItem(PopupMenu3, QStringLiteral("Sair1"), tr("&Salir"),
-                         {QKeySequence(Qt::Key_Escape)}, [this] { B_Sair->click(); });
-    setPopupMenu(this, PopupMenu3);
+    adicionaSair(B_Sair, PopupMenu3, Sair1, tr("Cerra la pantalla"), tr("&Salir"),
+                 [this] { B_SairClick(); });
 }
 
 TF_Global_Form5::TF_Global_Form5(QWidget *parent) : TF_Global_Form(parent)
@@ -40,14 +34,8 @@ TF_Single_Form5::TF_Single_Form5(QWidget *parent) : TF_Global_Form5(parent)
     setRegraEnter(true, true);
     setRedimensionavel(true);
     setProcessaMensagensAoAbrir(true);
-    B_Sair = Panel_ToolBar->adicionaBotao(QStringLiteral("B_Sair"), tr("&Sair"),
-                                          tr("Fechar a tela"), QStyle::SP_DialogCloseButton);
-    connect(B_Sair, &QToolButton::clicked, this, guarded([this] { B_SairClick(); }));
-    PopupMenu3 = new QMenu(this);
-    PopupMenu3->setObjectName(QStringLiteral("PopupMenu3"));
-    Sair1 = adicionaItem(PopupMenu3, QStringLiteral("Sair1"), tr("&Sair"),
-                         {QKeySequence(Qt::Key_Escape)}, [this] { B_Sair->click(); });
-    setPopupMenu(this, PopupMenu3);
+    adicionaSair(B_Sair, PopupMenu3, Sair1, tr("Fechar a tela"), tr("&Sair"),
+                 [this] { B_SairClick(); });
 }
 
 TF_Consult_Form5::TF_Consult_Form5(QWidget *parent) : TF_Single_Form5(parent)

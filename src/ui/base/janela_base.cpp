@@ -105,6 +105,32 @@ JanelaBase::JanelaBase(QWidget *parent) : QDialog(parent)
     setSizeGripEnabled(false);
 }
 
+void JanelaBase::adicionaOkCancela(QToolButton *&ok, QToolButton *&cancela,
+                                   std::function<void()> aoOk, std::function<void()> aoCancelar)
+{
+    ok = Panel_ToolBar->adicionaBotao(QStringLiteral("B_OK"), tr("&OK"), {},
+                                      QStyle::SP_DialogOkButton);
+    cancela = Panel_ToolBar->adicionaBotao(QStringLiteral("B_Cancela"), tr("&Cancela"), {},
+                                           QStyle::SP_DialogCancelButton);
+    connect(ok, &QToolButton::clicked, this, guarded(std::move(aoOk)));
+    connect(cancela, &QToolButton::clicked, this, guarded(std::move(aoCancelar)));
+}
+
+void JanelaBase::adicionaSair(QToolButton *&sair, QMenu *&menu, QAction *&itemSair,
+                              const QString &dica, const QString &textoItem,
+                              std::function<void()> aoSair)
+{
+    sair = Panel_ToolBar->adicionaBotao(QStringLiteral("B_Sair"), tr("&Sair"), dica,
+                                        QStyle::SP_DialogCloseButton);
+    connect(sair, &QToolButton::clicked, this, guarded(std::move(aoSair)));
+    menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("PopupMenu3"));
+    QToolButton *botao = sair;
+    itemSair = adicionaItem(menu, QStringLiteral("Sair1"), textoItem,
+                            {QKeySequence(Qt::Key_Escape)}, [botao] { botao->click(); });
+    setPopupMenu(this, menu);
+}
+
 void JanelaBase::setRedimensionavel(bool on)
 {
     m_redimensionavel = on;

@@ -7,7 +7,11 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <functional>
+
 class QHBoxLayout;
+class QMenu;
+class QAction;
 class QTableView;
 class QToolButton;
 class QVBoxLayout;
@@ -67,6 +71,12 @@ protected:
     void setProcessaMensagensAoAbrir(bool on) { m_processaMensagens = on; }
     // Moves to the next control in tab order (failures are the caller's to ignore).
     void proximoControle() { focusNextChild(); }
+    // The "&OK" and "&Cancela" buttons of the small dialogs, each running its handler guarded.
+    void adicionaOkCancela(QToolButton *&ok, QToolButton *&cancela, std::function<void()> aoOk,
+                           std::function<void()> aoCancelar);
+    // The exit button with its hint and the pop-up menu with the exit item bound to Esc.
+    void adicionaSair(QToolButton *&sair, QMenu *&menu, QAction *&itemSair, const QString &dica,
+                      const QString &textoItem, std::function<void()> aoSair);
 
     // The show step: descendants override it and call the base first. A failure is shown
     // and the window does not open.

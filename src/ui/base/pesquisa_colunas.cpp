@@ -50,12 +50,7 @@ PesquisaPorColuna::PesquisaPorColuna(data::Database &db, Variante variante, QWid
     setWindowTitle(tr("Pesquisa"));
     setRegraEnter(false, false);
     setRedimensionavel(true);
-    B_OK = Panel_ToolBar->adicionaBotao(QStringLiteral("B_OK"), tr("&OK"), {},
-                                        QStyle::SP_DialogOkButton);
-    B_Cancela = Panel_ToolBar->adicionaBotao(QStringLiteral("B_Cancela"), tr("&Cancela"), {},
-                                             QStyle::SP_DialogCancelButton);
-    connect(B_OK, &QToolButton::clicked, this, guarded([this] { B_OKClick(); }));
-    connect(B_Cancela, &QToolButton::clicked, this, guarded([this] { B_CancelaClick(); }));
+    adicionaOkCancela(B_OK, B_Cancela, [this] { B_OKClick(); }, [this] { B_CancelaClick(); });
 
     const bool geracao2 = variante == Variante::Global2;
     Panel_Pesquisa = new QWidget(Panel_Client);
