@@ -395,10 +395,6 @@
         <translation>&amp;Last Label</translation>
     </message>
     <message>
-        <source>Sair</source>
-        <translation>Exit</translation>
-    </message>
-    <message>
         <source>Fechar a janela</source>
         <translation>Close the window</translation>
     </message>

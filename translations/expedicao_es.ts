@@ -395,10 +395,6 @@
         <translation>Ú&amp;ltima Etiqueta</translation>
     </message>
     <message>
-        <source>Sair</source>
-        <translation>Salir</translation>
-    </message>
-    <message>
         <source>Fechar a janela</source>
         <translation>Cerrar la ventana</translation>
     </message>
