@@ -607,6 +607,18 @@ void Estacao::expedicaoManualCodigo()
     recebeCodigo(codigo);
 }
 
+void Estacao::SomOK()
+{
+    if (tocaSom)
+        tocaSom(QStringLiteral("ok.wav"));
+}
+
+void Estacao::SomPedido()
+{
+    if (tocaSom)
+        tocaSom(QStringLiteral("chimes.wav"));
+}
+
 void Estacao::enviaSinalLeitor()
 {
     if (estado.TIPO_LEITOR != QLatin1String("S") || estado.FeedBackLeitorSerial != 1 ||

@@ -232,6 +232,13 @@ public:
     std::function<void()> processarEtiqueta;
     FilaLeituras &fila() { return m_fila; }
 
+    // The box recorded and the order completed: the station's two sounds ("ok.wav",
+    // "chimes.wav"). The window plays them (a beep when the file is missing); a sound that
+    // cannot play never stops the reading.
+    std::function<void(const QString &arquivo)> tocaSom;
+    void SomOK();
+    void SomPedido();
+
     // The serial scanner, once connected (reading modes); the bell of the decision dialog.
     void setPortaLeitor(PortaLeitor *porta) { m_portaLeitor = porta; }
     void enviaSinalLeitor();

@@ -13,6 +13,7 @@
 #include "qt_prompter.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -121,6 +122,12 @@ TF_ExpedicaoNovoDetalhe::TF_ExpedicaoNovoDetalhe(console::TF_ExpedicaoNovo &cons
         operador = m_operadorQt.get();
     }
     m_estacao = std::make_unique<Estacao>(console.database(), *operador);
+    m_estacao->tocaSom = [this](const QString &arquivo) {
+        if (m_operadorQt)
+            m_operadorQt->toca(arquivo);
+        else
+            QApplication::beep();
+    };
     setObjectName(QStringLiteral("F_ExpedicaoNovoDetalhe"));
     setWindowTitle(tr("Detalhes da Expedição"));
     setWindowFlags(Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);

@@ -31,9 +31,11 @@ QString OperadorQt::arquivoSom(const QString &nome)
     return QDir(pasta).filePath(nome);
 }
 
-void OperadorQt::alarme()
+void OperadorQt::alarme() { toca(QStringLiteral("Erro.wav")); }
+
+void OperadorQt::toca(const QString &nome)
 {
-    const QString arquivo = arquivoSom(QStringLiteral("Erro.wav"));
+    const QString arquivo = arquivoSom(nome);
     if (!QFileInfo::exists(arquivo)) {
         QApplication::beep();
         return;

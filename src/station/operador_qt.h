@@ -33,6 +33,8 @@ public:
 
     // The decision dialog's alarm: the error sound when its file exists, else a beep.
     void alarme();
+    // One of the station's sounds, by file name, the same way.
+    void toca(const QString &arquivo);
     static QString arquivoSom(const QString &nome);
 
 private:

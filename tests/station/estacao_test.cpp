@@ -387,3 +387,13 @@ TEST_F(StationTest, DecisionBarDescribesTheBoxOrThePallet)
     EXPECT_EQ(b.produto, "P1");
     EXPECT_DOUBLE_EQ(b.peso, 40);
 }
+
+TEST_F(StationTest, BoxAndOrderSoundsAskForTheirFiles)
+{
+    Estacao &e = abrir();
+    QStringList tocados;
+    e.tocaSom = [&](const QString &arquivo) { tocados.append(arquivo); };
+    e.SomOK();
+    e.SomPedido();
+    EXPECT_EQ(tocados, (QStringList{"ok.wav", "chimes.wav"}));
+}
