@@ -397,3 +397,32 @@ TEST_F(StationTest, BoxAndOrderSoundsAskForTheirFiles)
     e.SomPedido();
     EXPECT_EQ(tocados, (QStringList{"ok.wav", "chimes.wav"}));
 }
+
+TEST_F(StationTest, ItemSummaryFollowsEveryChangeOfShippedBoxes)
+{
+    auto resumo = [&] {
+        return fresh->adminValue(
+            "select string_agg(sequencial_item_pedido || '/' || sequencial_produto || ':' || caixas "
+            "|| ':' || peso || ':' || quantidade, ' ' order by sequencial_item_pedido, sequencial_produto) "
+            "from quarn_ven.item_pedido_expedicao "
+            "where sequencial_item_pedido in (711, 722)");
+    };
+    EXPECT_EQ(resumo(), "722/2:3:12.000:3.000");
+    fresh->admin("insert into quarn_ven.item_pedido_lote (sequencial_item_pedido, numero_caixa, peso, "
+                 "quantidade, sequencial_produto) values (711, 'N1', 20.5, 1, 1), (711, 'N2', 19.5, 2, 5)");
+    EXPECT_EQ(resumo(), "711/1:1:20.500:1.000 711/5:1:19.500:2.000 722/2:3:12.000:3.000");
+    // a box weighed again, a box moved to another item, a box reversed
+    fresh->admin("update quarn_ven.item_pedido_lote set peso = 21 where numero_caixa = 'N1'");
+    fresh->admin("update quarn_ven.item_pedido_lote set sequencial_item_pedido = 722, sequencial_produto = 2 "
+                 "where numero_caixa = 'N2'");
+    fresh->admin("delete from quarn_ven.item_pedido_lote where numero_caixa = '00000101101'");
+    EXPECT_EQ(resumo(), "711/1:1:21.000:1.000 711/5:0:0.000:0.000 722/2:3:27.500:4.000");
+    // and it always equals the boxes themselves
+    EXPECT_EQ(fresh->adminValue(
+                  "select count(*) from (select sequencial_item_pedido, coalesce(sequencial_produto, 0) p, "
+                  "count(*) c, sum(peso) w from quarn_ven.item_pedido_lote group by 1, 2) b "
+                  "full join quarn_ven.item_pedido_expedicao e on e.sequencial_item_pedido = b.sequencial_item_pedido "
+                  "and e.sequencial_produto = b.p where coalesce(e.caixas, 0) <> coalesce(b.c, 0) "
+                  "or coalesce(e.peso, 0) <> coalesce(b.w, 0)"),
+              "0");
+}
