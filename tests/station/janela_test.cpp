@@ -217,3 +217,34 @@ TEST_F(JanelaTest, WithoutCapacityCheckThePlateBoxGoesAndTheTotalsWiden)
     EXPECT_FALSE(w.gbPlaca->isVisibleTo(&w));
     EXPECT_EQ(w.gbRomaneio->width(), 2 * comPlaca);
 }
+
+TEST_F(JanelaTest, DatabaseErrorWhileOpeningIsShownAndTheWindowStays)
+{
+    fresh->admin("alter table quarn_ven.parametro_exportacao rename to parametro_exportacao_x");
+    auto &w = abreJanela();
+    EXPECT_TRUE(w.isVisible());
+    ASSERT_FALSE(prompter->asked.isEmpty());
+    EXPECT_TRUE(prompter->asked.last().contains(QStringLiteral("parametro_exportacao")));
+    EXPECT_FALSE(w.estacao().Q_Pedidos.active()); // the sequence stopped at that step
+}
+
+namespace {
+QStringList g_expedidos;
+int leExpedidos(QDialog &d)
+{
+    for (QLabel *l : d.findChildren<QLabel *>())
+        g_expedidos.append(l->text());
+    return 0;
+}
+} // namespace
+
+TEST_F(JanelaTest, InformationWindowCountsTheRomaneiosBoxes)
+{
+    fresh->admin("update quarn_ven.produto set especie_volume = 'Caixa'");
+    auto &w = abreJanela();
+    const ui::ModalHook anterior = ui::setModalHook(&leExpedidos);
+    w.SpeedButton1->click();
+    ui::setModalHook(anterior);
+    EXPECT_TRUE(g_expedidos.contains("Caixa"));
+    EXPECT_TRUE(g_expedidos.contains("<b>9</b>")); // "Total Expedido"
+}
