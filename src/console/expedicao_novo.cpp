@@ -298,13 +298,6 @@ qlonglong TF_ExpedicaoNovo::romaneioAtual() const
     return q.fieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).asInteger();
 }
 
-void TF_ExpedicaoNovo::abrirParametros()
-{
-    Q_Parametros.close();
-    Q_Parametros.paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(empresaSelecionada());
-    Q_Parametros.open();
-}
-
 bool TF_ExpedicaoNovo::AtualizaRomaneio()
 {
     if (!cbPendente->isChecked() && !cbProcesso->isChecked() && !cbConcluido->isChecked()) {
@@ -336,15 +329,19 @@ bool TF_ExpedicaoNovo::AtualizaRomaneio()
         .setValue(palavraSituacao(QStringLiteral("PROCESSO"), cbProcesso->isChecked()));
     Q_Romaneio.paramByName(QStringLiteral("CONCLUIDO"))
         .setValue(palavraSituacao(QStringLiteral("CONCLUIDO"), cbConcluido->isChecked()));
-    Q_Romaneio.open();
-    m_resumo->setText(tr("%n romaneio(s)", nullptr, Q_Romaneio.recordCount()));
-
-    abrirParametros();
+    Q_Parametros.close();
+    Q_Parametros.paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(empresaSelecionada());
     Q_ParametroBalanca.close();
     Q_ParametroBalanca.paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(empresaSelecionada());
     Q_ParametroBalanca.paramByName(QStringLiteral("NOME_ESTACAO"))
         .setValue(data::RetornaNomeEstacao().toUpper());
-    Q_ParametroBalanca.open();
+    // the list and the company's parameters travel together: one round trip per refresh
+    auto r = m_db.execBatch({Q_Romaneio.preparedStatement(), Q_Parametros.preparedStatement(),
+                             Q_ParametroBalanca.preparedStatement()});
+    Q_Parametros.openWith(std::move(r[1]));
+    Q_ParametroBalanca.openWith(std::move(r[2]));
+    Q_Romaneio.openWith(std::move(r[0]));
+    m_resumo->setText(tr("%n romaneio(s)", nullptr, Q_Romaneio.recordCount()));
     BalancaParametrizada = !Q_ParametroBalanca.isEmpty();
     return true;
 }

@@ -89,7 +89,6 @@ private:
     void montarTela();
     void Q_RomaneioAfterScroll();
     void lerConfiguracao();
-    void abrirParametros();
     bool indisponivel(bool disponivel);
     void executarAcao(const std::function<void(TF_ExpedicaoNovo &)> &acao);
     QVariant corDaCelula(int row, int role) const;

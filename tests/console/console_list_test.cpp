@@ -207,3 +207,14 @@ TEST_F(ConsoleTest, aTitleClickSortsTheListAndFiltersKeepTheOrder)
     j.AtualizaRomaneio();
     EXPECT_EQ(listados(), (QStringList{"502:PENDENTE", "503:PROCESSO", "506:PENDENTE"}));
 }
+
+TEST_F(ConsoleTest, aRefreshIsOneRoundTripForTheListAndOneForTheCurrentRow)
+{
+    auto &j = abrirConsole();
+    const auto antes = db->roundTrips();
+    ASSERT_TRUE(j.AtualizaRomaneio());
+    // the list with the company's parameters, then whether the current romaneio is closed
+    EXPECT_EQ(db->roundTrips() - antes, 2u);
+    EXPECT_FALSE(j.Q_Parametros.isEmpty());
+    EXPECT_EQ(listados().size(), 4);
+}
