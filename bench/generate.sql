@@ -32,6 +32,9 @@ alter table quarn_ven.item_pedido_lote drop constraint item_pedido_lote_sequenci
 alter table quarn_ven.item_pedido drop constraint item_pedido_sequencial_pedido_fkey;
 alter table quarn_ven.item_pedido drop constraint item_pedido_sequencial_produto_fkey;
 
+-- the per-item shipping summary is built once after the boxes instead of box by box
+alter table quarn_ven.item_pedido_lote disable trigger item_pedido_lote_resumo;
+
 -- romaneio g is (n - g) * 365 / n days old; the newest 16 days are "recent"
 insert into quarn_ven.romaneio (sequencial_romaneio, codigo_empresa, data, expedido,
                                 local_expedicao, placa_veiculo, sequencial_regiao_venda, observacoes)
@@ -73,6 +76,14 @@ select (i.sequencial_item_pedido::bigint - 1) * 12 + b, i.sequencial_item_pedido
  where i.expedido = 1 or (i.sequencial_item_pedido % 75 = 1 and b <= 3);
 
 select setval('quarn_ven.sq_item_pedido_lote', (select max(id_item_pedido_lote) from quarn_ven.item_pedido_lote));
+
+insert into quarn_ven.item_pedido_expedicao (sequencial_item_pedido, sequencial_produto, caixas,
+                                             peso, quantidade)
+select sequencial_item_pedido, coalesce(sequencial_produto, 0), count(*),
+       coalesce(sum(peso), 0), coalesce(sum(quantidade), 0)
+  from quarn_ven.item_pedido_lote
+ group by sequencial_item_pedido, coalesce(sequencial_produto, 0);
+alter table quarn_ven.item_pedido_lote enable trigger item_pedido_lote_resumo;
 
 create index item_pedido_pedido on quarn_ven.item_pedido (sequencial_pedido, expedido);
 create index item_pedido_produto on quarn_ven.item_pedido (sequencial_produto);
