@@ -69,7 +69,7 @@ HBA
     fi
     if ! pg_as_owner "$PGBIN/pg_ctl" -D "$data" status >/dev/null 2>&1; then
         pg_as_owner "$PGBIN/pg_ctl" -D "$data" -l "$logfile" -w \
-            -o "-k $sock -c listen_addresses='' -c fsync=${PG_FSYNC:-on}" start >/dev/null
+            -o "-k $sock -c listen_addresses='' -c fsync=${PG_FSYNC:-on} ${PG_OPTIONS:-}" start >/dev/null
     fi
     export PGHOST=$sock PGPORT=5432 PGUSER=$(pg_superuser)
 }
