@@ -203,8 +203,13 @@ void Query::open()
         emit reloaded();
         throw;
     }
-    m_fields = r.m_names;
-    m_types = r.m_types;
+    carregar(std::move(r));
+}
+
+void Query::carregar(Result &&r)
+{
+    m_fields = std::move(r.m_names);
+    m_types = std::move(r.m_types);
     m_rows.clear();
     m_rows.reserve(r.m_rows.size());
     for (auto &values : r.m_rows)
@@ -652,19 +657,7 @@ void Query::openWith(Result r)
 {
     requireBrowse("abrir");
     emit aboutToReload();
-    m_fields = std::move(r.m_names);
-    m_types = std::move(r.m_types);
-    m_rows.clear();
-    m_rows.reserve(r.m_rows.size());
-    for (auto &values : r.m_rows)
-        m_rows.append(Row{values, values, RowStatus::Unmodified});
-    m_deleted.clear();
-    m_state = State::Browse;
-    m_cur = m_rows.isEmpty() ? -1 : 0;
-    m_bof = true;
-    m_eof = m_rows.isEmpty();
-    emit reloaded();
-    emit currentRowChanged(m_cur);
+    carregar(std::move(r));
 }
 
 } // namespace data

@@ -180,6 +180,8 @@ private:
     void requireBrowse(const char *what) const;
     void requireActive() const;
     void applyRow(const Row &row, RowStatus status);
+    // Takes a statement's rows as the query's own, from the first row (after aboutToReload).
+    void carregar(Result &&r);
     QString changedFieldsUpdate(const Row &row) const;
     void setCurrent(int row);
 
