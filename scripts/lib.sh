@@ -30,6 +30,8 @@ ensure_packages() {
 build() {
     local dir=$1; shift
     log "building in $dir"
+    # paths relative to the checkout, so clones of it share the compiler cache
+    export CCACHE_BASEDIR=$ROOT CCACHE_NOHASHDIR=true
     cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" "$@" >/dev/null
     cmake --build "$dir" -j "$(nproc)"
 }
