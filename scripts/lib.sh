@@ -24,6 +24,12 @@ ensure_packages() {
         as_root apt-get update -qq
         as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >/dev/null
     fi
+    # the tests prove that numbers convert the same under a comma-decimal locale
+    if ! locale -a 2>/dev/null | grep -qi '^pt_BR\.utf-\?8$'; then
+        log "generating the pt_BR.UTF-8 locale"
+        as_root sed -i 's/^# *\(pt_BR.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+        as_root locale-gen >/dev/null
+    fi
 }
 
 # build DIR [extra cmake arguments]

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "contexto_console.h"
+
 #include <QString>
 
 #include <functional>
@@ -28,8 +30,8 @@ struct AcoesConsole
                                            const QString &placa)>
         escolherPesagem;
     std::function<ResultadoConsultaSefaz(TF_ExpedicaoNovo &, qlonglong romaneio)> consultaSefaz;
-    // Shows the loading station for the romaneio modally.
-    std::function<void(TF_ExpedicaoNovo &, qlonglong romaneio)> abrirEstacao;
+    // Shows the loading station modally for the romaneio of the context the console took.
+    std::function<void(TF_ExpedicaoNovo &, const ContextoConsole &)> abrirEstacao;
     std::function<void(TF_ExpedicaoNovo &, const QString &clausulaIn)> abrirRelatorio;
     std::function<void(TF_ExpedicaoNovo &)> encerrarRomaneio;
     std::function<void(TF_ExpedicaoNovo &)> fechamento;

@@ -1,6 +1,7 @@
 #include "expedicao_novo.h"
 
 #include "acoes_console.h"
+#include "contexto_console.h"
 #include "database.h"
 #include "db_error.h"
 #include "global_library.h"
@@ -579,7 +580,44 @@ void TF_ExpedicaoNovo::b_contarClick()
                              "VALUES ($1, QUARN.SYSDATE(), QUARN.USUARIO()) "
                              "ON CONFLICT (SEQUENCIAL_ROMANEIO) DO NOTHING"),
               {{romaneio, FieldType::Integer}});
-    acoes.abrirEstacao(*this, romaneio);
+    acoes.abrirEstacao(*this, contextoConsole(romaneio));
+}
+
+ContextoConsole TF_ExpedicaoNovo::contextoConsole(qlonglong romaneio)
+{
+    TF_ExpedicaoNovo &c = *this;
+    ContextoConsole ctx;
+    ctx.romaneio = romaneio;
+    auto &q = c.Q_Romaneio;
+    if (q.active() && q.recNo() >= 0 && c.romaneioAtual() == romaneio) {
+        ctx.empresaRomaneio = int(q.fieldByName(QStringLiteral("CODIGO_EMPRESA")).asInteger());
+        auto texto = [&q](const char *campo) {
+            const int col = q.findField(QLatin1String(campo));
+            return col < 0 ? QString() : q.field(col).asString();
+        };
+        ctx.regiaoVenda = texto("REGIAO_NOME");
+        ctx.placa = texto("PLACA_VEICULO");
+    } else {
+        // the console moved on: read the romaneio itself
+        const ContextoConsole lido = lerContextoConsole(c.database(), romaneio, {});
+        ctx.empresaRomaneio = lido.empresaRomaneio;
+        ctx.regiaoVenda = lido.regiaoVenda;
+        ctx.placa = lido.placa;
+    }
+    ctx.empresa = c.empresaSelecionada();
+    if (c.Q_Parametros.active() && !c.Q_Parametros.isEmpty())
+        for (int i = 0; i < c.Q_Parametros.fieldCount(); ++i)
+            ctx.parametros.insert(c.Q_Parametros.fieldNames()[i].toUpper(),
+                                  c.Q_Parametros.field(i).value());
+    ctx.utilizaValidacaoCapacidadeCarga = c.utilizaValidacaoCapacidadeCarga;
+    ctx.versao_controle_estoque = c.versao_controle_estoque;
+    ctx.arquivo_balanca = c.arquivo_balanca;
+    const QList<QRadioButton *> especies = c.rdgEspecieEmbarque->findChildren<QRadioButton *>();
+    for (int i = 0; i < especies.size(); ++i)
+        if (especies[i]->isChecked())
+            ctx.especieEmbarque = i;
+    ctx.nomeEstacao = data::RetornaNomeEstacao();
+    return ctx;
 }
 
 void TF_ExpedicaoNovo::b_imprimirClick()

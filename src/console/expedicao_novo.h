@@ -1,5 +1,6 @@
 #pragma once
 
+#include "contexto_console.h"
 #include "forms.h"
 #include "romaneio_validacao.h"
 #include "query.h"
@@ -64,6 +65,8 @@ public:
     bool PossuiBalancaParametrizada();
     qlonglong romaneioAtual() const;
     int empresaSelecionada() const;
+    // What the station opened for this romaneio takes from the console, taken now.
+    ContextoConsole contextoConsole(qlonglong romaneio);
 
     // Controls, named as the window's users know them.
     QComboBox *combo_empresas = nullptr;

@@ -349,6 +349,21 @@ Result Database::exec(const QString &sql, const std::vector<BoundValue> &params)
     return run({Statement{sql, params}}, true).front();
 }
 
+Statement namedStatement(const QString &sql, const QVariantMap &values)
+{
+    const PreparedText p = rewriteParams(sql);
+    Statement st{QString::fromUtf8(p.text), {}};
+    st.params.reserve(p.names.size());
+    for (const QString &name : p.names) {
+        QVariant v;
+        for (auto it = values.begin(); it != values.end(); ++it)
+            if (it.key().compare(name, Qt::CaseInsensitive) == 0)
+                v = it.value();
+        st.params.push_back({v, FieldType::Auto});
+    }
+    return st;
+}
+
 bool Database::execFlag(const QString &sql, const std::vector<BoundValue> &params)
 {
     const Result r = exec(sql, params);
@@ -357,17 +372,8 @@ bool Database::execFlag(const QString &sql, const std::vector<BoundValue> &param
 
 Result Database::execNamed(const QString &sql, const QVariantMap &params)
 {
-    const PreparedText p = rewriteParams(sql);
-    std::vector<BoundValue> values;
-    values.reserve(p.names.size());
-    for (const QString &name : p.names) {
-        QVariant v;
-        for (auto it = params.begin(); it != params.end(); ++it)
-            if (it.key().compare(name, Qt::CaseInsensitive) == 0)
-                v = it.value();
-        values.push_back({v, FieldType::Auto});
-    }
-    return exec(QString::fromUtf8(p.text), values);
+    const Statement st = namedStatement(sql, params);
+    return exec(st.sql, st.params);
 }
 
 std::vector<Result> Database::execBatch(const std::vector<Statement> &statements)

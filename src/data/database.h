@@ -49,6 +49,10 @@ struct Statement
     std::vector<BoundValue> params; // in the order of the "$n" placeholders
 };
 
+// A statement written with ":name" parameters, bound from values found by name without
+// regard to case (a name without a value binds NULL).
+Statement namedStatement(const QString &sql, const QVariantMap &values);
+
 class Query;
 
 // The shared connection. Adopts a libpq handle that its owner (the host) keeps open.

@@ -1,5 +1,7 @@
 #include "grid_model.h"
 
+#include "formato.h"
+
 #include "query.h"
 
 #include <QHeaderView>
@@ -60,32 +62,7 @@ int GridModel::columnCount(const QModelIndex &parent) const
 
 QString GridModel::format(const QVariant &v, const QString &format)
 {
-    if (v.isNull())
-        return {};
-    static const QLocale br(QLocale::Portuguese, QLocale::Brazil);
-    const int id = v.metaType().id();
-    if (!format.isEmpty() && (id == QMetaType::Double || id == QMetaType::LongLong ||
-                              id == QMetaType::Int)) {
-        // ",0.000": thousands separators and as many decimals as zeros after the point
-        const qsizetype point = format.indexOf(u'.');
-        const int decimals = point < 0 ? 0 : int(format.size() - point - 1);
-        QString text = format.startsWith(u',') ? br.toString(v.toDouble(), 'f', decimals)
-                                               : QString::number(v.toDouble(), 'f', decimals);
-        return text;
-    }
-    if (id == QMetaType::QDateTime) {
-        const QDateTime dt = v.toDateTime();
-        if (!format.isEmpty())
-            return dt.toString(QString(format).replace(QLatin1String("mm/"), QLatin1String("MM/"))
-                                   .replace(QLatin1String("nn"), QLatin1String("mm")));
-        return dt.time() == QTime(0, 0) ? dt.toString(QStringLiteral("dd/MM/yyyy"))
-                                        : dt.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
-    }
-    if (id == QMetaType::QDate)
-        return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
-    if (id == QMetaType::Double)
-        return QString::number(v.toDouble(), 'g', 15);
-    return v.toString();
+    return formatar(v, format);
 }
 
 QVariant GridModel::data(const QModelIndex &index, int role) const

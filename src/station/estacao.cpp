@@ -19,16 +19,7 @@ using data::FieldType;
 
 data::Statement nomeado(const char *sql, const QVariantMap &valores)
 {
-    const data::PreparedText p = data::rewriteParams(QString::fromUtf8(sql));
-    data::Statement st{QString::fromUtf8(p.text), {}};
-    for (const QString &nome : p.names) {
-        QVariant v;
-        for (auto it = valores.begin(); it != valores.end(); ++it)
-            if (it.key().compare(nome, Qt::CaseInsensitive) == 0)
-                v = it.value();
-        st.params.push_back({v, FieldType::Auto});
-    }
-    return st;
+    return data::namedStatement(QString::fromUtf8(sql), valores);
 }
 
 QVariantMap primeiraLinha(const data::Result &r)
@@ -59,51 +50,6 @@ const QString kVeiculo = QStringLiteral(",0.0");
 } // namespace
 
 // ---- console context --------------------------------------------------------------------
-
-int ContextoConsole::parametro(const char *coluna) const
-{
-    return inteiro(parametros.value(QString::fromLatin1(coluna).toUpper()));
-}
-
-QString ContextoConsole::texto(const char *coluna) const
-{
-    return parametros.value(QString::fromLatin1(coluna).toUpper()).toString();
-}
-
-ContextoConsole lerContextoConsole(data::Database &db, qlonglong romaneio,
-                                   const QString &nomeEstacao)
-{
-    const auto r = db.execBatch({
-        nomeado(R"(SELECT /*PRG #7843*/ R.CODIGO_EMPRESA, R.PLACA_VEICULO, RV.NOME AS REGIAO_NOME
-                     FROM QUARN_VEN.ROMANEIO R
-                     LEFT JOIN QUARN_VEN.REGIAO_VENDA RV
-                            ON RV.SEQUENCIAL_REGIAO_VENDA = R.SEQUENCIAL_REGIAO_VENDA
-                    WHERE R.SEQUENCIAL_ROMANEIO = :ROMANEIO)",
-                {{QStringLiteral("ROMANEIO"), romaneio}}),
-        nomeado(R"(SELECT /*PRG #7843*/ ARQUIVO_BALANCA_EXPEDICAO, UTILIZA_VALIDACAO_CARGA_EXPED,
-                          VERSAO_CONTROLE_ESTOQUE FROM QUARN.CONFIG_QUARN)", {}),
-        nomeado(R"(SELECT /*PRG #7843*/ P.* FROM QUARN_VEN.PARAMETROS P
-                     JOIN QUARN_VEN.ROMANEIO R ON R.CODIGO_EMPRESA = P.CODIGO_EMPRESA
-                    WHERE R.SEQUENCIAL_ROMANEIO = :ROMANEIO)",
-                {{QStringLiteral("ROMANEIO"), romaneio}}),
-    });
-    ContextoConsole c;
-    c.romaneio = romaneio;
-    c.nomeEstacao = nomeEstacao;
-    if (r[0].rowCount() == 0)
-        throw data::AppError(tr("Romaneio %1 não encontrado.").arg(romaneio));
-    c.empresaRomaneio = r[0].value(0, 0).toInt();
-    c.empresa = c.empresaRomaneio;
-    c.placa = r[0].value(0, 1).toString();
-    c.regiaoVenda = r[0].value(0, 2).toString();
-    const QVariantMap config = primeiraLinha(r[1]);
-    c.arquivo_balanca = config.value(QStringLiteral("ARQUIVO_BALANCA_EXPEDICAO")).toString();
-    c.utilizaValidacaoCapacidadeCarga =
-        inteiro(config.value(QStringLiteral("UTILIZA_VALIDACAO_CARGA_EXPED"))) == 1;
-    c.versao_controle_estoque = inteiro(config.value(QStringLiteral("VERSAO_CONTROLE_ESTOQUE")));
-    c.parametros = primeiraLinha(r[2]);
-    return c;
-}
 
 // ---- reading queue ----------------------------------------------------------------------
 

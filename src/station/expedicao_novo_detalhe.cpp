@@ -46,42 +46,6 @@ AcoesEstacao &acoesEstacao()
     return acoes;
 }
 
-ContextoConsole contextoDoConsole(console::TF_ExpedicaoNovo &c, qlonglong romaneio)
-{
-    ContextoConsole ctx;
-    ctx.romaneio = romaneio;
-    auto &q = c.Q_Romaneio;
-    if (q.active() && q.recNo() >= 0 && c.romaneioAtual() == romaneio) {
-        ctx.empresaRomaneio = int(q.fieldByName(QStringLiteral("CODIGO_EMPRESA")).asInteger());
-        auto texto = [&q](const char *campo) {
-            const int col = q.findField(QLatin1String(campo));
-            return col < 0 ? QString() : q.field(col).asString();
-        };
-        ctx.regiaoVenda = texto("REGIAO_NOME");
-        ctx.placa = texto("PLACA_VEICULO");
-    } else {
-        // the console moved on: read the romaneio itself
-        const ContextoConsole lido = lerContextoConsole(c.database(), romaneio, {});
-        ctx.empresaRomaneio = lido.empresaRomaneio;
-        ctx.regiaoVenda = lido.regiaoVenda;
-        ctx.placa = lido.placa;
-    }
-    ctx.empresa = c.empresaSelecionada();
-    if (c.Q_Parametros.active() && !c.Q_Parametros.isEmpty())
-        for (int i = 0; i < c.Q_Parametros.fieldCount(); ++i)
-            ctx.parametros.insert(c.Q_Parametros.fieldNames()[i].toUpper(),
-                                  c.Q_Parametros.field(i).value());
-    ctx.utilizaValidacaoCapacidadeCarga = c.utilizaValidacaoCapacidadeCarga;
-    ctx.versao_controle_estoque = c.versao_controle_estoque;
-    ctx.arquivo_balanca = c.arquivo_balanca;
-    const QList<QRadioButton *> especies = c.rdgEspecieEmbarque->findChildren<QRadioButton *>();
-    for (int i = 0; i < especies.size(); ++i)
-        if (especies[i]->isChecked())
-            ctx.especieEmbarque = i;
-    ctx.nomeEstacao = data::RetornaNomeEstacao();
-    return ctx;
-}
-
 void registrarEstacao()
 {
     auto &acoes = console::acoesConsole();
@@ -106,16 +70,18 @@ void registrarEstacao()
             return console::ResultadoConsultaSefaz{};
         };
     }
-    console::acoesConsole().abrirEstacao = [](console::TF_ExpedicaoNovo &c, qlonglong romaneio) {
-        TF_ExpedicaoNovoDetalhe estacao(c, romaneio, nullptr, &c);
+    console::acoesConsole().abrirEstacao = [](console::TF_ExpedicaoNovo &c,
+                                              const ContextoConsole &contexto) {
+        TF_ExpedicaoNovoDetalhe estacao(c, contexto, nullptr, &c);
         ui::runModal(estacao);
     };
 }
 
 TF_ExpedicaoNovoDetalhe::TF_ExpedicaoNovoDetalhe(console::TF_ExpedicaoNovo &console,
-                                                 qlonglong romaneio, Operador *operador,
-                                                 QWidget *parent)
-    : ui::TF_Single_Form(parent), m_console(&console), m_romaneio(romaneio)
+                                                 const ContextoConsole &contexto,
+                                                 Operador *operador, QWidget *parent)
+    : ui::TF_Single_Form(parent), m_console(&console), m_contexto(contexto),
+      m_romaneio(contexto.romaneio)
 {
     if (!operador) {
         m_operadorQt = std::make_unique<OperadorQt>(console.database(), this);
@@ -258,7 +224,7 @@ void TF_ExpedicaoNovoDetalhe::FormShow()
     if (!m_console)
         throw data::AppError(tr("A janela de expedição que abriu esta estação foi fechada."));
     lblRomaneio->setText(tr("Romaneio: %1").arg(m_romaneio));
-    const ContextoConsole ctx = contextoDoConsole(*m_console, m_romaneio);
+    const ContextoConsole &ctx = m_contexto;
     lblRegiao->setText(tr("Região Venda: %1").arg(ctx.regiaoVenda));
     lblPlaca->setText(tr("Placa: %1").arg(ctx.placa));
     // a failing step is reported and the window stays with what was loaded

@@ -34,9 +34,6 @@ namespace station {
 
 class OperadorQt;
 
-// The figures of the console that opened the station, for the station's logic.
-ContextoConsole contextoDoConsole(console::TF_ExpedicaoNovo &console, qlonglong romaneio);
-
 // Station commands of later features; an empty entry says plainly it is not available yet.
 struct AcoesEstacao
 {
@@ -56,7 +53,7 @@ class TF_ExpedicaoNovoDetalhe : public ui::TF_Single_Form
     Q_OBJECT
 public:
     // The operator seam defaults to the product's windows; tests pass their own.
-    TF_ExpedicaoNovoDetalhe(console::TF_ExpedicaoNovo &console, qlonglong romaneio,
+    TF_ExpedicaoNovoDetalhe(console::TF_ExpedicaoNovo &console, const ContextoConsole &contexto,
                             Operador *operador = nullptr, QWidget *parent = nullptr);
     ~TF_ExpedicaoNovoDetalhe() override;
 
@@ -148,6 +145,7 @@ private:
     void F2Click();
 
     QPointer<console::TF_ExpedicaoNovo> m_console;
+    ContextoConsole m_contexto; // what the console gave when it opened the station
     qlonglong m_romaneio;
     std::unique_ptr<OperadorQt> m_operadorQt;
     std::unique_ptr<Estacao> m_estacao;

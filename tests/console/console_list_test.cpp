@@ -148,7 +148,7 @@ TEST_F(ConsoleTest, detailsChecksBeforeTheStationOpens)
     acoes.consultaSefaz = [](console::TF_ExpedicaoNovo &, qlonglong) {
         return console::ResultadoConsultaSefaz{true, QStringLiteral("Cliente 9 inapto")};
     };
-    acoes.abrirEstacao = [&](console::TF_ExpedicaoNovo &, qlonglong) { ++aberturas; };
+    acoes.abrirEstacao = [&](console::TF_ExpedicaoNovo &, const console::ContextoConsole &) { ++aberturas; };
     EXPECT_THROW(j.b_contarClick(), data::Abort);
     EXPECT_EQ(prompter->asked.last(), QStringLiteral("OPERAÇÃO NÃO PERMITIDA! O Romaneio (502) possui "
                                                      "Cliente(s) Bloqueado(s). \rCliente 9 inapto"));

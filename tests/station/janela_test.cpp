@@ -61,7 +61,7 @@ protected:
     TF_ExpedicaoNovoDetalhe &abreJanela()
     {
         abreConsole();
-        janela = std::make_unique<TF_ExpedicaoNovoDetalhe>(*console, 700, &operador);
+        janela = std::make_unique<TF_ExpedicaoNovoDetalhe>(*console, console->contextoConsole(700), &operador);
         janela->show();
         return *janela;
     }

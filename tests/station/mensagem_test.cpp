@@ -245,7 +245,7 @@ TEST(MensagemExpedicao, StatusBarsShowTheReadingAndTheItem)
     EXPECT_EQ(d.barraQuantidade[3]->text(), " Quantia Máxima : 1.020,000");
     p.contexto.formato = QStringLiteral("0.00");
     TF_MensagemExpedicaoNovo unidades(p, nullptr);
-    EXPECT_EQ(unidades.barraQuantidade[0]->text(), " Quantia Pedida : 1000.00");
+    EXPECT_EQ(unidades.barraQuantidade[0]->text(), " Quantia Pedida : 1000,00");
     EXPECT_EQ(d.barraProduto[0]->width(), 180);
 }
 
