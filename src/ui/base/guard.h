@@ -1,27 +1,14 @@
 #pragma once
 
-#include <exception>
-#include <functional>
+#include "event_guard.h"
 
 namespace ui {
 
-// Qt has no application-wide exception handler and aborts on an exception that leaves an
-// event handler. Every handler of the module runs through guard(): a silent abort (after a
-// validation message) ends quietly, any other error goes to the installed handler.
-void guard(const std::function<void()> &fn);
-
-// Wraps a slot body without arguments, for connect().
-template <typename F>
-auto guarded(F f)
-{
-    return [f = std::move(f)]() { guard(f); };
-}
-
-using ExceptionHandler = std::function<void(const std::exception &)>;
-// Installs the module's error display; before that, errors show in a plain message box.
-void setExceptionHandler(ExceptionHandler handler);
-
-// Shows an exception the way guard() would (used where a caller catches on its own).
-void showException(const std::exception &e);
+// The windows' name for the module's event guard (see event_guard.h).
+using data::ExceptionHandler;
+using data::guard;
+using data::guarded;
+using data::setExceptionHandler;
+using data::showException;
 
 } // namespace ui

@@ -1,11 +1,11 @@
-#include "guard.h"
+#include "event_guard.h"
 
 #include "db_error.h"
 #include "prompter.h"
 
 #include <QLoggingCategory>
 
-namespace ui {
+namespace data {
 
 namespace {
 Q_LOGGING_CATEGORY(lcGuard, "expedicao.errors")
@@ -13,7 +13,7 @@ ExceptionHandler g_handler;
 
 void plainDisplay(const std::exception &e)
 {
-    data::prompter().message(data::MessageKind::Error, data::exceptionText(e), {data::AnswerOk});
+    prompter().message(MessageKind::Error, exceptionText(e), {AnswerOk});
 }
 } // namespace
 
@@ -39,15 +39,15 @@ void guard(const std::function<void()> &fn)
 {
     try {
         fn();
-    } catch (const data::Abort &) {
+    } catch (const Abort &) {
         // the message has been shown already
     } catch (const std::exception &e) {
         showException(e);
     } catch (...) {
         qCCritical(lcGuard) << "unknown exception in an event handler";
-        data::prompter().message(data::MessageKind::Error,
-                                 QStringLiteral("Erro interno inesperado."), {data::AnswerOk});
+        prompter().message(MessageKind::Error,
+                                 QStringLiteral("Erro interno inesperado."), {AnswerOk});
     }
 }
 
-} // namespace ui
+} // namespace data
