@@ -12,13 +12,18 @@ as_root() {
 
 # Installs the Debian packages of scripts/packages.txt that are missing.
 ensure_packages() {
-    local missing=()
+    local missing=() wanted=() pkg
     while read -r pkg; do
         case "$pkg" in ''|'#'*) continue ;; esac
-        if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
-            missing+=("$pkg")
-        fi
+        wanted+=("$pkg")
     done < "$ROOT/scripts/packages.txt"
+    # one dpkg-query for the whole list: installed packages print "name ok"
+    local installed
+    installed=$(dpkg-query -W -f='${Package} ${db:Status-Status}\n' "${wanted[@]}" 2>/dev/null \
+                | awk '$2 == "installed" {print $1}')
+    for pkg in "${wanted[@]}"; do
+        grep -qxF -- "$pkg" <<<"$installed" || missing+=("$pkg")
+    done
     if [ ${#missing[@]} -gt 0 ]; then
         log "installing ${missing[*]}"
         as_root apt-get update -qq
@@ -38,7 +43,12 @@ build() {
     log "building in $dir"
     # paths relative to the checkout, so clones of it share the compiler cache
     export CCACHE_BASEDIR=$ROOT CCACHE_NOHASHDIR=true
-    cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" "$@" >/dev/null
+    # a configured build folder re-runs cmake by itself when a CMakeLists changes
+    local stamp="${BUILD_TYPE:-RelWithDebInfo} $*"
+    if [ ! -f "$dir/build.ninja" ] || [ "$(cat "$dir/.configured-with" 2>/dev/null)" != "$stamp" ]; then
+        cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" "$@" >/dev/null
+        printf '%s' "$stamp" > "$dir/.configured-with"
+    fi
     cmake --build "$dir" -j "$(nproc)"
 }
 
@@ -51,33 +61,62 @@ pg_superuser() {
     if [ "$(id -u)" -eq 0 ]; then echo postgres; else id -un; fi
 }
 
+# The socket folder of a cluster is private: only the cluster's owner (and root) may enter
+# it, so only they reach the server at all. An existing folder is used only when it is a real
+# folder of the owner's with mode 0700, never through a symbolic link.
+private_socket_dir() {
+    local sock=$1 owner
+    owner=$(pg_superuser)
+    if [ ! -e "$sock" ] && [ ! -L "$sock" ]; then
+        mkdir -m 0700 "$sock"
+        if [ "$(id -u)" -eq 0 ]; then chown --no-dereference postgres: "$sock"; fi
+    elif [ -d "$sock" ] && [ ! -L "$sock" ] && [ "$(stat -c %U "$sock")" = "$owner" ]; then
+        chmod 0700 "$sock" # an older checkout's folder, still the owner's
+    fi
+    if [ -L "$sock" ] || [ ! -d "$sock" ] || [ "$(stat -c '%U %a' "$sock")" != "$owner 700" ]; then
+        echo "refusing the socket folder $sock: it must be a folder of $owner with mode 0700" >&2
+        return 1
+    fi
+}
+
+# The access rules: the cluster owner by peer (root acting for the postgres account), members
+# of quarn_senha by password even on the socket (the module's login windows prove passwords
+# against this server), everyone else who can reach the private socket without one.
+write_hba() {
+    local data=$1 owner
+    owner=$(pg_superuser)
+    pg_as_owner tee "$data/pg_hba.conf" >/dev/null <<HBA
+local all $owner peer map=owner
+local all +quarn_senha scram-sha-256
+local all all trust
+HBA
+    pg_as_owner tee "$data/pg_ident.conf" >/dev/null <<IDENT
+owner $owner $owner
+owner root $owner
+IDENT
+}
+
 # pg_start DATADIR SOCKETDIR LOGFILE: creates the cluster on first use and starts it,
-# listening on its socket folder only.
+# listening on its private socket folder only.
 pg_start() {
     local data=$1 sock=$2 logfile=$3
-    mkdir -p "$sock" "$(dirname "$data")"
-    if [ "$(id -u)" -eq 0 ]; then chown postgres "$sock" "$(dirname "$data")"; fi
+    private_socket_dir "$sock"
+    mkdir -p "$(dirname "$data")"
+    if [ "$(id -u)" -eq 0 ]; then chown postgres "$(dirname "$data")"; fi
     touch "$logfile"
     if [ "$(id -u)" -eq 0 ]; then chown postgres "$logfile"; fi
     if [ ! -f "$data/PG_VERSION" ]; then
         log "creating cluster in $data"
-        pg_as_owner "$PGBIN/initdb" -D "$data" -U "$(pg_superuser)" --auth-local=trust \
-            --auth-host=scram-sha-256 -E UTF8 --locale=C.UTF-8 >/dev/null
-        # the module's login windows prove a password against this server: members of
-        # quarn_senha must give one, even on the local socket
-        cat > "$sock/pg_hba.conf" <<HBA
-local all $(pg_superuser) trust
-local all +quarn_senha scram-sha-256
-local all all trust
-host all all 127.0.0.1/32 scram-sha-256
-host all all ::1/128 scram-sha-256
-HBA
-        pg_as_owner cp "$sock/pg_hba.conf" "$data/pg_hba.conf"
-        rm -f "$sock/pg_hba.conf"
+        pg_as_owner "$PGBIN/initdb" -D "$data" -U "$(pg_superuser)" --auth-local=peer \
+            --auth-host=reject -E UTF8 --locale=C.UTF-8 >/dev/null
     fi
+    # written at every start, so clusters made with older rules get the current ones
+    write_hba "$data"
     if ! pg_as_owner "$PGBIN/pg_ctl" -D "$data" status >/dev/null 2>&1; then
         pg_as_owner "$PGBIN/pg_ctl" -D "$data" -l "$logfile" -w \
-            -o "-k $sock -c listen_addresses='' -c fsync=${PG_FSYNC:-on} ${PG_OPTIONS:-}" start >/dev/null
+            -o "-k $sock -c listen_addresses='' -c unix_socket_permissions=0700 -c fsync=${PG_FSYNC:-on} ${PG_OPTIONS:-}" start >/dev/null
+    else
+        pg_as_owner "$PGBIN/pg_ctl" -D "$data" reload >/dev/null
     fi
     export PGHOST=$sock PGPORT=5432 PGUSER=$(pg_superuser)
 }
