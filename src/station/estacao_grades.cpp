@@ -83,10 +83,12 @@ void Estacao::Q_PedidosAfterScroll()
         emit pedidoMudou();
         operador().mensagem(
             data::MessageKind::Error,
+            // one text per line: the translations are kept line by line
             tr("A categoria do pedido está marcada para gerar as consistências de entrada e não "
-               "existe empresa \r\ncadastrada para o cliente do pedido. \r\nO pedido %1 não será "
-               "expedido.")
-                .arg(atual(m_pedidos, "NUMERO_PEDIDO").toString()),
+               "existe empresa ") +
+                QStringLiteral("\r\n") + tr("cadastrada para o cliente do pedido. ") +
+                QStringLiteral("\r\n") +
+                tr("O pedido %1 não será expedido.").arg(atual(m_pedidos, "NUMERO_PEDIDO").toString()),
             {data::AnswerOk});
         return;
     }
