@@ -70,13 +70,13 @@ void run(data::Database &db, int reps, const char *etapa)
     station::OperadorRoteiro operador;
     station::Estacao estacao(db, operador);
     const Figures abre = measure(db, reps, [&](int) { estacao.abrir(ctx); });
-    const int pedidos = estacao.Q_Pedidos.recordCount();
+    const int pedidos = estacao.Q_Pedidos().recordCount();
     const Figures troca = measure(db, reps, [&](int i) {
-        estacao.Q_Pedidos.setRecNo((i * 37 + 1) % pedidos);
+        estacao.gradePedidos().setRecNo((i * 37 + 1) % pedidos);
     });
     const Figures totais = measure(db, reps, [&](int) { estacao.atualizaTotalizacao(); });
     std::printf("-- %s: %d orders, %d items on the first, %s boxes on the romaneio\n", etapa,
-                pedidos, estacao.Q_Itens.recordCount(),
+                pedidos, estacao.Q_Itens().recordCount(),
                 qPrintable(estacao.totais().romaneioUnidade));
     print("console context read without a console", contexto);
     print("opening the station (logic, no window)", abre);

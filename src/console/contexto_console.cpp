@@ -2,6 +2,7 @@
 
 #include "database.h"
 #include "db_error.h"
+#include "global_library.h"
 
 #include <QCoreApplication>
 
@@ -38,26 +39,42 @@ QString ContextoConsole::texto(const char *coluna) const
     return parametros.value(QString::fromLatin1(coluna).toUpper()).toString();
 }
 
+// Kept in step with the console's own statement: the station must see the same row
+// whether a console window or lerContextoConsole built its context.
+const char *const kSqlParametrosConsole = R"(SELECT /*PRG #7842*/ P.TIPO_EXPEDICAO, P.UTILIZA_PESO_MINIMO,
+       P.TIPO_BALANCA_EXPEDICAO, P.IMPRESSAO_ETIQUETA_AUTOMATICO, P.SLEEP_TOLEDO,
+       P.IMPRIME_PESO_BRUTO_ROMANEIO, P.SOLICITA_PLACA_EXPEDICAO, P.DIRETORIO_ARQUIVO_ARMAZENAGEM,
+       P.UTILIZA_REMESSA_ARMAZENAGEM, P.IMPRIMIR_DATA_ABATE_ETIQUETA, P.INCLUIR_DEVOLUCAO_PEPS,
+       P.UTILIZA_SELO_FISCAL, P.CONFIRMA_PESO_EXPEDICAO_TENDAL, P.ID_AUTO_TEXTO_EXPED_LOGISTICA,
+       P.DESABILITAR_PESAGEM_BALANCAO, P.EMAIL_DEST_EXPED_LOGISTICA, P.PERCENTUAL_TOLERANCIA_CARGA,
+       T.ASSUNTO, T.MENSAGEM
+  FROM QUARN_VEN.PARAMETROS P
+  LEFT JOIN QUARN.AUTO_TEXTO T ON T.ID_AUTO_TEXTO = P.ID_AUTO_TEXTO_EXPED_LOGISTICA
+ WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA)";
+
 ContextoConsole lerContextoConsole(data::Database &db, qlonglong romaneio,
-                                   const QString &nomeEstacao)
+                                   const QString &nomeEstacao, int especieEmbarque)
 {
+    const QVariantMap doRomaneio{{QStringLiteral("ROMANEIO"), romaneio}};
     const auto r = db.execBatch({
         data::namedStatement(QStringLiteral(R"(SELECT /*PRG #7843*/ R.CODIGO_EMPRESA, R.PLACA_VEICULO, RV.NOME AS REGIAO_NOME
                      FROM QUARN_VEN.ROMANEIO R
                      LEFT JOIN QUARN_VEN.REGIAO_VENDA RV
                             ON RV.SEQUENCIAL_REGIAO_VENDA = R.SEQUENCIAL_REGIAO_VENDA
                     WHERE R.SEQUENCIAL_ROMANEIO = :ROMANEIO)"),
-                {{QStringLiteral("ROMANEIO"), romaneio}}),
+                             doRomaneio),
         data::namedStatement(QStringLiteral(R"(SELECT /*PRG #7843*/ ARQUIVO_BALANCA_EXPEDICAO, UTILIZA_VALIDACAO_CARGA_EXPED,
                           VERSAO_CONTROLE_ESTOQUE FROM QUARN.CONFIG_QUARN)"), {}),
-        data::namedStatement(QStringLiteral(R"(SELECT /*PRG #7843*/ P.* FROM QUARN_VEN.PARAMETROS P
-                     JOIN QUARN_VEN.ROMANEIO R ON R.CODIGO_EMPRESA = P.CODIGO_EMPRESA
-                    WHERE R.SEQUENCIAL_ROMANEIO = :ROMANEIO)"),
-                {{QStringLiteral("ROMANEIO"), romaneio}}),
+        // the romaneio's company, in the same round trip
+        data::namedStatement(QString::fromUtf8(kSqlParametrosConsole)
+                                 .replace(QLatin1String(":CODIGO_EMPRESA"),
+                                          QLatin1String("(SELECT R.CODIGO_EMPRESA FROM QUARN_VEN.ROMANEIO R "
+                                                        "WHERE R.SEQUENCIAL_ROMANEIO = :ROMANEIO)")),
+                             doRomaneio),
     });
     ContextoConsole c;
     c.romaneio = romaneio;
-    c.nomeEstacao = nomeEstacao;
+    c.nomeEstacao = nomeEstacao.isEmpty() ? data::RetornaNomeEstacao() : nomeEstacao;
     if (r[0].rowCount() == 0)
         throw data::AppError(tr("Romaneio %1 não encontrado.").arg(romaneio));
     c.empresaRomaneio = r[0].value(0, 0).toInt();
@@ -69,6 +86,8 @@ ContextoConsole lerContextoConsole(data::Database &db, qlonglong romaneio,
     c.utilizaValidacaoCapacidadeCarga =
         inteiro(config.value(QStringLiteral("UTILIZA_VALIDACAO_CARGA_EXPED"))) == 1;
     c.versao_controle_estoque = inteiro(config.value(QStringLiteral("VERSAO_CONTROLE_ESTOQUE")));
+    // the weighing station (version 2) hides the choice and always ships "Misto"
+    c.especieEmbarque = c.versao_controle_estoque == 2 ? EspecieMisto : especieEmbarque;
     c.parametros = primeiraLinha(r[2]);
     return c;
 }

@@ -9,6 +9,9 @@ class Database;
 
 namespace console {
 
+// The console's "Espécie de Embarque" choice, by its position in the group.
+enum EspecieEmbarque { EspecieMisto = 0, EspecieCaixas = 1, EspecieTendal = 2 };
+
 // What the station takes from the console that opened it: the romaneio, the companies,
 // the console's sales parameter row and its settings. Taken when the station opens.
 struct ContextoConsole
@@ -22,16 +25,28 @@ struct ContextoConsole
     bool utilizaValidacaoCapacidadeCarga = false;
     int versao_controle_estoque = 1;
     QString arquivo_balanca;
-    int especieEmbarque = 0; // "Espécie de Embarque": 0 Misto, 1 Caixas, 2 Tendal
-    QString nomeEstacao;     // the terminal
+    int especieEmbarque = EspecieMisto; // "Espécie de Embarque" (EspecieEmbarque)
+    QString nomeEstacao;                // the terminal
 
     int parametro(const char *coluna) const;
     QString texto(const char *coluna) const;
+
+    bool operator==(const ContextoConsole &) const = default;
 };
 
-// The same figures read straight from the database, for work without a console window
-// (benchmarks, tests of the label pipeline).
+// The console's sales parameter row of a company (":CODIGO_EMPRESA"), with the logistics
+// e-mail template: what the console keeps in its Q_Parametros and hands to the station.
+extern const char *const kSqlParametrosConsole;
+
+// The same context read straight from the database (one round trip), so a station can open
+// without any console window (benchmarks, tests, an unattended station):
+// - the company is the romaneio's (a console lists only the romaneios of its company);
+// - "Espécie de Embarque" is the operator's choice in the console and is stored nowhere, so
+//   the caller says it (the console starts on "Misto"); with stock control version 2 the
+//   console offers no choice and it is always "Misto";
+// - an empty terminal name means this machine's (RetornaNomeEstacao), as the console uses.
 ContextoConsole lerContextoConsole(data::Database &db, qlonglong romaneio,
-                                   const QString &nomeEstacao);
+                                   const QString &nomeEstacao = {},
+                                   int especieEmbarque = EspecieMisto);
 
 } // namespace console

@@ -1,6 +1,7 @@
 #include "detalhe_etiqueta.h"
 
 #include "database.h"
+#include "event_guard.h"
 
 namespace station {
 
@@ -58,10 +59,11 @@ DetalheEtiquetas::DetalheEtiquetas(data::Database &db, const DetalheFifo &fifo, 
 {
     qryEtiqueta.setSql(sqlEtiqueta());
     qryEtiquetaDetalhe.setSql(sqlEtiquetaDetalhe());
-    connect(&qryEtiqueta, &data::Query::currentRowChanged, this, [this] {
-        if (m_aberto)
-            abrirDetalhe();
-    });
+    // moving through the dates' grid reads the boxes of the date: guarded like any handler
+    connect(&qryEtiqueta, &data::Query::currentRowChanged, this, data::guarded([this] {
+                if (m_aberto)
+                    abrirDetalhe();
+            }));
 }
 
 void DetalheEtiquetas::abrir()

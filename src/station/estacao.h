@@ -1,11 +1,13 @@
 #pragma once
 
+#include "aparencia.h"
 #include "contexto_console.h"
 #include "decisao.h"
+#include "estado_estacao.h"
+#include "fila_leituras.h"
 #include "query.h"
+#include "totais.h"
 
-#include <QColor>
-#include <QDateTime>
 #include <QObject>
 #include <QVariantMap>
 
@@ -13,7 +15,6 @@
 
 namespace data {
 class Database;
-class GridModel;
 } // namespace data
 
 namespace station {
@@ -30,132 +31,12 @@ public:
     virtual void escreve(const QByteArray &dados) = 0;
 };
 
-// The state the station keeps between readings, by the names the label pipeline uses.
-struct EstadoEstacao
-{
-    bool Estorno = false;
-    bool ExpedicaoManual = false, ExpedicaoPesando = false;
-    bool LendoMultiplasEtiquetas = false, multiplas_etiquetas = false;
-    bool vLendoPalletTendal = false;
-    bool vExpedidoPesandoCapoteSemEtiqueta = false, vNaoImprimirEtiqueta = false,
-         LeuProdutoCompostoBalanca = false, pesandoGancheira = false, vComposicaoCapote = false;
-    bool etiqueta_lida = false, gravou = false, vErro = false, imprimiuEtiqueta = false,
-         Nova_Pesagem = false;
-    bool ArquivoImportacao = false;
-    bool pesagemAtiva = false, ligou = false;
-    int habilita_botao = 0;
-    bool gravarDataabateLoteEntrada = false;
-    bool terminal_utiliza_rfid = false, produto_utiliza_rfid = false, LeuTag = false;
-    QVariant UltimaTag;
-    bool EtiquetaClienteUnica = false;
-    bool vPermiteLiberarProdutoVencido = false;
-    bool gerou_quarteio = false, v_expediu_quarteio = false;
-    QString CodBarra, BufferString;
-    double xquantidade = 1.0;
-    double old_produto = -1;
-    int contador_caixas = 0;
-    double contador = 0, nPeso1 = 0, nPeso2 = 0, nPeso3 = 0, nPeso4 = 0, nPeso5 = 0,
-           peso_anterior = 0, peso_bruto_estabilizado = 0, peso_liquido_estabilizado = 0, peso = 0;
-    double peso_minimo = 0, peso_maximo = 0;
-    double valorTara = 0, taraCaixa = 0, taraEmbalagem = 0, tara_produto = 0,
-           p_pesoCarretilha = 0, p_pesoGancheira = 0;
-    double v_confirma_peso_expedicao = 0;
-    int utiliza_quebra_frio = 0;
-    QVariant id_registro_abate, banda, tipo_peca, id_carcaca_pesagem;
-    QDate v_dataAbateEtiqueta;
-    QString v_sexo_produto, numero_caixa_rastreabilidade;
-    QVariant tipo_movimento_entrada, tipo_movimento_saida, id_endereco_almox, codigo_almox;
-    QString origemOp, historico_estoque;
-    int quantidadeEstorno = 0, quantidadeEstornada = 0, codigoMotivoEstorno = 0;
-    QString UsuarioEstorno;
-    QString metodo, contrato_exportacao, v_forma_faturamento;
-    bool ProcessoEtiqueta = false;
-    bool fixarTara = false;
-    QString ordem_carregamento_romaneio;
-    int V_ENCERRAR_ITEM_EXPEDICAO = 0;
-    QString nomeTerminal;
-    QString SQL_Localiza;
-    QString CodigoComposicao;
-    QString numero_pallet;
-    double vPesoBrutoLE = 0;
-    QString codigo_produto_msg;
-    QDate data_base_msg;
-    int FeedBackLeitorSerial = 0;
-    // the operator's rights read at opening
-    int CODBAR_MANUAL_EXPEDICAO = 0;
-    int PERMITE_INF_QTDE_GANCHOS_ROMAN = 0, PERMITE_INF_QTDE_PALLET_ROMAN = 0;
-    QString TIPO_LEITOR; // the terminal's reader kind ("S" serial)
-    QString porta_leitor;
-    QVariant localItens; // ":LOCAL" of the items grid; null admits every line
-};
-
-// What the window shows and enables, decided by the parameters.
-struct Aparencia
-{
-    // totals
-    bool placaVisivel = false;
-    int larguraRomaneioTotal = 350;
-    bool carregadoVisivel = false;
-    // tool bar
-    bool manualHabilitado = false;
-    bool encerraHabilitado = false;
-    bool ultimaEtiquetaHabilitada = false;
-    bool detalheHabilitado = false;
-    // weighing panel
-    bool pesagemVisivel = false; // every weighing control
-    int alturaPainelPesagem = 92;
-    bool grupoModoVisivel = false;
-    bool botoesModoVisiveis = false;
-    QString tituloGrupoModo;
-    bool botoesModoHabilitados = true;
-    bool leitorMarcado = true;
-    bool rotuloF2Visivel = false;
-    bool imprimirEtiquetaVisivel = false, imprimirEtiquetaHabilitada = false,
-         imprimirEtiquetaMarcada = false;
-    bool pesagemAutomaticaVisivel = false, pesagemAutomaticaMarcada = true;
-    bool etqClienteVisivel = false, etqClienteMarcada = false, etqClienteHabilitada = false;
-    bool leituraPalletsVisivel = true, leituraPalletsHabilitada = true;
-    bool linhaVisivel = false;
-    bool liberarFaturamentoVisivel = false, liberarFaturamentoHabilitado = false;
-    bool confirmaHabilitado = false;
-    bool escolhaBalancaVisivel = false, escolhaBalancaHabilitada = false;
-    bool fixarTaraVisivel = false, fixarTaraMarcada = false;
-    bool bLigaVisivel = false;
-    // reading panel
-    bool estornoVisivel = false;
-    bool rastreabilidadeVisivel = false;
-    bool painelLeituraVisivel = true;
-    bool codBarraVisivel = true, codBarraHabilitado = true;
-    bool composicaoVisivel = false;
-    QVariant linhaPadrao; // id_linha_producao preselected in "Linha"
-    bool arquivoArmazemVisivel = false;
-};
-
-// The formatted figures of the totals boxes.
-struct Totais
-{
-    QString pedidoUnidade, pedidoPeso, pedidoPesadoUnidade, pedidoPesadoPeso, pedidoPesoTotal;
-    QString placaTitulo, capacidade, carregado, restante;
-    QString romaneioUnidade, romaneioLiquido, romaneioBruto;
-};
-
-// Readings delivered while one is in progress (a scanner packet arriving while a question
-// waits for the operator) wait their turn: a reading is never entered a second time.
-class FilaLeituras
-{
-public:
-    std::function<void(const QString &)> processa;
-    void recebe(const QString &codigo);
-    bool emLeitura() const { return m_emLeitura; }
-    int pendentes() const { return int(m_fila.size()); }
-
-private:
-    bool m_emLeitura = false;
-    std::deque<QString> m_fila;
-};
-
 // The loading station without its window: parameters, state, grids' queries, totals and
 // the refresh helpers the label pipeline calls. The window shows it and forwards events.
+//   estacao.cpp         opening and parameters, readings, sounds
+//   estacao_grades.cpp  grids and their refresh
+//   totais.cpp          totals and colours
+//   aparencia.cpp       what the parameters make visible (no database)
 class Estacao : public QObject
 {
     Q_OBJECT
@@ -170,17 +51,28 @@ public:
 
     EstadoEstacao estado;
 
-    data::Query Q_Parametros;
-    data::Query Q_Parametro_Venda;
-    data::Query Q_ParametroExportacao;
-    data::Query Q_Pedidos;
-    data::Query Q_Itens;
-    data::Query Q_Composicao;
-    data::Query Q_Totalizacao_Romaneio;
-    data::Query Q_DadosVeiculo;
-    data::Query Q_LinhaProducao;
-    data::Query Q_LinhaPadrao;
-    data::Query qryBalanca;
+    // The station's queries, to read. Opening, reloading and their parameters belong to
+    // the station.
+    const data::Query &Q_Parametros() const { return m_parametros; }
+    const data::Query &Q_Parametro_Venda() const { return m_parametroVenda; }
+    const data::Query &Q_ParametroExportacao() const { return m_parametroExportacao; }
+    const data::Query &Q_Pedidos() const { return m_pedidos; }
+    const data::Query &Q_Itens() const { return m_itens; }
+    const data::Query &Q_Composicao() const { return m_composicao; }
+    const data::Query &Q_Totalizacao_Romaneio() const { return m_totalizacao; }
+    const data::Query &Q_DadosVeiculo() const { return m_dadosVeiculo; }
+    const data::Query &Q_LinhaProducao() const { return m_linhaProducao; }
+    const data::Query &Q_LinhaPadrao() const { return m_linhaPadrao; }
+    const data::Query &qryBalanca() const { return m_balancas; }
+    // The three grids' queries, for a grid to show them and move their current row (the
+    // station follows: changing order reloads the items, changing item its components).
+    data::Query &gradePedidos() { return m_pedidos; }
+    data::Query &gradeItens() { return m_itens; }
+    data::Query &gradeComposicao() { return m_composicao; }
+
+    // A column of the current row of a query; null when there is none.
+    QVariant atual(const data::Query &q, const char *campo) const;
+    QVariant valor(const data::Query &q, int row, const char *campo) const;
 
     // The opening sequence. Stops at the first database error (which propagates); what
     // was loaded until then stays.
@@ -188,7 +80,9 @@ public:
     bool aberta() const { return m_aberta; }
 
     const Aparencia &aparencia() const { return m_aparencia; }
-    Totais totais();
+    // What the appearance depends on now (parameters, mode, current order and item).
+    ParametrosAparencia parametrosAparencia() const;
+    Totais totais() const;
 
     // Refresh helpers of the label pipeline.
     void atualizaTotalizacao();
@@ -248,21 +142,21 @@ signals:
     void aparenciaMudou();
     void produtoSelecionado();
     void totaisMudaram();
+    // Another order became current (the window shows its observation).
+    void pedidoMudou();
 
 private:
-    void lerParametrosIniciais();
-    void abrirPedidos();
-    void calculaAparenciaModo();
-    void aplicaPedidoAtual();
+    void recalculaAparencia();
     QString ordemPedidos() const;
     QString SubstituiFiltro() const;
-    QVariant valor(const data::Query &q, int row, const char *campo) const;
-    QVariant atual(const data::Query &q, const char *campo) const;
 
     data::Database &m_db;
+    data::Query m_parametros, m_parametroVenda, m_parametroExportacao, m_pedidos, m_itens,
+        m_composicao, m_totalizacao, m_dadosVeiculo, m_linhaProducao, m_linhaPadrao, m_balancas;
     Decisao m_decisao;
     ContextoConsole m_console;
     Aparencia m_aparencia;
+    bool m_modoLeitor = true; // "Leitor" checked; the scale mode comes with weighing
     FilaLeituras m_fila;
     PortaLeitor *m_portaLeitor = nullptr;
     QVariantMap m_operadorLinha; // the operator's row; empty when none
@@ -275,11 +169,7 @@ private:
 // Order clause of the orders grid for the configured loading order.
 QString clausulaOrdem(const QVariant &ordemCarregamentoRomaneio);
 
-// Row colours (text), by the values of the row.
-QColor corItem(bool restricao, qlonglong expedido, qlonglong liberado, qlonglong temItemLote);
-QColor corPedido(bool restricao, qlonglong expedido, qlonglong liberado, qlonglong temItemLote);
-QColor corComposicao(bool restricao, double quantidadePedido, double quantidadeExpedido);
-// The kit items' background (the system's info-background colour).
-QColor corFundoComposto();
+// A whole number of a query's value, null read as 0.
+int inteiro(const QVariant &v);
 
 } // namespace station

@@ -3,8 +3,10 @@
 #include "acoes_console.h"
 #include "database.h"
 #include "db_error.h"
-#include "estacao_sql.h"
 #include "expedicao_novo.h"
+#include "f2_click.h"
+#include "formato.h"
+#include "gerencia_consulta_cliente_sefaz.h"
 #include "global_library.h"
 #include "grid_model.h"
 #include "guard.h"
@@ -53,13 +55,7 @@ void registrarEstacao()
         // Until the taxpayer registry query is part of this build, a romaneio whose order
         // categories ask for it cannot be loaded; one whose categories do not opens.
         acoes.consultaSefaz = [](console::TF_ExpedicaoNovo &c, qlonglong romaneio) {
-            const data::Result r = c.database().execNamed(
-                QStringLiteral("SELECT /*PRG #9001*/ COALESCE(SUM(COALESCE(CP.CONSULTA_SIT_CLIENTE_SEFAZ, 1)), 0) "
-                               "FROM QUARN_VEN.PEDIDO P LEFT JOIN QUARN_VEN.CATEGORIA_PEDIDO CP "
-                               "ON CP.SEQUENCIAL_CATEGORIA_PEDIDO = P.SEQUENCIAL_CATEGORIA_PEDIDO "
-                               "WHERE P.SEQUENCIAL_ROMANEIO = :ROMANEIO"),
-                {{QStringLiteral("ROMANEIO"), romaneio}});
-            if (r.value(0, 0).toLongLong() > 0) {
+            if (consultaClienteSefazNecessaria(c.database(), romaneio)) {
                 data::prompter().message(data::MessageKind::Information,
                                          console::textoIndisponivel() + QStringLiteral("\n") +
                                              TF_ExpedicaoNovoDetalhe::tr(
@@ -130,19 +126,20 @@ TF_ExpedicaoNovoDetalhe::TF_ExpedicaoNovoDetalhe(console::TF_ExpedicaoNovo &cons
     TimerEtiquetaLida = new QTimer(this);
     TimerEtiquetaLida->setInterval(3000);
     TimerEtiquetaLida->setSingleShot(true);
-    connect(TimerEtiquetaLida, &QTimer::timeout, pnlEtiquetaExpedida, &QWidget::hide);
+    connect(TimerEtiquetaLida, &QTimer::timeout, this,
+            ui::guarded([this] { pnlEtiquetaExpedida->hide(); }));
     TmrPesoConfirmado = new QTimer(this);
     TmrPesoConfirmado->setInterval(5000);
-    connect(TmrPesoConfirmado, &QTimer::timeout, this, [this] {
-        LblPesoConfirmado->hide();
-        TmrPesoConfirmado->stop();
-    });
+    connect(TmrPesoConfirmado, &QTimer::timeout, this, ui::guarded([this] {
+                LblPesoConfirmado->hide();
+                TmrPesoConfirmado->stop();
+            }));
 
     Estacao *e = m_estacao.get();
-    connect(e, &Estacao::aparenciaMudou, this, [this] { aplicaAparencia(); });
-    connect(e, &Estacao::totaisMudaram, this, [this] { atualizaTotais(); });
-    connect(e, &Estacao::produtoSelecionado, this, [this] { mostraProduto(); });
-    connect(&e->Q_Pedidos, &data::Query::currentRowChanged, this, [this] { atualizaPedido(); });
+    connect(e, &Estacao::aparenciaMudou, this, ui::guarded([this] { aplicaAparencia(); }));
+    connect(e, &Estacao::totaisMudaram, this, ui::guarded([this] { atualizaTotais(); }));
+    connect(e, &Estacao::produtoSelecionado, this, ui::guarded([this] { mostraProduto(); }));
+    connect(e, &Estacao::pedidoMudou, this, ui::guarded([this] { atualizaPedido(); }));
 
     // whether the items grid has the focus decides what loads the weighing panel
     DBGrid1->installEventFilter(this);
@@ -207,15 +204,24 @@ void TF_ExpedicaoNovoDetalhe::montaBarra()
     liga(B_UltimaEtiqueta, &AcoesEstacao::ultimaEtiqueta);
     connect(SpeedButton1, &QToolButton::clicked, this, ui::guarded([this] { SpeedButton1Click(); }));
 
-    // the same commands in the base window's pop-up menu, after its "Sair";
-    // "Etiqueta Cliente" is item 10
+    // the same commands in the base window's pop-up menu, after its "Sair"; each item is
+    // named after its button, so the rules find it whatever else the menu holds
     PopupMenu3->addSeparator();
     for (QToolButton *b : {b_detalhe, SpeedButton1, b_impressora, B_EstoqueFisico, B_Manual, B_Encerra,
                            B_Processo, btnPalletsGanchos, btnEtiquetaCliente}) {
         QAction *acao = PopupMenu3->addAction(QString(b->text()).remove(u'&'), b, &QToolButton::click);
         acao->setObjectName(b->objectName());
     }
-    PopupMenu3->actions()[9]->setText(tr("Pallet`s / Ganchos"));
+    if (QAction *a = acaoMenu("btnPalletsGanchos"))
+        a->setText(tr("Pallet`s / Ganchos"));
+}
+
+QAction *TF_ExpedicaoNovoDetalhe::acaoMenu(const char *nome) const
+{
+    for (QAction *a : PopupMenu3->actions())
+        if (a->objectName() == QLatin1String(nome))
+            return a;
+    return nullptr;
 }
 
 void TF_ExpedicaoNovoDetalhe::FormShow()
@@ -231,12 +237,12 @@ void TF_ExpedicaoNovoDetalhe::FormShow()
     ui::guard([&] { m_estacao->abrir(ctx); });
     // the scale choice and the production lines the station read
     cmbBalanca->clear();
-    auto &b = m_estacao->qryBalanca;
+    const auto &b = m_estacao->qryBalanca();
     for (int i = 0; i < b.recordCount(); ++i)
         cmbBalanca->addItem(b.value(i, b.findField(QStringLiteral("DESCRICAO_BALANCA"))).toString(),
                             b.value(i, b.findField(QStringLiteral("ID_PARAMETRO_BALANCA_ITEM"))));
     DBLookupLinhaProducao->clear();
-    auto &lp = m_estacao->Q_LinhaProducao;
+    const auto &lp = m_estacao->Q_LinhaProducao();
     for (int i = 0; i < lp.recordCount(); ++i)
         DBLookupLinhaProducao->addItem(lp.value(i, lp.findField(QStringLiteral("DESCRICAO"))).toString(),
                                        lp.value(i, lp.findField(QStringLiteral("ID_LINHA_PRODUCAO"))));
@@ -290,7 +296,8 @@ void TF_ExpedicaoNovoDetalhe::aplicaAparencia()
     cbImprimeEtiquetaCliente->setChecked(a.etqClienteMarcada);
     cbImprimeEtiquetaCliente->setEnabled(a.etqClienteHabilitada);
     btnEtiquetaCliente->setVisible(a.etqClienteVisivel);
-    PopupMenu3->actions()[10]->setVisible(a.etqClienteVisivel);
+    if (QAction *acao = acaoMenu("btnEtiquetaCliente"))
+        acao->setVisible(a.etqClienteVisivel);
     cbLeituraDePallets->setVisible(a.leituraPalletsVisivel);
     cbLeituraDePallets->setEnabled(a.leituraPalletsHabilitada);
     DBLookupLinhaProducao->setVisible(a.linhaVisivel);
@@ -331,7 +338,7 @@ void TF_ExpedicaoNovoDetalhe::atualizaTotais()
 
 void TF_ExpedicaoNovoDetalhe::atualizaPedido()
 {
-    auto &q = m_estacao->Q_Pedidos;
+    const auto &q = m_estacao->Q_Pedidos();
     const int col = q.findField(QStringLiteral("OBSERVACAO"));
     memoObservacao->setPlainText(col >= 0 && q.recNo() >= 0 ? q.value(q.recNo(), col).toString()
                                                             : QString());
@@ -389,13 +396,13 @@ void TF_ExpedicaoNovoDetalhe::SpeedButton1Click()
     int r = 1;
     for (const auto &[unidade, quantidade] : linhas) {
         g->addWidget(new QLabel(unidade), r, 0);
-        auto *q = new QLabel(data::GridModel::format(QVariant(double(quantidade)), QStringLiteral(",0")));
+        auto *q = new QLabel(data::formatar(QVariant(double(quantidade)), QLatin1String(kFormatoContagem)));
         q->setAlignment(Qt::AlignRight);
         g->addWidget(q, r++, 1);
     }
     g->addWidget(new QLabel(QStringLiteral("<b>%1</b>").arg(tr("Total Expedido"))), r, 0);
     auto *t = new QLabel(QStringLiteral("<b>%1</b>").arg(
-        data::GridModel::format(QVariant(double(total)), QStringLiteral(",0"))));
+        data::formatar(QVariant(double(total)), QLatin1String(kFormatoContagem))));
     t->setAlignment(Qt::AlignRight);
     g->addWidget(t, r, 1);
     l->addLayout(g);
@@ -407,24 +414,12 @@ void TF_ExpedicaoNovoDetalhe::SpeedButton1Click()
 
 void TF_ExpedicaoNovoDetalhe::F2Click()
 {
-    const ContextoConsole &c = m_estacao->console();
-    const auto &pv = m_estacao->Q_Parametro_Venda;
-    const int col = pv.findField(QStringLiteral("SOLICITA_DATA_ABATE"));
-    if (col < 0 || pv.isEmpty() || pv.value(0, col).toInt() != 1 ||
-        c.texto("TIPO_EXPEDICAO") != QLatin1String("B"))
+    const auto nova = station::F2Click(*m_estacao, NumEdit3->text(), AdrockDateTimeEdit1->isEnabled());
+    if (!nova)
         return;
-    const data::Result r = m_estacao->database().execNamed(
-        QString::fromUtf8(sql::kProdutoTendal),
-        {{QStringLiteral("CODIGO_EMPRESA"), c.empresa},
-         {QStringLiteral("CODIGO_PRODUTO"), NumEdit3->text().trimmed()}});
-    if (r.rowCount() == 0 || r.value(0, 0).toString() != QLatin1String("CCO"))
-        return;
-    if (AdrockDateTimeEdit1->isEnabled()) {
-        AdrockDateTimeEdit1->setEnabled(false);
-    } else {
-        AdrockDateTimeEdit1->setEnabled(true);
-        AdrockDateTimeEdit1->setDate(data::RetornaDataServidor(m_estacao->database()).date());
-    }
+    AdrockDateTimeEdit1->setEnabled(nova->habilitada);
+    if (nova->habilitada)
+        AdrockDateTimeEdit1->setDate(nova->data);
 }
 
 bool TF_ExpedicaoNovoDetalhe::FormKeyDown(QKeyEvent *e)

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -143,6 +144,8 @@ private:
     void mostraProduto();
     void executa(const std::function<void(TF_ExpedicaoNovoDetalhe &)> &acao);
     void F2Click();
+    // An item of the pop-up menu by its name (the name of its button); none when absent.
+    QAction *acaoMenu(const char *nome) const;
 
     QPointer<console::TF_ExpedicaoNovo> m_console;
     ContextoConsole m_contexto; // what the console gave when it opened the station

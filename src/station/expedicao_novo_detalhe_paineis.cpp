@@ -5,7 +5,7 @@
 #include "acoes_console.h"
 #include "database.h"
 #include "db_error.h"
-#include "estacao_sql.h"
+#include "formato.h"
 #include "expedicao_novo.h"
 #include "global_library.h"
 #include "grid_model.h"
@@ -111,9 +111,10 @@ QWidget *TF_ExpedicaoNovoDetalhe::montaPesagem()
     nedtFatorPesagem = new QDoubleSpinBox(pesagemControles);
     nedtFatorPesagem->setValue(1);
     Label18 = new QLabel(pesagemControles);
-    Label22 = new QLabel(QStringLiteral("0.0"), pesagemControles);
-    Label23 = new QLabel(QStringLiteral("0.000"), pesagemControles);
-    Label24 = new QLabel(QStringLiteral("0.0"), pesagemControles);
+    // the read-outs start at zero, in the user's number format like the totals
+    Label22 = new QLabel(data::formatar(0.0, QStringLiteral("0.0")), pesagemControles);
+    Label23 = new QLabel(data::formatar(0.0, QStringLiteral("0.000")), pesagemControles);
+    Label24 = new QLabel(data::formatar(0.0, QStringLiteral("0.0")), pesagemControles);
     B_Confirma = new QPushButton(tr("Confirmar - F5"), pesagemControles);
     B_Desativa = new QPushButton(tr("Desativar - F6"), pesagemControles);
     for (QPushButton *b : {B_Confirma, B_Desativa})
@@ -205,7 +206,7 @@ QWidget *TF_ExpedicaoNovoDetalhe::montaPesagem()
     connect(B_Desativa, &QPushButton::clicked, this,
             ui::guarded([this] { executa(acoesEstacao().desativa); }));
     connect(cbLeituraDePallets, &QCheckBox::toggled, this,
-            [this](bool on) { m_estacao->leituraDePallets = on; });
+            ui::guarded([this] { m_estacao->leituraDePallets = cbLeituraDePallets->isChecked(); }));
     return Panel2;
 }
 
@@ -215,7 +216,7 @@ QWidget *TF_ExpedicaoNovoDetalhe::montaPedidos()
     auto *l = new QVBoxLayout(GroupBox2);
     l->setContentsMargins(4, 4, 4, 4);
     DBGrid2 = grade(GroupBox2, "DBGrid2");
-    m_modeloPedidos = new data::GridModel(&m_estacao->Q_Pedidos);
+    m_modeloPedidos = new data::GridModel(&m_estacao->gradePedidos());
     m_modeloPedidos->setColumns({
         {QStringLiteral("ORDEM_CARREGAMENTO"), tr("Ordem"), {}, Qt::AlignRight},
         {QStringLiteral("NUMERO_PEDIDO"), tr("Número Pedido"), {}, Qt::AlignRight},
@@ -308,7 +309,7 @@ QWidget *TF_ExpedicaoNovoDetalhe::montaProdutos()
     l->addWidget(panel_rastreabilidade);
 
     DBGrid1 = grade(GroupBox3, "DBGrid1");
-    m_modeloItens = new data::GridModel(&m_estacao->Q_Itens);
+    m_modeloItens = new data::GridModel(&m_estacao->gradeItens());
     m_modeloItens->setColumns({
         {QStringLiteral("CODIGO_PRODUTO"), tr("Produto"), {}},
         {QStringLiteral("DESCRICAO_PRODUTO"), tr("Descrição"), {}},
@@ -316,8 +317,8 @@ QWidget *TF_ExpedicaoNovoDetalhe::montaProdutos()
         {QStringLiteral("PESADO"), tr("Expedido"), {}, Qt::AlignRight},
         {QStringLiteral("QUANTIDADE_PEDIDO"), tr("Pedido"), {}, Qt::AlignRight},
         {QStringLiteral("RESTANTE"), tr("Restante"), {}, Qt::AlignRight},
-        {QStringLiteral("QUANTIDADE_TOTAL"), tr("Qtde Total"), QStringLiteral(",0"), Qt::AlignRight},
-        {QStringLiteral("PESO_TOTAL"), tr("Peso Total"), QStringLiteral(",0.000"), Qt::AlignRight},
+        {QStringLiteral("QUANTIDADE_TOTAL"), tr("Qtde Total"), QLatin1String(kFormatoContagem), Qt::AlignRight},
+        {QStringLiteral("PESO_TOTAL"), tr("Peso Total"), QLatin1String(kFormatoPeso), Qt::AlignRight},
     });
     m_modeloItens->styleHook = [this](int row, int col, int role) -> QVariant {
         if (role == Qt::DisplayRole && col >= 3 && col <= 5)
@@ -333,7 +334,7 @@ QWidget *TF_ExpedicaoNovoDetalhe::montaProdutos()
     auto *cl = new QVBoxLayout(GB_Composicao);
     cl->setContentsMargins(4, 4, 4, 4);
     DBGrid3 = grade(GB_Composicao, "DBGrid3");
-    m_modeloComposicao = new data::GridModel(&m_estacao->Q_Composicao);
+    m_modeloComposicao = new data::GridModel(&m_estacao->gradeComposicao());
     m_modeloComposicao->setColumns({
         {QStringLiteral("CODIGO_PRODUTO"), tr("Produto"), {}},
         {QStringLiteral("DESCRICAO_PRODUTO"), tr("Descrição"), {}},
@@ -352,20 +353,21 @@ QWidget *TF_ExpedicaoNovoDetalhe::montaProdutos()
     GB_Composicao->hide();
     al->addWidget(GB_Composicao, 2);
 
-    connect(EditCodBarra, &QLineEdit::textChanged, this, [this](const QString &t) {
-        const QString maiusculo = t.toUpper();
-        if (maiusculo != t)
-            EditCodBarra->setText(maiusculo);
-        if (!t.isEmpty())
-            pnlEtiquetaExpedida->hide();
-    });
+    connect(EditCodBarra, &QLineEdit::textChanged, this, ui::guarded([this] {
+                const QString t = EditCodBarra->text();
+                const QString maiusculo = t.toUpper();
+                if (maiusculo != t)
+                    EditCodBarra->setText(maiusculo);
+                if (!t.isEmpty())
+                    pnlEtiquetaExpedida->hide();
+            }));
     connect(EditCodBarra, &QLineEdit::returnPressed, this, ui::guarded([this] {
                 const QString codigo = EditCodBarra->text().trimmed();
                 EditCodBarra->clear();
                 if (!codigo.isEmpty())
                     m_estacao->recebeCodigo(codigo);
             }));
-    connect(btnContador, &QPushButton::clicked, this, [this] { btnContadorClick(); });
+    connect(btnContador, &QPushButton::clicked, this, ui::guarded([this] { btnContadorClick(); }));
     return area;
 }
 
@@ -421,7 +423,7 @@ QWidget *TF_ExpedicaoNovoDetalhe::montaTotais()
     gp->addWidget(lblPedidoPesoTotal, 3, 2);
     l->addWidget(gbPedido, 2);
 
-    gbPlaca = new QGroupBox(QStringLiteral("Placa "), p);
+    gbPlaca = new QGroupBox(tr("Placa "), p);
     auto *gv = new QGridLayout(gbPlaca);
     lblCapacidade = valorTotal(gbPlaca);
     lblCarregado = valorTotal(gbPlaca);

@@ -2,6 +2,7 @@
 
 #include "database.h"
 #include "detalhe_etiqueta.h"
+#include "formato.h"
 #include "grid_model.h"
 #include "guard.h"
 #include "qt_prompter.h"
@@ -24,7 +25,7 @@ constexpr int kLarguraPainelBarra = 180;
 
 QString numero(double v, const QString &formato)
 {
-    return data::GridModel::format(QVariant(v), formato.isEmpty() ? QStringLiteral("0") : formato);
+    return data::formatar(QVariant(v), formato.isEmpty() ? QStringLiteral("0") : formato);
 }
 
 QFrame *barra(QWidget *parent, QLabel *(&rotulos)[4], const QString &nome)
@@ -224,10 +225,10 @@ QFrame *TF_MensagemExpedicaoNovo::painelOpcoes(const QString &titulo,
         b->setFont(fb);
         b->setMinimumHeight(34);
         l->addWidget(b);
-        connect(b, &QPushButton::clicked, this, [this, tag = o.second] {
-            m_tag = tag;
-            accept();
-        });
+        connect(b, &QPushButton::clicked, this, ui::guarded([this, tag = o.second] {
+                    m_tag = tag;
+                    accept();
+                }));
     }
     l->addStretch();
     m_pilha->addWidget(p);

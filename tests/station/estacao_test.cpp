@@ -23,28 +23,28 @@ TEST_F(StationTest, OpeningListsLiveOrdersInLoadingOrderWithTheFirstOrdersItems)
     // three batches: what depends on the console only; parameters, releases and orders;
     // the first order's items with the totals. A kit's components wait for its row.
     EXPECT_EQ(db->roundTrips() - antes, 3u);
-    EXPECT_FALSE(e.Q_Composicao.active());
+    EXPECT_FALSE(e.Q_Composicao().active());
 
-    EXPECT_EQ(coluna(e.Q_Pedidos, "SEQUENCIAL_PEDIDO"), (QStringList{"72", "71"}));
-    EXPECT_EQ(valor(e.Q_Pedidos, 0, "TEM_ITEM_LOTE"), "9");
-    EXPECT_EQ(valor(e.Q_Pedidos, 0, "CLIENTE"), "Açougue Dois");
+    EXPECT_EQ(coluna(e.Q_Pedidos(), "SEQUENCIAL_PEDIDO"), (QStringList{"72", "71"}));
+    EXPECT_EQ(valor(e.Q_Pedidos(), 0, "TEM_ITEM_LOTE"), "9");
+    EXPECT_EQ(valor(e.Q_Pedidos(), 0, "CLIENTE"), "Açougue Dois");
     // items of the current order, shipped ones last
-    EXPECT_EQ(coluna(e.Q_Itens, "SEQUENCIAL_ITEM_PEDIDO"), (QStringList{"722", "723", "721"}));
+    EXPECT_EQ(coluna(e.Q_Itens(), "SEQUENCIAL_ITEM_PEDIDO"), (QStringList{"722", "723", "721"}));
     const int peso = 2;
-    EXPECT_EQ(valor(e.Q_Itens, peso, "TIPO_UNIDADE"), "Peso");
-    EXPECT_DOUBLE_EQ(valor(e.Q_Itens, peso, "QUANTIDADE_MINIMA").toDouble(), 80);
-    EXPECT_DOUBLE_EQ(valor(e.Q_Itens, peso, "QUANTIDADE_MAXIMA").toDouble(), 120);
-    EXPECT_DOUBLE_EQ(valor(e.Q_Itens, peso, "RESTANTE").toDouble(), 0); // never below zero
-    EXPECT_EQ(valor(e.Q_Itens, 0, "TIPO_UNIDADE"), "Und");
-    EXPECT_DOUBLE_EQ(valor(e.Q_Itens, 0, "RESTANTE").toDouble(), 7);
-    EXPECT_DOUBLE_EQ(valor(e.Q_Itens, 0, "QUANTIDADE_MAXIMA").toDouble(), 10); // no band on units
-    EXPECT_EQ(valor(e.Q_Itens, 1, "COMPOSICAO"), "1");
+    EXPECT_EQ(valor(e.Q_Itens(), peso, "TIPO_UNIDADE"), "Peso");
+    EXPECT_DOUBLE_EQ(valor(e.Q_Itens(), peso, "QUANTIDADE_MINIMA").toDouble(), 80);
+    EXPECT_DOUBLE_EQ(valor(e.Q_Itens(), peso, "QUANTIDADE_MAXIMA").toDouble(), 120);
+    EXPECT_DOUBLE_EQ(valor(e.Q_Itens(), peso, "RESTANTE").toDouble(), 0); // never below zero
+    EXPECT_EQ(valor(e.Q_Itens(), 0, "TIPO_UNIDADE"), "Und");
+    EXPECT_DOUBLE_EQ(valor(e.Q_Itens(), 0, "RESTANTE").toDouble(), 7);
+    EXPECT_DOUBLE_EQ(valor(e.Q_Itens(), 0, "QUANTIDADE_MAXIMA").toDouble(), 10); // no band on units
+    EXPECT_EQ(valor(e.Q_Itens(), 1, "COMPOSICAO"), "1");
 }
 
 TEST_F(StationTest, TotalsAreOneAggregateRowOfTheWholeRomaneio)
 {
     Estacao &e = abrir();
-    ASSERT_EQ(e.Q_Totalizacao_Romaneio.recordCount(), 1);
+    ASSERT_EQ(e.Q_Totalizacao_Romaneio().recordCount(), 1);
     const station::Totais t = e.totais();
     // 9 boxes on romaneio 700: 5 x 20.3 + 3 x 4 + 19.5; order 74's item has none
     EXPECT_EQ(t.romaneioUnidade, "9");
@@ -86,7 +86,7 @@ TEST_F(StationTest, LoadingOrderFollowsTheConfigurationAndDefaultsToAscending)
         fresh->admin(QStringLiteral("update quarn.config_quarn set ordem_carregamento_romaneio = %1")
                          .arg(QLatin1String(c.valor)));
         Estacao &e = abrir();
-        EXPECT_EQ(coluna(e.Q_Pedidos, "SEQUENCIAL_PEDIDO"), c.pedidos) << c.valor;
+        EXPECT_EQ(coluna(e.Q_Pedidos(), "SEQUENCIAL_PEDIDO"), c.pedidos) << c.valor;
     }
 }
 
@@ -99,9 +99,9 @@ TEST_F(StationTest, OpeningClearsTheReleasesOfThisRomaneioOnly)
     // a release granted while the station is open lasts until it opens again
     fresh->admin("insert into quarn_ven.item_pedido_log (sequencial_item_pedido, liberacao) values (722, 1)");
     estacao->recarregaItensPedido();
-    EXPECT_EQ(valor(estacao->Q_Itens, 0, "LIBERADO"), "1");
+    EXPECT_EQ(valor(estacao->Q_Itens(), 0, "LIBERADO"), "1");
     abrir();
-    EXPECT_EQ(valor(estacao->Q_Itens, 0, "LIBERADO"), "0");
+    EXPECT_EQ(valor(estacao->Q_Itens(), 0, "LIBERADO"), "0");
 }
 
 TEST_F(StationTest, RowColoursFollowShippingReleaseAndRestriction)
@@ -128,11 +128,11 @@ TEST_F(StationTest, RowColoursFollowShippingReleaseAndRestriction)
     // a customer restricted by the registry paints every grid red, whatever was shipped
     fresh->admin("update quarn_ven.pedido set situacao_sintegra = 'B' where sequencial_pedido = 72");
     abrir();
-    for (int row = 0; row < estacao->Q_Itens.recordCount(); ++row)
+    for (int row = 0; row < estacao->Q_Itens().recordCount(); ++row)
         EXPECT_EQ(estacao->estiloItem(row, Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
     EXPECT_EQ(estacao->estiloPedido(1, Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
-    estacao->Q_Itens.setRecNo(1);
-    ASSERT_GT(estacao->Q_Composicao.recordCount(), 0);
+    estacao->gradeItens().setRecNo(1);
+    ASSERT_GT(estacao->Q_Composicao().recordCount(), 0);
     EXPECT_EQ(estacao->estiloComposicao(0, Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
 }
 
@@ -140,18 +140,18 @@ TEST_F(StationTest, KitItemShowsItsComponentsWithWhatWasShippedOfEach)
 {
     Estacao &e = abrir();
     const quint64 antes = db->roundTrips();
-    e.Q_Itens.setRecNo(1); // the kit
+    e.gradeItens().setRecNo(1); // the kit
     EXPECT_EQ(db->roundTrips() - antes, 1u);
     EXPECT_TRUE(e.aparencia().composicaoVisivel);
-    ASSERT_EQ(e.Q_Composicao.recordCount(), 2);
+    ASSERT_EQ(e.Q_Composicao().recordCount(), 2);
     // two kits: 2 x 1 picanha (one shipped) and 2 x 2 hamburgers (none)
-    EXPECT_EQ(coluna(e.Q_Composicao, "CODIGO_PRODUTO"), (QStringList{"P2", "P1"}));
-    EXPECT_DOUBLE_EQ(valor(e.Q_Composicao, 0, "QUANTIDADE_PEDIDO").toDouble(), 4);
-    EXPECT_DOUBLE_EQ(valor(e.Q_Composicao, 1, "QUANTIDADE_PEDIDO").toDouble(), 2);
-    EXPECT_DOUBLE_EQ(valor(e.Q_Composicao, 1, "QUANTIDADE_EXPEDIDO").toDouble(), 1);
-    EXPECT_DOUBLE_EQ(valor(e.Q_Composicao, 1, "QUANTIDADE_RESTANTE").toDouble(), 1);
+    EXPECT_EQ(coluna(e.Q_Composicao(), "CODIGO_PRODUTO"), (QStringList{"P2", "P1"}));
+    EXPECT_DOUBLE_EQ(valor(e.Q_Composicao(), 0, "QUANTIDADE_PEDIDO").toDouble(), 4);
+    EXPECT_DOUBLE_EQ(valor(e.Q_Composicao(), 1, "QUANTIDADE_PEDIDO").toDouble(), 2);
+    EXPECT_DOUBLE_EQ(valor(e.Q_Composicao(), 1, "QUANTIDADE_EXPEDIDO").toDouble(), 1);
+    EXPECT_DOUBLE_EQ(valor(e.Q_Composicao(), 1, "QUANTIDADE_RESTANTE").toDouble(), 1);
     EXPECT_EQ(e.estiloComposicao(1, Qt::ForegroundRole).value<QColor>(), QColor(Qt::blue));
-    e.Q_Itens.setRecNo(0);
+    e.gradeItens().setRecNo(0);
     EXPECT_FALSE(e.aparencia().composicaoVisivel);
 }
 
@@ -159,14 +159,14 @@ TEST_F(StationTest, ChangingOrderRefreshesItemsAndTotalsOnceInOneRoundTrip)
 {
     Estacao &e = abrir();
     int recargasItens = 0, recargasTotais = 0;
-    QObject::connect(&e.Q_Itens, &data::Query::reloaded, [&] { ++recargasItens; });
-    QObject::connect(&e.Q_Totalizacao_Romaneio, &data::Query::reloaded, [&] { ++recargasTotais; });
+    QObject::connect(&e.Q_Itens(), &data::Query::reloaded, [&] { ++recargasItens; });
+    QObject::connect(&e.Q_Totalizacao_Romaneio(), &data::Query::reloaded, [&] { ++recargasTotais; });
     const quint64 antes = db->roundTrips();
-    e.Q_Pedidos.setRecNo(1);
+    e.gradePedidos().setRecNo(1);
     EXPECT_EQ(db->roundTrips() - antes, 1u);
     EXPECT_EQ(recargasItens, 1);
     EXPECT_EQ(recargasTotais, 1);
-    EXPECT_EQ(coluna(e.Q_Itens, "SEQUENCIAL_ITEM_PEDIDO"), QStringList{"711"});
+    EXPECT_EQ(coluna(e.Q_Itens(), "SEQUENCIAL_ITEM_PEDIDO"), QStringList{"711"});
     EXPECT_EQ(e.totais().pedidoPeso, "200,000");
 }
 
@@ -262,7 +262,7 @@ TEST_F(StationTest, ParametersDecideWhatTheStationShows)
 TEST_F(StationTest, QuarteringCountsOnlyWhereAScaleIsSetUp)
 {
     Estacao &e = abrir();
-    EXPECT_EQ(e.Q_Parametros.fieldByName(QStringLiteral("UTILIZA_QUARTEIO_EXPEDICAO")).asInteger(), 0);
+    EXPECT_EQ(valor(e.Q_Parametros(), 0, "UTILIZA_QUARTEIO_EXPEDICAO"), "0");
     fresh->admin(R"(
         insert into quarn_pcp.balanca (id_balanca, descricao) values (1, 'Plataforma');
         insert into quarn_pcp.parametro_balanca (id_parametro_balanca, codigo_empresa, estacao)
@@ -272,8 +272,8 @@ TEST_F(StationTest, QuarteringCountsOnlyWhereAScaleIsSetUp)
             values (1, 1, 1, '/dev/ttyUSB0', 1);)");
     abrir();
     // the production parameters are read once the scale list is known
-    EXPECT_EQ(estacao->Q_Parametros.fieldByName(QStringLiteral("UTILIZA_QUARTEIO_EXPEDICAO")).asInteger(), 1);
-    EXPECT_EQ(estacao->qryBalanca.recordCount(), 1);
+    EXPECT_EQ(valor(estacao->Q_Parametros(), 0, "UTILIZA_QUARTEIO_EXPEDICAO"), "1");
+    EXPECT_EQ(estacao->qryBalanca().recordCount(), 1);
 }
 
 TEST_F(StationTest, HangingProductMustBeWeighedUnlessExemptOrWithoutScale)
@@ -310,11 +310,11 @@ TEST_F(StationTest, EmptyRomaneioOpensWithEmptyGridsAndZeroTotals)
     fresh->admin("update quarn_ven.pedido set situacao = 'C' where sequencial_romaneio = 700 "
                  "and coalesce(reentrega, 0) = 0");
     Estacao &e = abrir();
-    EXPECT_EQ(e.Q_Pedidos.recordCount(), 0);
-    EXPECT_EQ(e.Q_Itens.recordCount(), 0);
+    EXPECT_EQ(e.Q_Pedidos().recordCount(), 0);
+    EXPECT_EQ(e.Q_Itens().recordCount(), 0);
     EXPECT_EQ(e.totais().pedidoPeso, "0,000");
     // the romaneio's total still counts what its cancelled orders had shipped
-    EXPECT_EQ(e.Q_Totalizacao_Romaneio.recordCount(), 1);
+    EXPECT_EQ(e.Q_Totalizacao_Romaneio().recordCount(), 1);
 }
 
 TEST_F(StationTest, ManualCodeEntryIsCancelledWhenBlankAndQueuedWhileAReadingRuns)

@@ -3,12 +3,16 @@
 #include "station_fixture.h"
 
 #include "acoes_console.h"
+#include "event_guard.h"
+#include "db_error.h"
 #include "expedicao_novo.h"
 #include "expedicao_novo_detalhe.h"
 #include "grid_model.h"
 #include "qt_prompter.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QMenu>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -225,7 +229,7 @@ TEST_F(JanelaTest, DatabaseErrorWhileOpeningIsShownAndTheWindowStays)
     EXPECT_TRUE(w.isVisible());
     ASSERT_FALSE(prompter->asked.isEmpty());
     EXPECT_TRUE(prompter->asked.last().contains(QStringLiteral("parametro_exportacao")));
-    EXPECT_FALSE(w.estacao().Q_Pedidos.active()); // the sequence stopped at that step
+    EXPECT_FALSE(w.estacao().Q_Pedidos().active()); // the sequence stopped at that step
 }
 
 namespace {
@@ -247,4 +251,140 @@ TEST_F(JanelaTest, InformationWindowCountsTheRomaneiosBoxes)
     ui::setModalHook(anterior);
     EXPECT_TRUE(g_expedidos.contains("Caixa"));
     EXPECT_TRUE(g_expedidos.contains("<b>9</b>")); // "Total Expedido"
+}
+
+namespace {
+QString descreve(const station::ContextoConsole &c)
+{
+    QStringList p;
+    for (auto i = c.parametros.cbegin(); i != c.parametros.cend(); ++i)
+        p.append(i.key() + u'=' + i.value().toString() + u'(' + QLatin1String(i.value().typeName()) + u')');
+    return QStringLiteral("romaneio %1 empresas %2/%3 regiao '%4' placa '%5' capacidade %6 versao %7 "
+                          "arquivo '%8' especie %9 estacao '%10' parametros {%11}")
+        .arg(c.romaneio)
+        .arg(c.empresaRomaneio)
+        .arg(c.empresa)
+        .arg(c.regiaoVenda, c.placa)
+        .arg(c.utilizaValidacaoCapacidadeCarga)
+        .arg(c.versao_controle_estoque)
+        .arg(c.arquivo_balanca)
+        .arg(c.especieEmbarque)
+        .arg(c.nomeEstacao, p.join(u' '));
+}
+} // namespace
+
+TEST_F(JanelaTest, ContextReadWithoutAConsoleEqualsTheOneTheConsoleBuilds)
+{
+    fresh->admin(R"(insert into quarn_ven.regiao_venda (sequencial_regiao_venda, nome) values (5, 'Serra');
+                    update quarn_ven.romaneio set sequencial_regiao_venda = 5 where sequencial_romaneio = 700;
+                    update quarn.config_quarn set arquivo_balanca_expedicao = '/tmp/peso.txt';)");
+    struct Caso
+    {
+        int versao;
+        int escolhida; // the console's "Espécie de Embarque"
+        int lida;      // what the station gets
+    };
+    // the weighing station (version 2) offers no choice: always "Misto"
+    const Caso casos[] = {{1, console::EspecieMisto, console::EspecieMisto},
+                          {1, console::EspecieTendal, console::EspecieTendal},
+                          {1, console::EspecieCaixas, console::EspecieCaixas},
+                          {2, console::EspecieTendal, console::EspecieMisto}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::to_string(c.versao) + "/" + std::to_string(c.escolhida));
+        fresh->admin(QStringLiteral("update quarn.config_quarn set versao_controle_estoque = %1").arg(c.versao));
+        auto &janelaConsole = abreConsole();
+        const QList<QRadioButton *> especies =
+            janelaConsole.rdgEspecieEmbarque->findChildren<QRadioButton *>();
+        ASSERT_EQ(especies.size(), 3);
+        if (janelaConsole.rdgEspecieEmbarque->isVisibleTo(&janelaConsole))
+            especies[c.escolhida]->setChecked(true);
+        const station::ContextoConsole daConsole = janelaConsole.contextoConsole(700);
+        const station::ContextoConsole lido = station::lerContextoConsole(*db, 700, {}, c.escolhida);
+        EXPECT_TRUE(daConsole == lido) << "console: " << qPrintable(descreve(daConsole))
+                                       << "\nread:    " << qPrintable(descreve(lido));
+        EXPECT_EQ(lido.especieEmbarque, c.lida);
+        EXPECT_EQ(lido.nomeEstacao, "DOCA01");
+        EXPECT_EQ(lido.regiaoVenda, "Serra");
+        EXPECT_FALSE(lido.parametros.isEmpty());
+        console.reset();
+    }
+}
+
+TEST_F(JanelaTest, FailingStatementWhenTheOrderChangesIsShownAndTheWindowStays)
+{
+    auto &w = abreJanela();
+    QStringList erros;
+    data::setExceptionHandler([&](const std::exception &e) { erros.append(data::exceptionText(e)); });
+    fresh->admin("alter function quarn_ven.dados_veiculo(numeric) rename to dados_veiculo_em_manutencao");
+    // a click on the second order reloads its items with the totals and the truck's load
+    w.DBGrid2->setCurrentIndex(w.modeloPedidos()->index(1, 0));
+    ASSERT_EQ(erros.size(), 1);
+    EXPECT_TRUE(erros[0].contains(QStringLiteral("dados_veiculo"))) << qPrintable(erros[0]);
+    EXPECT_TRUE(w.isVisible());
+    // the statement runs again: so does the station
+    fresh->admin("alter function quarn_ven.dados_veiculo_em_manutencao(numeric) rename to dados_veiculo");
+    w.DBGrid2->setCurrentIndex(w.modeloPedidos()->index(0, 0));
+    w.DBGrid2->setCurrentIndex(w.modeloPedidos()->index(1, 0));
+    data::setExceptionHandler({});
+    EXPECT_EQ(erros.size(), 1);
+    EXPECT_EQ(w.DBGrid1->model()->rowCount(), 1);
+    EXPECT_EQ(w.memoObservacao->toPlainText(), "Entregar cedo");
+}
+
+TEST_F(JanelaTest, NumbersFollowTheUsersLanguageEverywhereInTheWindow)
+{
+    // a heavy load: 241,050 kg on the romaneio
+    fresh->admin("insert into quarn_ven.item_pedido_lote (sequencial_item_pedido, numero_caixa, peso, "
+                 "quantidade, sequencial_produto) values (711, '00000999101', 240917, 1, 1)");
+    struct Caso
+    {
+        QLocale idioma;
+        const char *liquido, *capacidade, *leitura, *tara, *unidades;
+    };
+    const Caso casos[] = {
+        {QLocale(QLocale::English, QLocale::UnitedStates), "241,050.000", "12,000.0", "0.0", "0.000", "3.00"},
+        {QLocale(QLocale::Spanish, QLocale::Spain), "241.050,000", "12.000,0", "0,0", "0,000", "3,00"},
+        {QLocale(QLocale::Portuguese, QLocale::Brazil), "241.050,000", "12.000,0", "0,0", "0,000", "3,00"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.idioma.name().toStdString());
+        QLocale::setDefault(c.idioma);
+        auto &w = abreJanela();
+        EXPECT_EQ(w.lblRomaneioLiquido->text(), c.liquido);
+        EXPECT_EQ(w.lblCapacidade->text(), c.capacidade);
+        EXPECT_EQ(w.Label22->text(), c.leitura);
+        EXPECT_EQ(w.Label23->text(), c.tara);
+        EXPECT_EQ(w.Label24->text(), c.leitura);
+        EXPECT_EQ(w.modeloItens()->index(0, 3).data().toString(), c.unidades);
+        janela.reset();
+        console.reset();
+    }
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+}
+
+TEST_F(JanelaTest, MenuItemsAreFoundByNameWhateverElseTheMenuHolds)
+{
+    // the second order's client has a customer label of its own
+    fresh->admin(R"(insert into quarn_ven.layout_exp (id_layout_exp, descricao) values (1, 'Cliente');
+                    update quarn_fin.cliente set layout_etq_cliente_expedicao = 1 where codigo_cliente = 1;)");
+    auto &w = abreJanela();
+    auto acao = [&w](const char *nome) -> QAction * {
+        for (QAction *a : w.PopupMenu3->actions())
+            if (a->objectName() == QLatin1String(nome))
+                return a;
+        return nullptr;
+    };
+    ASSERT_NE(acao("btnPalletsGanchos"), nullptr);
+    ASSERT_NE(acao("btnEtiquetaCliente"), nullptr);
+    EXPECT_EQ(acao("btnPalletsGanchos")->text(), "Pallet`s / Ganchos");
+    EXPECT_FALSE(acao("btnEtiquetaCliente")->isVisible());
+    // another command ahead of the station's; then the second order becomes current
+    w.PopupMenu3->insertAction(w.PopupMenu3->actions().first(), new QAction(QStringLiteral("Outro"), w.PopupMenu3));
+    w.DBGrid2->setCurrentIndex(w.modeloPedidos()->index(1, 0));
+    EXPECT_TRUE(acao("btnEtiquetaCliente")->isVisible());
+    EXPECT_TRUE(acao("btnPalletsGanchos")->isVisible());
+    EXPECT_TRUE(w.btnEtiquetaCliente->isVisibleTo(&w));
+    w.DBGrid2->setCurrentIndex(w.modeloPedidos()->index(0, 0));
+    EXPECT_FALSE(acao("btnEtiquetaCliente")->isVisible());
+    EXPECT_TRUE(acao("btnPalletsGanchos")->isVisible());
 }
