@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 
 using namespace labels;
@@ -49,10 +50,14 @@ const LayoutsEtiqueta &layouts()
     return l;
 }
 
-void verifica(bool condicao)
+#define verifica(condicao) verificaEm(condicao, #condicao)
+
+void verificaEm(bool condicao, const char *texto)
 {
-    if (!condicao)
+    if (!condicao) {
+        std::fprintf(stderr, "invariant broken: %s\n", texto);
         std::abort();
+    }
 }
 
 } // namespace

@@ -3,7 +3,6 @@
 #include <QLocale>
 
 #include <algorithm>
-#include <limits>
 
 namespace labels {
 
@@ -71,8 +70,10 @@ std::optional<Decimal> Decimal::dividePorPotenciaDeDez(int casas) const
                 --e;
                 continue;
             }
-            if (m > std::numeric_limits<qint64>::max() / 10 ||
-                m < std::numeric_limits<qint64>::min() / 10)
+            // at most 18 digits, like any number read: what is held can always be written
+            // and read back
+            constexpr qint64 kMaximo = 999999999999999999;
+            if (m > kMaximo / 10 || m < -(kMaximo / 10))
                 return std::nullopt;
             m *= 10;
         }

@@ -30,7 +30,8 @@ public:
     bool zero() const { return m_mantissa == 0; }
     bool negativo() const { return m_mantissa < 0; }
 
-    // The same number divided by 10^casas (exact; nullopt when it cannot be held).
+    // The same number divided by 10^casas (exact; nullopt when it cannot be held in 18
+    // digits and 18 decimals).
     std::optional<Decimal> dividePorPotenciaDeDez(int casas) const;
 
     // Shortest exact text with "." as separator ("123.4", "1.234", "0", "-2.5").

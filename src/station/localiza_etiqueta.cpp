@@ -142,19 +142,28 @@ QString textoDataHora(const QDateTime &quando)
 
 LocalizaEtiqueta::LocalizaEtiqueta(data::Database &db) : m_db(db) {}
 
+std::vector<data::Statement> LocalizaEtiqueta::consultasAbertura()
+{
+    return {{QString::fromUtf8(sql::Q_ParametoCodigoBarras), {}},
+            {QString::fromUtf8(sql::kParametroNumeroEtiqueta), {}}};
+}
+
 void LocalizaEtiqueta::abrir()
 {
-    const auto r = m_db.execBatch({{QString::fromUtf8(sql::Q_ParametoCodigoBarras), {}},
-                                   {QString::fromUtf8(sql::kParametroNumeroEtiqueta), {}}});
+    const auto r = m_db.execBatch(consultasAbertura());
+    abrirCom(r[0], r[1]);
+}
+
+void LocalizaEtiqueta::abrirCom(const data::Result &campos, const data::Result &empresa)
+{
     labels::LayoutsEtiqueta layouts;
-    const data::Result &campos = r[0];
     for (int i = 0; i < campos.rowCount(); ++i)
         layouts.adiciona(campos.value(i, 0).toInt(), campos.value(i, 1).toString(),
                          campos.value(i, 2).toInt(), campos.value(i, 3).toInt());
-    const data::Result &empresa = r[1];
-    m_empresa = empresa.value(0, 0).toInt();
-    m_possuiParametroEmpresa = empresa.value(0, 2).toBool();
-    abrir(std::move(layouts), empresa.value(0, 1).toInt() == 1);
+    const bool linha = empresa.rowCount() > 0;
+    m_empresa = linha ? empresa.value(0, 0).toInt() : 0;
+    m_possuiParametroEmpresa = linha && empresa.value(0, 2).toBool();
+    abrir(std::move(layouts), linha && empresa.value(0, 1).toInt() == 1);
 }
 
 void LocalizaEtiqueta::abrir(labels::LayoutsEtiqueta layouts, bool imprimeEmpresa)

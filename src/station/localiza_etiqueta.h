@@ -98,6 +98,10 @@ public:
 
     // Reads every layout and the session company's box-number option: one round trip.
     void abrir();
+    // The same two statements, for a caller that sends them with its own opening batch,
+    // and the opening from their results (in that order).
+    static std::vector<data::Statement> consultasAbertura();
+    void abrirCom(const data::Result &campos, const data::Result &empresa);
     // Uses layouts the caller already has.
     void abrir(labels::LayoutsEtiqueta layouts, bool imprimeEmpresa);
     bool aberta() const { return m_aberta; }

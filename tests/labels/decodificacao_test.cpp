@@ -74,6 +74,11 @@ TEST(DecimalTest, ReadsExactlyAndRefusesWhatIsNoNumber)
     EXPECT_EQ(Decimal(1, 1).paraDouble(), 0.1);
     EXPECT_TRUE(Decimal(1234, 3) == Decimal(12340, 4));
     EXPECT_TRUE(Decimal(-1, 0) < Decimal(0, 5));
+    // dividing by a negative power multiplies: only while the result keeps 18 digits, so
+    // whatever is held can be written and read back
+    EXPECT_EQ(Decimal(12, 0).dividePorPotenciaDeDez(-2)->texto(), QStringLiteral("1200"));
+    EXPECT_FALSE(Decimal(999999999999999999, 0).dividePorPotenciaDeDez(-1).has_value());
+    EXPECT_FALSE(Decimal(1, 18).dividePorPotenciaDeDez(1).has_value());
 }
 
 TEST(DecodificacaoTest, BoxNumberSideAndQuantity)

@@ -338,3 +338,28 @@ TEST_F(LocalizaEtiquetaTest, Gs1BoxFoundByItsGtinsThirteenDigitForm)
     ASSERT_TRUE(nenhum.recusa.has_value());
     EXPECT_EQ(nenhum.recusa->motivo, Motivo::EanNaoCadastrado);
 }
+
+TEST_F(LocalizaEtiquetaTest, DatabaseErrorWhileIdentifyingTheProductIsItsOwnRefusal)
+{
+    // the EAN register cannot be read: only the product identification depends on it
+    fresh->admin(QStringLiteral("revoke select on quarn_ven.produto_ean from quarn_user"));
+    fatos.modoBalanca = true;
+    const LeituraCaixa l = ler(rotulo("00000009101"));
+    ASSERT_TRUE(l.recusa.has_value());
+    EXPECT_EQ(l.recusa->mensagem, QStringLiteral("Código do produto inválido !"));
+    EXPECT_EQ(l.recusa->tamanhoFonte, 28);
+    EXPECT_FALSE(ler(rotulo("00000001101")).recusa.has_value());
+}
+
+TEST_F(LocalizaEtiquetaTest, OpeningWithTheStationsOwnBatch)
+{
+    fresh->admin(QStringLiteral("update quarn_pcp.parametro_numero_etiqueta set imprime_empresa = 1"));
+    const auto r = db->execBatch(LocalizaEtiqueta::consultasAbertura());
+    LocalizaEtiqueta outra(*db);
+    outra.abrirCom(r[0], r[1]);
+    EXPECT_TRUE(outra.imprimeEmpresa());
+    EXPECT_EQ(outra.empresa(), 1);
+    // the company code (2 characters) now belongs to the box number
+    EXPECT_EQ(outra.localizar(rotulo("00000001101"), fatos).numeroCaixa,
+              QStringLiteral("0000000110101"));
+}
