@@ -47,7 +47,7 @@ Estacao::Estacao(data::Database &db, Operador &operador, QObject *parent)
     : QObject(parent), m_db(db), m_parametros(db), m_parametroVenda(db),
       m_parametroExportacao(db), m_pedidos(db), m_itens(db), m_composicao(db),
       m_totalizacao(db), m_dadosVeiculo(db), m_linhaProducao(db), m_linhaPadrao(db),
-      m_balancas(db), m_decisao(operador)
+      m_balancas(db), m_decisao(operador), m_localizaEtiqueta(db)
 {
     m_parametros.setSql(QString::fromUtf8(sql::Q_Parametros));
     m_parametroVenda.setSql(QString::fromUtf8(sql::Q_Parametro_Venda));
@@ -167,9 +167,14 @@ void Estacao::abrir(const ContextoConsole &console)
         m_linhaProducao.preparedStatement(),
         m_linhaPadrao.preparedStatement(),
     };
+    // the label layouts, read once for every reading of this opening
+    const std::size_t etiquetas = lote.size();
+    for (data::Statement &st : LocalizaEtiqueta::consultasAbertura())
+        lote.push_back(std::move(st));
     if (m_console.utilizaValidacaoCapacidadeCarga)
         lote.push_back(m_dadosVeiculo.preparedStatement());
     auto r = m_db.execBatch(lote);
+    m_localizaEtiqueta.abrirCom(r[etiquetas], r[etiquetas + 1]);
 
     m_operadorLinha = primeiraLinha(r[0]);
     m_configuracao = primeiraLinha(r[1]);
@@ -182,7 +187,7 @@ void Estacao::abrir(const ContextoConsole &console)
         m_linhaProducao.openWith(std::move(r[6]));
         m_linhaPadrao.openWith(std::move(r[7]));
         if (m_console.utilizaValidacaoCapacidadeCarga)
-            m_dadosVeiculo.openWith(std::move(r[8]));
+            m_dadosVeiculo.openWith(std::move(r[etiquetas + 2]));
         else
             m_dadosVeiculo.close();
     }
@@ -342,6 +347,15 @@ QList<QPair<QString, qlonglong>> Estacao::expedidos(qlonglong *total)
     return out;
 }
 
+FatosLeitura Estacao::fatosLeitura() const
+{
+    FatosLeitura f;
+    f.empresaConsole = m_console.empresa;
+    f.empresaEstoque = m_console.empresa;
+    f.modoBalanca = !m_modoLeitor;
+    return f;
+}
+
 BarraProduto Estacao::descreveLeitura(const QString &codigo)
 {
     BarraProduto b;
@@ -359,8 +373,11 @@ BarraProduto Estacao::descreveLeitura(const QString &codigo)
         }
         return b;
     }
-    // the box number is the label itself until the label layouts decode it
-    b.codigo = codigo.trimmed();
+    // the box number the layouts find in the label; the label itself when none does
+    const QString numero = m_localizaEtiqueta.aberta()
+                               ? m_localizaEtiqueta.decodifica(codigo, fatosLeitura()).numeroCaixa
+                               : QString();
+    b.codigo = numero.isEmpty() ? codigo.trimmed() : numero;
     const data::Result r = m_db.execNamed(QString::fromUtf8(sql::kDescreveCaixa),
                                           {{QStringLiteral("NUMERO_CAIXA"), b.codigo}});
     b.produto = r.value(0, 0).toString();

@@ -2,6 +2,7 @@
 
 #include "aparencia.h"
 #include "contexto_console.h"
+#include "localiza_etiqueta.h"
 #include "decisao.h"
 #include "estado_estacao.h"
 #include "fila_leituras.h"
@@ -48,6 +49,10 @@ public:
     Decisao &decisao() { return m_decisao; }
     Operador &operador() const { return m_decisao.operador(); }
     const ContextoConsole &console() const { return m_console; }
+    // The label layouts and box lookups, read when the station opens.
+    LocalizaEtiqueta &localizaEtiqueta() { return m_localizaEtiqueta; }
+    // What the station knows that a label's lookup depends on.
+    FatosLeitura fatosLeitura() const;
 
     EstadoEstacao estado;
 
@@ -154,6 +159,7 @@ private:
     data::Query m_parametros, m_parametroVenda, m_parametroExportacao, m_pedidos, m_itens,
         m_composicao, m_totalizacao, m_dadosVeiculo, m_linhaProducao, m_linhaPadrao, m_balancas;
     Decisao m_decisao;
+    LocalizaEtiqueta m_localizaEtiqueta;
     ContextoConsole m_console;
     Aparencia m_aparencia;
     bool m_modoLeitor = true; // "Leitor" checked; the scale mode comes with weighing
