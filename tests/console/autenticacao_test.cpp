@@ -76,6 +76,21 @@ TEST_F(LoginTest, theDatabaseServerDecidesWhoLogsIn)
               QStringLiteral("0"));
 }
 
+TEST_F(LoginTest, thePasswordsCharactersAreOverwrittenWhereverTheyAreShared)
+{
+    for (const QString &senha : {QStringLiteral("segredo"), QStringLiteral("errada!")}) {
+        QString digitada = QString::fromUtf8(senha.toUtf8()); // characters of its own, as typed
+        QString entregue = digitada;                          // shares them
+        verificarCredenciais(conn, operador, entregue);
+        EXPECT_TRUE(entregue.isEmpty());
+        EXPECT_EQ(digitada, QString(senha.size(), u' ')) << "only a copy was overwritten";
+    }
+    // a text built into the program has no characters of its own: it is only emptied
+    QString embutida = QStringLiteral("segredo");
+    EXPECT_TRUE(verificarCredenciais(conn, operador, embutida));
+    EXPECT_TRUE(embutida.isEmpty());
+}
+
 TEST_F(LoginTest, rightsAreReadByTheExactUserName)
 {
     EXPECT_TRUE(usuarioLiberado(*db, operador, false));
@@ -362,6 +377,23 @@ TEST_F(LoginTest, operatorLoginLowersThePasswordAndRetriesAfterAFailure)
     janela.SenhaExit();
     EXPECT_TRUE(janela.Conectou);
     EXPECT_EQ(janela.result(), int(QDialog::Accepted));
+}
+
+TEST_F(LoginTest, thePasswordBoxKeepsNothingOfWhatWasTyped)
+{
+    ScriptedPrompter prompter;
+    TF_ExpedicaoLogin janela(*db);
+    janela.Usuario->setText(operador);
+    for (const QString &digitada : {QStringLiteral("SeGreDX"), QStringLiteral("SeGreDo")}) {
+        QTest::keyClicks(janela.Senha, digitada);
+        // a look at the characters the box holds (it shares them with this text)
+        const QString naCaixa = janela.Senha->text();
+        ASSERT_EQ(naCaixa, digitada.toLower());
+        janela.SenhaExit();
+        EXPECT_TRUE(janela.Senha->text().isEmpty());
+        EXPECT_EQ(naCaixa, QString(digitada.size(), u' ')) << "the box's own characters stayed as typed";
+    }
+    EXPECT_TRUE(janela.Conectou);
 }
 
 TEST_F(LoginTest, keysOfTheApprovalAndSupervisorLogins)
