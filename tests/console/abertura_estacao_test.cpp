@@ -1,5 +1,6 @@
 #include "acoes_console.h"
 #include "b_contar.h"
+#include "console_fixture.h"
 #include "datamodule.h"
 #include "db_error.h"
 #include "test_db.h"
@@ -257,4 +258,55 @@ TEST_F(PesagemTest, stationOpeningRefusalsComeInTheDispatchersOrder)
     perguntas.consultaSefaz = [](qlonglong) { return ResultadoConsultaSefaz{}; };
     EXPECT_EQ(refusal(), QString());
     EXPECT_EQ(logins, 4);
+}
+
+TEST_F(PesagemTest, everyRefusalBeforeTheStationOpensSpeaksTheUsersLanguage)
+{
+    TraducaoMarcada traducao;
+    PedidoAberturaEstacao pedido;
+    pedido.romaneio = 10;
+    pedido.empresa = 1;
+    pedido.pedidos = 1;
+    PerguntasAberturaEstacao perguntas;
+    perguntas.loginOperador = [] { return false; };
+    perguntas.consultaSefaz = [](qlonglong) { return ResultadoConsultaSefaz{true, QStringLiteral("x")}; };
+    // each step mends the previous refusal and meets the next one
+    const std::function<void()> passos[] = {
+        [] {},                                          // not released for shipping
+        [&] { pedido.expedido = 1; },                   // no scale for this station
+        [&] {                                           // stock on line without parameters
+            pedido.balancaParametrizada = true;
+            fresh->admin("insert into quarn.config_quarn (id_config_quarn, estoque_on_line, "
+                         "solicita_senha_expedicao) values (1, 1, 1)");
+        },
+        [&] { fresh->admin("insert into quarn_pcp.parametros (codigo_empresa) values (1)"); },
+        [&] { fresh->admin("update quarn_pcp.parametros set expedicao = 1"); },
+        [&] {
+            fresh->admin("update quarn_pcp.parametros set estorno_expedicao = 2");
+            pedido.confirmaPesoExpedicaoTendal = 1;
+        },
+        [&] { pedido.confirmaPesoExpedicaoTendal = 0; }, // the operator's password
+        [&] { perguntas.loginOperador = [] { return true; }; }, // a blocked customer
+    };
+    for (const auto &passo : passos) {
+        passo();
+        EXPECT_THROW(verificarAberturaEstacao(*db, prompter, pedido, perguntas), data::Abort);
+    }
+    // and the truck's weighing
+    fresh->admin("update quarn_ven.romaneio set id_pesagem = 5 where sequencial_romaneio = 20");
+    verifica(*db, 10, 5, prompter);                                        // bound elsewhere
+    fresh->admin("update quarn_ven.romaneio set id_pesagem = null where sequencial_romaneio = 20");
+    EXPECT_THROW(verificarPesagem(*db, prompter, 10, {}, [](qlonglong, const QString &) {
+                     return std::optional<qlonglong>();
+                 }),
+                 data::Abort);                                             // nothing found
+    fresh->admin("insert into quarn_pec.pesagem_item (id_pesagem_item, id_pesagem, peso_entrada, peso_saida) "
+                 "values (1, 5, 0, 9100)");
+    verifica(*db, 10, 5, prompter);                                        // no entry reading
+    fresh->admin("update quarn_pec.pesagem_item set peso_entrada = 9000, peso_saida = 9500");
+    verifica(*db, 10, 5, prompter);                                        // outside tolerance
+
+    EXPECT_EQ(prompter.asked.size(), 12);
+    QString crua;
+    EXPECT_TRUE(TraducaoMarcada::traduzidas(prompter.asked, &crua)) << crua.toStdString();
 }

@@ -1,4 +1,5 @@
 #include "autenticacao.h"
+#include "console_fixture.h"
 #include "db_error.h"
 #include "liberacao_carga.h"
 #include "test_db.h"
@@ -324,6 +325,36 @@ TEST_F(LiberacaoCargaTest, aReleaseAnotherStationRecordedMeanwhileIsReportedAndN
     EXPECT_EQ(fresh->adminValue(QStringLiteral("select motivo_liberacao from quarn_ven.log_permissao_carga_exp")),
               QStringLiteral("Liberado na doca 2 pelo gerente"));
     EXPECT_EQ(fresh->adminValue(QStringLiteral("select count(*) from quarn.notificacao")), QStringLiteral("0"));
+}
+
+TEST_F(LiberacaoCargaTest, everyReleaseMessageSpeaksTheUsersLanguage)
+{
+    TraducaoMarcada traducao;
+    const QString motivo = QStringLiteral("Cliente pediu carga a mais");
+    liberacaoCargaMaxima(*db, prompter, 12, 1, perguntas(QStringLiteral("SUP"), motivo)); // no weighing
+    liberacaoCargaMaxima(*db, prompter, 10, 1, perguntas(QStringLiteral("OP"), motivo));  // no right
+    liberacaoCargaMaxima(*db, prompter, 10, 1, perguntas(QStringLiteral("SUP"), QStringLiteral("curta")));
+    // recorded, then the sender is missing; then the template's insert fails
+    fresh->admin("update quarn.processo_notificacao set remetente_default = null");
+    liberacaoCargaMaxima(*db, prompter, 10, 1, perguntas(QStringLiteral("SUP"), motivo));
+    fresh->admin("update quarn.processo_notificacao set remetente_default = 'expedicao@x';"
+                 "update quarn_ven.parametros set email_dest_exped_logistica = null;"
+                 "alter table quarn.notificacao alter column destinatario set not null;"
+                 "insert into quarn_pec.pesagem (id_pesagem, codigo_empresa, id_categoria_pesagem, tara) "
+                 "values (6, 1, 1, 7000); update quarn_ven.romaneio set id_pesagem = 6 where sequencial_romaneio = 10");
+    liberacaoCargaMaxima(*db, prompter, 10, 1, perguntas(QStringLiteral("SUP"), motivo));
+    // another station was quicker
+    enquantoJustifica = [this] {
+        fresh->admin("insert into quarn_ven.log_permissao_carga_exp (sequencial_romaneio, id_pesagem, usuario) "
+                     "values (10, 7, 'OUTRO')");
+    };
+    fresh->admin("insert into quarn_pec.pesagem (id_pesagem, codigo_empresa, id_categoria_pesagem, tara) "
+                 "values (7, 1, 1, 7000); update quarn_ven.romaneio set id_pesagem = 7 where sequencial_romaneio = 10");
+    liberacaoCargaMaxima(*db, prompter, 10, 1, perguntas(QStringLiteral("SUP"), motivo));
+
+    EXPECT_EQ(prompter.asked.size(), 8);
+    QString crua;
+    EXPECT_TRUE(TraducaoMarcada::traduzidas(prompter.asked, &crua)) << crua.toStdString();
 }
 
 TEST_F(LiberacaoCargaTest, theRomaneioShowsItsDepartureDateOrNothing)
