@@ -307,6 +307,7 @@ bool TF_ExpedicaoNovo::AtualizaRomaneio()
     if (!cbPendente->isChecked() && !cbProcesso->isChecked() && !cbConcluido->isChecked()) {
         Q_Romaneio.close();
         m_resumo->clear();
+        Q_RomaneioAfterScroll(); // no row: nothing to act on
         avisa(MessageKind::Error, tr("Selecione uma opção (Pendente,Em Processo,Concluído)!"));
         return false;
     }
@@ -315,6 +316,7 @@ bool TF_ExpedicaoNovo::AtualizaRomaneio()
         AdrockDateTimeEdit1->setFocus();
         Q_Romaneio.close();
         m_resumo->clear();
+        Q_RomaneioAfterScroll();
         return false;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
