@@ -3,17 +3,38 @@
 #include "database.h"
 #include "db_error.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <libpq-fe.h>
 
 namespace console {
 
+namespace {
+struct Textos
+{
+    Q_DECLARE_TR_FUNCTIONS(console::Autenticacao)
+};
+} // namespace
+
+void apagarSenha(QString &senha)
+{
+    // QString shares its characters between copies and writing through the usual calls
+    // would only change a private copy of them, leaving the password box's characters as
+    // typed: the shared characters themselves are overwritten. Texts built into the program
+    // have no characters of their own to overwrite.
+    if (senha.data_ptr().isMutable()) {
+        volatile char16_t *c = senha.data_ptr().data();
+        for (qsizetype i = 0; i < senha.size(); ++i)
+            c[i] = u' ';
+    }
+    senha.clear();
+}
+
 bool verificarCredenciais(PGconn *compartilhada, const QString &usuario, QString &senha)
 {
     QByteArray senhaBytes = senha.toUtf8();
-    senha.fill(u' ');
-    senha.clear();
+    apagarSenha(senha);
     auto limpar = [&senhaBytes] {
         senhaBytes.fill('\0');
         senhaBytes.clear();
@@ -58,7 +79,7 @@ bool possuiDireito(data::Database &db, const QString &usuario, const QString &co
 {
     static const QRegularExpression identificador(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
     if (!identificador.match(coluna).hasMatch())
-        throw data::AppError(QStringLiteral("Direito inválido: %1").arg(coluna));
+        throw data::AppError(Textos::tr("Direito inválido: %1").arg(coluna));
     const data::Result r = db.exec(
         QStringLiteral("SELECT /*PRG #4760*/ %1 FROM QUARN_RH.FUNCIONARIO WHERE USERNAME = $1")
             .arg(coluna),

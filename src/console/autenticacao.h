@@ -17,8 +17,13 @@ namespace console {
 // shared connection's host, port, database and TLS mode are reused; the typed user name
 // is taken as a name only, never as connection settings. The connection is accepted only
 // when the server really asked for the password (a trust rule does not log anyone in), and
-// it is closed at once. The password text is overwritten before returning.
+// it is closed at once. The password's characters are overwritten before returning (see
+// apagarSenha).
 bool verificarCredenciais(PGconn *compartilhada, const QString &usuario, QString &senha);
+
+// Overwrites the characters of a password where they are stored, so every text that shares
+// them (the box it was typed in, too) reads blanks afterwards, then empties the text.
+void apagarSenha(QString &senha);
 
 // Whether the employee who logged in holds the right asked for: the item-closing right
 // (ENCERRAR_ITEM_EXPEDICAO) or else the release right (LIBERAR_EXPEDICAO).

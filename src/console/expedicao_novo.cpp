@@ -7,9 +7,9 @@
 #include "global_library.h"
 #include "grid_model.h"
 #include "guard.h"
+#include "janela_base.h"
 #include "prompter.h"
 #include "ordenacao.h"
-#include "romaneio_lista.h"
 
 #include <QAction>
 #include <QApplication>
@@ -41,12 +41,6 @@ using data::MessageKind;
 void avisa(MessageKind tipo, const QString &texto)
 {
     data::prompter().message(tipo, texto, {AnswerOk});
-}
-
-[[noreturn]] void recusa(MessageKind tipo, const QString &texto)
-{
-    avisa(tipo, texto);
-    throw data::Abort();
 }
 
 } // namespace
@@ -195,31 +189,41 @@ void TF_ExpedicaoNovo::montarTela()
     layout->addLayout(grade, 1);
     layout->addWidget(m_resumo);
 
-    // pop-up menu, in the tool bar's order, after the base's "Sair"
+    // the pop-up menu, in the tool bar's order after the base's "Sair"; each item runs the
+    // same handler as its button and follows its button's state (aplicaEstado)
     QMenu *menu = PopupMenu3;
+    auto item = [menu](const char *nome, const QString &texto, std::function<void()> acao) {
+        return ui::adicionaItem(menu, QLatin1String(nome), texto, {}, std::move(acao));
+    };
+    auto acaoConsole = [this](std::function<void(TF_ExpedicaoNovo &)> AcoesConsole::*hook) {
+        return [this, hook] { executarAcao(acoesConsole().*hook); };
+    };
     menu->addSeparator();
-    menu->addAction(tr("Detalhes"), this, ui::guarded([this] { b_contarClick(); }));
-    menu->addAction(tr("Imprimir"), this, ui::guarded([this] { b_imprimirClick(); }));
-    menu->addAction(tr("Encerrar Romaneio"), B_EncerrarRomaneio, &QToolButton::click);
-    menu->addAction(tr("Fechamento"), b_fechamento, &QToolButton::click);
+    Detalhes1 = item("Detalhes1", tr("Detalhes"), [this] { b_contarClick(); });
+    Imprimir1 = item("Imprimir1", tr("Imprimir"), [this] { b_imprimirClick(); });
+    EncerrarRomaneio1 = item("EncerrarRomaneio1", tr("Encerrar Romaneio"),
+                             acaoConsole(&AcoesConsole::encerrarRomaneio));
+    Fechamento1 = item("Fechamento1", tr("Fechamento"), acaoConsole(&AcoesConsole::fechamento));
     menu->addSeparator();
-    menu->addAction(tr("Estornar Fechamento"), B_EstornarFechamento, &QToolButton::click);
+    EstornarFechamento1 = item("EstornarFechamento1", tr("Estornar Fechamento"),
+                               acaoConsole(&AcoesConsole::estornarFechamento));
     separadorLiberarCarga = menu->addSeparator();
-    acaoLiberarCarga = menu->addAction(tr("Liberar Carga"), B_LiberarCarga, &QToolButton::click);
-    connect(DBGrid1, &QWidget::customContextMenuRequested, this,
-            [this, menu](const QPoint &p) { menu->exec(DBGrid1->viewport()->mapToGlobal(p)); });
+    LiberarCarga1 = item("LiberarCarga1", tr("Liberar Carga"), acaoConsole(&AcoesConsole::liberarCarga));
+    connect(DBGrid1, &QWidget::customContextMenuRequested, this, [this, menu](const QPoint &p) {
+        ui::guard([this, menu, p] { menu->exec(DBGrid1->viewport()->mapToGlobal(p)); });
+    });
 
     connect(b_contar, &QToolButton::clicked, this, ui::guarded([this] { b_contarClick(); }));
     connect(DBGrid1, &QTableView::doubleClicked, this, ui::guarded([this] { b_contarClick(); }));
     connect(b_imprimir, &QToolButton::clicked, this, ui::guarded([this] { b_imprimirClick(); }));
     connect(B_EncerrarRomaneio, &QToolButton::clicked, this,
-            ui::guarded([this] { executarAcao(acoesConsole().encerrarRomaneio); }));
+            ui::guarded(acaoConsole(&AcoesConsole::encerrarRomaneio)));
     connect(b_fechamento, &QToolButton::clicked, this,
-            ui::guarded([this] { executarAcao(acoesConsole().fechamento); }));
+            ui::guarded(acaoConsole(&AcoesConsole::fechamento)));
     connect(B_EstornarFechamento, &QToolButton::clicked, this,
-            ui::guarded([this] { executarAcao(acoesConsole().estornarFechamento); }));
+            ui::guarded(acaoConsole(&AcoesConsole::estornarFechamento)));
     connect(B_LiberarCarga, &QToolButton::clicked, this,
-            ui::guarded([this] { executarAcao(acoesConsole().liberarCarga); }));
+            ui::guarded(acaoConsole(&AcoesConsole::liberarCarga)));
     // a title click sorts the list by that column
     connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int coluna) {
         ui::guard([this, coluna] { ui::OrdenaPorColuna(DBGrid1, coluna); });
@@ -279,9 +283,8 @@ void TF_ExpedicaoNovo::FormShow()
     AdrockDateTimeEdit2->setDate(hoje);
 
     AtualizaRomaneio();
-    b_fechamento->setVisible(forma_faturamento != QLatin1String("P"));
-    B_LiberarCarga->setVisible(utilizaValidacaoCapacidadeCarga);
-    acaoLiberarCarga->setVisible(utilizaValidacaoCapacidadeCarga);
+    mostraComando(b_fechamento, Fechamento1, forma_faturamento != QLatin1String("P"));
+    mostraComando(B_LiberarCarga, LiberarCarga1, utilizaValidacaoCapacidadeCarga);
     separadorLiberarCarga->setVisible(utilizaValidacaoCapacidadeCarga);
     Q_RomaneioAfterScroll();
 }
@@ -304,6 +307,7 @@ bool TF_ExpedicaoNovo::AtualizaRomaneio()
     if (!cbPendente->isChecked() && !cbProcesso->isChecked() && !cbConcluido->isChecked()) {
         Q_Romaneio.close();
         m_resumo->clear();
+        Q_RomaneioAfterScroll(); // no row: nothing to act on
         avisa(MessageKind::Error, tr("Selecione uma opção (Pendente,Em Processo,Concluído)!"));
         return false;
     }
@@ -312,6 +316,7 @@ bool TF_ExpedicaoNovo::AtualizaRomaneio()
         AdrockDateTimeEdit1->setFocus();
         Q_Romaneio.close();
         m_resumo->clear();
+        Q_RomaneioAfterScroll();
         return false;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -358,11 +363,10 @@ void TF_ExpedicaoNovo::reabrirRomaneios()
 void TF_ExpedicaoNovo::Q_RomaneioAfterScroll()
 {
     const bool temLinha = Q_Romaneio.active() && Q_Romaneio.recNo() >= 0;
-    for (QToolButton *b : {b_contar, b_imprimir, B_EncerrarRomaneio, b_fechamento,
-                           B_EstornarFechamento, B_LiberarCarga})
-        b->setEnabled(temLinha);
-    if (!temLinha)
+    if (!temLinha) {
+        aplicaEstado(EstadoAcoes{});
         return;
+    }
     LinhaRomaneio linha;
     linha.pedidos = Q_Romaneio.fieldByName(QStringLiteral("PEDIDOS")).asInteger();
     linha.expedidos = Q_Romaneio.fieldByName(QStringLiteral("EXPEDIDOS")).asInteger();
@@ -370,18 +374,43 @@ void TF_ExpedicaoNovo::Q_RomaneioAfterScroll()
     linha.possuiLiberacaoCarga =
         Q_Romaneio.fieldByName(QStringLiteral("POSSUI_LIBERACAO_CARGA")).asInteger() == 1;
     linha.encerrado = romaneioEncerrado(m_db, romaneioAtual());
-    const EstadoAcoes e = estadoAcoes(linha, B_LiberarCarga->isVisibleTo(this));
-    b_fechamento->setEnabled(e.fechamento);
-    if (B_LiberarCarga->isVisibleTo(this))
-        B_LiberarCarga->setEnabled(e.liberarCarga);
+    aplicaEstado(estadoAcoes(linha, B_LiberarCarga->isVisibleTo(this)));
+}
+
+void TF_ExpedicaoNovo::aplicaEstado(const EstadoAcoes &e)
+{
+    const struct
+    {
+        QToolButton *botao;
+        QAction *item;
+        bool habilitado;
+    } comandos[] = {
+        {b_contar, Detalhes1, e.detalhes},
+        {b_imprimir, Imprimir1, e.imprimir},
+        {B_EncerrarRomaneio, EncerrarRomaneio1, e.encerrarRomaneio},
+        {b_fechamento, Fechamento1, e.fechamento},
+        {B_EstornarFechamento, EstornarFechamento1, e.estornarFechamento},
+        {B_LiberarCarga, LiberarCarga1, e.liberarCarga},
+    };
+    for (const auto &c : comandos) {
+        c.botao->setEnabled(c.habilitado);
+        c.item->setEnabled(c.habilitado);
+    }
     if (e.encerrado) {
         B_EncerrarRomaneio->setText(tr("Desfazer Encerramento"));
         B_EncerrarRomaneio->setToolTip(tr("Desfaz o Encerramento da Expedição do Romaneio Selecionado"));
+        EncerrarRomaneio1->setText(tr("Desfazer Encerramento"));
     } else {
         B_EncerrarRomaneio->setText(tr("Encerrar &Romaneio"));
         B_EncerrarRomaneio->setToolTip(tr("Encerra o Romaneio Selecionado"));
+        EncerrarRomaneio1->setText(tr("Encerrar Romaneio"));
     }
-    B_EncerrarRomaneio->setEnabled(e.encerrarRomaneio);
+}
+
+void TF_ExpedicaoNovo::mostraComando(QToolButton *botao, QAction *item, bool visivel)
+{
+    botao->setVisible(visivel);
+    item->setVisible(visivel);
 }
 
 QVariant TF_ExpedicaoNovo::corDaCelula(int row, int role) const
@@ -396,19 +425,6 @@ QVariant TF_ExpedicaoNovo::corDaCelula(int row, int role) const
                       valor("TEM_ITEM_LOTE"));
 }
 
-bool TF_ExpedicaoNovo::PossuiBalancaParametrizada()
-{
-    if (arquivo_balanca.isEmpty() && !BalancaParametrizada) {
-        avisa(MessageKind::Warning,
-              QStringLiteral("A balança não está parametrizada para a estação \"") +
-                  data::RetornaNomeEstacao() + QStringLiteral("\".\r") +
-                  QStringLiteral("Acesse o programa \"Parâmetros de Produção\" e cadastre a "
-                                 "balança dessa estação para continuar."));
-        return false;
-    }
-    return true;
-}
-
 bool TF_ExpedicaoNovo::indisponivel(bool disponivel)
 {
     if (!disponivel)
@@ -416,78 +432,46 @@ bool TF_ExpedicaoNovo::indisponivel(bool disponivel)
     return !disponivel;
 }
 
+namespace {
+// Whatever an action did, the list is read again afterwards and comes back to the romaneio.
+struct ReabreAoFim
+{
+    TF_ExpedicaoNovo *janela;
+    ~ReabreAoFim()
+    {
+        ui::guard([this] { janela->reabrirRomaneios(); });
+    }
+};
+} // namespace
+
 void TF_ExpedicaoNovo::executarAcao(const std::function<void(TF_ExpedicaoNovo &)> &acao)
 {
     if (romaneioAtual() == 0 || indisponivel(bool(acao)))
         return;
-    struct Reabre
-    {
-        TF_ExpedicaoNovo *janela;
-        ~Reabre()
-        {
-            ui::guard([this] { janela->reabrirRomaneios(); });
-        }
-    } reabre{this};
+    ReabreAoFim reabre{this};
     acao(*this);
 }
 
-void TF_ExpedicaoNovo::verificarPesagem(qlonglong romaneio)
+PedidoAberturaEstacao TF_ExpedicaoNovo::pedidoAberturaEstacao()
 {
-    auto &acoes = acoesConsole();
-    if (indisponivel(bool(acoes.escolherPesagem)))
-        throw data::Abort();
-    const QVariant idAtual = Q_Romaneio.fieldByName(QStringLiteral("ID_PESAGEM")).value();
-    QString placa;
-    if (!idAtual.isNull()) {
-        const data::Result r = m_db.exec(
-            QStringLiteral("SELECT /*PRG #7842*/ PLACA FROM QUARN_PEC.PESAGEM WHERE ID_PESAGEM = $1"),
-            {{idAtual, FieldType::Integer}});
-        placa = r.rowCount() ? r.value(0, 0).toString() : QString();
-    }
-    const std::optional<qlonglong> pesagem = acoes.escolherPesagem(*this, romaneio, placa);
-    if (!pesagem)
-        recusa(MessageKind::Information,
-               QStringLiteral("Para expedir/estornar o Romaneio selecionado, é necessário pesar o "
-                              "Caminhão!"));
-    m_db.exec(QStringLiteral("UPDATE /*PRG #7842*/ QUARN_VEN.ROMANEIO SET ID_PESAGEM = $1 "
-                             "WHERE SEQUENCIAL_ROMANEIO = $2"),
-              {{*pesagem, FieldType::Integer}, {romaneio, FieldType::Integer}});
-
-    // the truck's entry and exit readings, newest first
-    const data::Result itens = m_db.exec(QStringLiteral(R"(SELECT /*PRG #7842*/ PI.PESO_SAIDA,
-       PI.PESO_ENTRADA, SUBSTR(PI.JUSTIFICATIVA, 1, 200) AS JUSTIFICATIVA,
-       PI.USUARIO_JUSTIFICATIVA, PI.DATA_JUSTIFICATIVA,
-       COALESCE(PI.PESO_SAIDA, 0) - COALESCE(PI.PESO_ENTRADA, 0) AS DIFERENCA,
-       CASE WHEN COALESCE(PI.PESO_ENTRADA, 0) <> 0
-             AND (COALESCE(PI.PESO_SAIDA, 0) - COALESCE(PI.PESO_ENTRADA, 0)
-                      > CASE WHEN TF.PESO_MAXIMO_FROTA_BALANCAO > 0 THEN TF.PESO_MAXIMO_FROTA_BALANCAO
-                             ELSE VP.PESO_MAXIMO_BALANCAO END
-                  OR COALESCE(PI.PESO_SAIDA, 0) - COALESCE(PI.PESO_ENTRADA, 0)
-                      < -CASE WHEN TF.PESO_MINIMO_FROTA_BALANCAO > 0 THEN TF.PESO_MINIMO_FROTA_BALANCAO
-                              ELSE VP.PESO_MINIMO_BALANCAO END)
-            THEN 1 ELSE 0 END AS DIVERGENTE
-  FROM QUARN_PEC.PESAGEM_ITEM PI
-  JOIN QUARN_PEC.PESAGEM PE ON PE.ID_PESAGEM = PI.ID_PESAGEM
-  LEFT JOIN QUARN_VEN.PARAMETROS VP ON VP.CODIGO_EMPRESA = PE.CODIGO_EMPRESA
-  LEFT JOIN LATERAL (SELECT T.* FROM QUARN_FRO.EQUIPAMENTO EQ
-                       JOIN QUARN_FRO.TIPO_FROTA T ON T.ID_TIPO_FROTA = EQ.ID_TIPO_FROTA
-                      WHERE EQ.NUMERO_PLACA = PE.PLACA
-                      ORDER BY EQ.CODIGO_EQUIPAMENTO LIMIT 1) TF ON TRUE
- WHERE PI.ID_PESAGEM = $1
- ORDER BY PI.ID_PESAGEM_ITEM DESC)"),
-                                         {{*pesagem, FieldType::Integer}});
-    if (itens.rowCount() > 0 && itens.value(0, QStringLiteral("PESO_SAIDA")).toDouble() != 0 &&
-        itens.value(0, QStringLiteral("PESO_ENTRADA")).toDouble() == 0)
-        recusa(MessageKind::Warning,
-               QStringLiteral("Atenção! Para expedir é necessário pesar a Entrada do Caminhão!"));
-    for (int i = 0; i < itens.rowCount(); ++i) {
-        if (itens.value(i, QStringLiteral("DIVERGENTE")).toInt() == 1 &&
-            itens.value(i, QStringLiteral("JUSTIFICATIVA")).toString().trimmed().isEmpty())
-            recusa(MessageKind::Warning,
-                   QStringLiteral("Atenção! O Caminhão encontra-se com diferença de peso fora do "
-                                  "limite de tolerância e necessita ser liberado para "
-                                  "prosseguimento da expedição!"));
-    }
+    auto &q = Q_Romaneio;
+    auto parametroVenda = [this](const char *campo) {
+        const int col = Q_Parametros.findField(QLatin1String(campo));
+        return (col < 0 || Q_Parametros.isEmpty()) ? 0 : int(Q_Parametros.field(col).asInteger());
+    };
+    PedidoAberturaEstacao p;
+    p.romaneio = romaneioAtual();
+    p.empresa = empresaSelecionada();
+    p.expedido = int(q.fieldByName(QStringLiteral("EXPEDIDO")).asInteger());
+    p.pedidos = q.fieldByName(QStringLiteral("CONSULTA_SEFAZ")).asInteger();
+    p.idPesagem = q.fieldByName(QStringLiteral("ID_PESAGEM")).value();
+    p.arquivoBalanca = arquivo_balanca;
+    p.balancaParametrizada = BalancaParametrizada;
+    p.versaoControleEstoque = versao_controle_estoque;
+    p.nomeEstacao = data::RetornaNomeEstacao();
+    p.solicitaPlacaExpedicao = parametroVenda("SOLICITA_PLACA_EXPEDICAO");
+    p.confirmaPesoExpedicaoTendal = parametroVenda("CONFIRMA_PESO_EXPEDICAO_TENDAL");
+    return p;
 }
 
 void TF_ExpedicaoNovo::b_contarClick()
@@ -495,91 +479,23 @@ void TF_ExpedicaoNovo::b_contarClick()
     const qlonglong romaneio = romaneioAtual();
     if (romaneio == 0)
         return;
-    if (Q_Romaneio.fieldByName(QStringLiteral("EXPEDIDO")).asInteger() == 0)
-        recusa(MessageKind::Information,
-               QStringLiteral("Este Romaneio não está liberado para começar a Expedir! Efeturar a "
-                              "liberação para Expedição na tela de Cadastro Romaneio ou no "
-                              "cadastro de Pedido botão \"Gerar Romaneio\"!"));
-    if (!PossuiBalancaParametrizada())
-        throw data::Abort();
-
-    const data::Result config = m_db.exec(QStringLiteral(
-        "SELECT /*PRG #7842*/ ESTOQUE_ON_LINE, SOLICITA_SENHA_EXPEDICAO FROM QUARN.CONFIG_QUARN"));
-    const int estoqueOnLine = config.rowCount() ? config.value(0, 0).toInt() : 0;
-    const int solicitaSenha = config.rowCount() ? config.value(0, 1).toInt() : 0;
-    auto parametroVenda = [this](const char *campo) {
-        const int col = Q_Parametros.findField(QLatin1String(campo));
-        return (col < 0 || Q_Parametros.isEmpty()) ? 0 : Q_Parametros.field(col).asInteger();
-    };
-
-    if (estoqueOnLine == 1 || versao_controle_estoque == 2) {
-        const data::Result p = m_db.exec(
-            QStringLiteral("SELECT /*PRG #7842*/ EXPEDICAO, ESTORNO_EXPEDICAO, "
-                           "TP_MOV_EXPEDICAO_AJUSTE_SAIDA, TP_MOV_EXPEDICAO_AJUSTE_ENTDA "
-                           "FROM QUARN_PCP.PARAMETROS WHERE CODIGO_EMPRESA = $1"),
-            {{empresaSelecionada(), FieldType::Integer}});
-        if (p.rowCount() == 0)
-            recusa(MessageKind::Warning,
-                   QStringLiteral("Para expedir/estornar o Romaneio selecionado, é necessário "
-                                  "cadastrar os parâmetros de produção para empresa selecionada!"));
-        if (p.value(0, 0).isNull())
-            recusa(MessageKind::Warning,
-                   QStringLiteral("Para expedir/estornar o Romaneio selecionado, é necessário "
-                                  "cadastrar o parâmetro \"Saída\" no cadastro de parâmetros "
-                                  "produção, aba \"Estoque\" grupo \"Expedição\"."));
-        if (p.value(0, 1).isNull())
-            recusa(MessageKind::Warning,
-                   QStringLiteral("Para expedir/estornar o Romaneio selecionado, é necessário "
-                                  "cadastrar o parâmetro \"Entrada/Estorno\" no cadastro de "
-                                  "parâmetros produção, aba \"Estoque\" grupo \"Expedição\"."));
-        if ((p.value(0, 2).isNull() || p.value(0, 3).isNull()) &&
-            parametroVenda("CONFIRMA_PESO_EXPEDICAO_TENDAL") == 1)
-            recusa(MessageKind::Information,
-                   QStringLiteral("Não Existe espécie de Movimentação Cadastrada nos Parâmetros da "
-                                  "Produção aba Estoque/Tipos de Movimento/Expedição para o "
-                                  "controle de Quebra de Peso!"));
-    }
-
+    // the checks ask people through the console's windows, each bound to this console
     auto &acoes = acoesConsole();
-    if (solicitaSenha == 1) {
-        if (indisponivel(bool(acoes.loginOperador)))
-            throw data::Abort();
-        if (!acoes.loginOperador(*this))
-            recusa(MessageKind::Information,
-                   QStringLiteral("Para expedir/estornar o Romaneio selecionado, é necessário "
-                                  "digitar a senha!"));
-    }
-
-    if (parametroVenda("SOLICITA_PLACA_EXPEDICAO") == 1 && exigeConferenciaPesagem(m_db, romaneio))
-        verificarPesagem(romaneio);
-
-    if (Q_Romaneio.fieldByName(QStringLiteral("CONSULTA_SEFAZ")).asInteger() > 0) {
-        if (indisponivel(bool(acoes.consultaSefaz)))
-            throw data::Abort();
-        const ResultadoConsultaSefaz sefaz = acoes.consultaSefaz(*this, romaneio);
-        if (sefaz.bloqueado)
-            recusa(MessageKind::Error, QStringLiteral("OPERAÇÃO NÃO PERMITIDA! O Romaneio (") +
-                                           QString::number(romaneio) +
-                                           QStringLiteral(") possui Cliente(s) Bloqueado(s). \r") +
-                                           sefaz.mensagem);
-    }
+    PerguntasAberturaEstacao perguntas;
+    if (acoes.loginOperador)
+        perguntas.loginOperador = [this, &acoes] { return acoes.loginOperador(*this); };
+    if (acoes.escolherPesagem)
+        perguntas.escolherPesagem = [this, &acoes](qlonglong r, const QString &placa) {
+            return acoes.escolherPesagem(*this, r, placa);
+        };
+    if (acoes.consultaSefaz)
+        perguntas.consultaSefaz = [this, &acoes](qlonglong r) { return acoes.consultaSefaz(*this, r); };
+    verificarAberturaEstacao(m_db, data::prompter(), pedidoAberturaEstacao(), perguntas);
 
     if (indisponivel(bool(acoes.abrirEstacao)))
         throw data::Abort();
-    struct Reabre
-    {
-        TF_ExpedicaoNovo *janela;
-        ~Reabre()
-        {
-            ui::guard([this] { janela->reabrirRomaneios(); });
-        }
-    } reabre{this};
-    // the first opening of the station starts the romaneio's log; two stations may race here
-    m_db.exec(QStringLiteral("INSERT /*PRG #7842*/ INTO QUARN_VEN.ROMANEIO_LOG "
-                             "(SEQUENCIAL_ROMANEIO, DATA_INICIO, USUARIO_INICIO) "
-                             "VALUES ($1, QUARN.SYSDATE(), QUARN.USUARIO()) "
-                             "ON CONFLICT (SEQUENCIAL_ROMANEIO) DO NOTHING"),
-              {{romaneio, FieldType::Integer}});
+    ReabreAoFim reabre{this};
+    registrarInicioExpedicao(m_db, romaneio);
     acoes.abrirEstacao(*this, contextoConsole(romaneio));
 }
 

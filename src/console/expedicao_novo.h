@@ -1,9 +1,11 @@
 #pragma once
 
+#include "b_contar.h"
 #include "contexto_console.h"
 #include "forms.h"
-#include "romaneio_validacao.h"
 #include "query.h"
+#include "romaneio_lista.h"
+#include "romaneio_validacao.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -60,9 +62,10 @@ public:
     bool AtualizaRomaneio();
     void b_contarClick();
     void b_imprimirClick();
+    // What "Detalhes" checks, taken from the current row and the console's settings.
+    PedidoAberturaEstacao pedidoAberturaEstacao();
     // Reopens the list and comes back to the same romaneio when it is still listed.
     void reabrirRomaneios();
-    bool PossuiBalancaParametrizada();
     qlonglong romaneioAtual() const;
     int empresaSelecionada() const;
     // What the station opened for this romaneio takes from the console, taken now.
@@ -84,18 +87,28 @@ public:
     QToolButton *b_fechamento = nullptr;
     QToolButton *B_EstornarFechamento = nullptr;
     QToolButton *B_LiberarCarga = nullptr;
-    QAction *acaoLiberarCarga = nullptr;
+    // The pop-up menu's items (PopupMenu3), each beside its tool bar button and enabled,
+    // shown and hidden with it.
+    QAction *Detalhes1 = nullptr;
+    QAction *Imprimir1 = nullptr;
+    QAction *EncerrarRomaneio1 = nullptr;
+    QAction *Fechamento1 = nullptr;
+    QAction *EstornarFechamento1 = nullptr;
+    QAction *LiberarCarga1 = nullptr;
     QAction *separadorLiberarCarga = nullptr;
     data::GridModel *modelo() const { return m_modelo; }
 
 private:
     void montarTela();
     void Q_RomaneioAfterScroll();
+    // Enables each command's button and menu item together.
+    void aplicaEstado(const EstadoAcoes &e);
+    // Shows or hides a command's button and menu item together.
+    void mostraComando(QToolButton *botao, QAction *item, bool visivel);
     void lerConfiguracao();
     bool indisponivel(bool disponivel);
     void executarAcao(const std::function<void(TF_ExpedicaoNovo &)> &acao);
     QVariant corDaCelula(int row, int role) const;
-    void verificarPesagem(qlonglong romaneio);
 
     data::Database &m_db;
     data::GridModel *m_modelo = nullptr;

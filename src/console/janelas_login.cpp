@@ -4,6 +4,7 @@
 #include "autenticacao.h"
 #include "database.h"
 #include "expedicao_novo.h"
+#include "formato.h"
 #include "global_library.h"
 #include "guard.h"
 #include "keyboard.h"
@@ -18,7 +19,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPlainTextEdit>
 #include <QStyle>
 #include <QToolButton>
@@ -29,13 +29,44 @@ namespace console {
 using ui::ehEnter;
 
 namespace {
-// Keeps the case the suite stores: user names upper case, passwords lower case.
+// Lower-cases a password key by key as it is typed: rewriting the whole box at every key
+// would leave behind a copy of what was typed so far each time.
+class TeclasMinusculas : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() != QEvent::KeyPress)
+            return false;
+        auto *k = static_cast<QKeyEvent *>(e);
+        const QString minuscula = k->text().toLower();
+        if (minuscula == k->text())
+            return false;
+        QKeyEvent trocada(QEvent::KeyPress, k->key(), k->modifiers(), minuscula, k->isAutoRepeat(),
+                          quint16(k->count()));
+        QCoreApplication::sendEvent(o, &trocada);
+        return true;
+    }
+};
+
+// Keeps the case the suite stores: user names upper case, passwords lower case. Text that
+// does not come from keys (pasted) is rewritten as a whole.
 void forcarCaixa(QLineEdit *edit, bool maiusculas)
 {
+    if (!maiusculas)
+        edit->installEventFilter(new TeclasMinusculas(edit));
     QObject::connect(edit, &QLineEdit::textEdited, edit, [edit, maiusculas](const QString &t) {
-        const int pos = edit->cursorPosition();
-        edit->setText(maiusculas ? t.toUpper() : t.toLower());
-        edit->setCursorPosition(pos);
+        ui::guard([edit, maiusculas, &t] {
+            const QString trocado = maiusculas ? t.toUpper() : t.toLower();
+            if (trocado == t)
+                return;
+            const int pos = edit->cursorPosition();
+            edit->setText(trocado);
+            edit->setCursorPosition(pos);
+        });
     });
 }
 } // namespace
@@ -70,7 +101,7 @@ JanelaLogin::JanelaLogin(data::Database &db, bool rotulosComAtalho, QWidget *par
     layout->addLayout(texto, 1);
     layoutCliente()->addLayout(layout);
     Usuario->setMinimumWidth(200);
-    connect(Usuario, &QLineEdit::editingFinished, this, [this] { UsuarioExit(); });
+    connect(Usuario, &QLineEdit::editingFinished, this, ui::guarded([this] { UsuarioExit(); }));
 }
 
 void JanelaLogin::mostrar(QWidget *foco)
@@ -88,8 +119,12 @@ void JanelaLogin::UsuarioExit()
 void JanelaLogin::B_OKClick()
 {
     Conectou = false;
+    // The password is not kept, whatever the outcome. The box lets go of its characters
+    // (blanks replace them and its undo history, whose slots the blanks' removal overwrites
+    // again), and the check overwrites the characters themselves.
     QString senha = Senha->text();
-    Senha->clear(); // the password is not kept, whatever the outcome
+    Senha->setText(QString(senha.size(), u' '));
+    Senha->clear();
     Conectou = verificarCredenciais(m_db.handle(), Usuario->text(), senha);
     if (Conectou) {
         accept();
@@ -150,8 +185,10 @@ void TF_Login_Aprovacao::FormShow()
 bool TF_Login_Aprovacao::previewKey(QWidget *foco, QKeyEvent *e)
 {
     if (ehEnter(e)) { // Enter anywhere tries the login; it never moves between the boxes
-        UsuarioExit();
-        ui::guard([this] { B_OKClick(); });
+        ui::guard([this] {
+            UsuarioExit();
+            B_OKClick();
+        });
         return true;
     }
     return JanelaLogin::previewKey(foco, e);
@@ -183,16 +220,18 @@ bool TF_Verifica_Senha::eventFilter(QObject *o, QEvent *e)
     if (e->type() == QEvent::KeyPress && (o == Usuario || o == Senha)) {
         auto *k = static_cast<QKeyEvent *>(e);
         if (k->key() == Qt::Key_Escape) {
-            reject();
+            ui::guard([this] { reject(); });
             return true;
         }
         if (ehEnter(k)) {
-            if (o == Usuario) {
-                UsuarioExit();
-                Senha->setFocus();
-            } else {
-                ui::guard([this] { B_OKClick(); });
-            }
+            ui::guard([this, o] {
+                if (o == Usuario) {
+                    UsuarioExit();
+                    Senha->setFocus();
+                } else {
+                    B_OKClick();
+                }
+            });
             return true;
         }
     }
@@ -276,8 +315,8 @@ TF_ExpedicaoNovoJustificativaLiberacaoCarga::TF_ExpedicaoNovoJustificativaLibera
                                                tr("Confirmar Liberação de Carga Máxia Expedição"),
                                                QStyle::SP_DialogApplyButton);
 
-    static const QLocale br(QLocale::Portuguese, QLocale::Brazil);
-    auto peso = [](double kg) { return br.toString(kg, 'f', 1); };
+    // weights as the release's figures are read, in the user's language
+    auto peso = [](double kg) { return data::formatar(kg, QStringLiteral(",0.0")); };
     auto leitura = [this](const QString &texto) {
         auto *e = new QLineEdit(texto, Panel_Client);
         e->setReadOnly(true);

@@ -6,12 +6,17 @@
 #include "global_library.h"
 #include "prompter.h"
 
-#include <QRegularExpression>
+#include <QCoreApplication>
 
 namespace console {
 
 namespace {
 using data::FieldType;
+
+struct Textos
+{
+    Q_DECLARE_TR_FUNCTIONS(console::LiberacaoCarga)
+};
 
 const char *const kSqlDadosVeiculo =
     "SELECT /*PRG #7842*/ V.* FROM QUARN_VEN.DADOS_VEICULO($1) V";
@@ -63,13 +68,26 @@ bool possuiPesagemCadastrada(data::Database &db, qlonglong romaneio)
 
 bool justificativaValida(const QString &motivo)
 {
-    return motivo.size() >= 20;
+    // blanks say nothing: only what is written counts
+    return motivo.trimmed().size() >= 20;
 }
 
 QString textoJustificativaCurta()
 {
-    return QStringLiteral("ATENÇÃO! O Motivo da Liberação deverá conter no mínimo 20 caracteres. "
-                          "Por favor verifique.");
+    return Textos::tr("ATENÇÃO! O Motivo da Liberação deverá conter no mínimo 20 caracteres. "
+                      "Por favor verifique.");
+}
+
+QString descricaoRomaneio(qlonglong romaneio, const QString &dataSaida)
+{
+    if (dataSaida.isEmpty())
+        return QString::number(romaneio);
+    return Textos::tr("%1 - Data Saída: %2").arg(romaneio).arg(dataSaida);
+}
+
+QString textoLiberacaoRegistrada()
+{
+    return Textos::tr("Liberação de carga registrada.");
 }
 
 bool liberacaoCargaMaxima(data::Database &db, data::Prompter &prompter, qlonglong romaneio,
@@ -80,9 +98,9 @@ bool liberacaoCargaMaxima(data::Database &db, data::Prompter &prompter, qlonglon
     // a release belongs to a weighing: without one it could never be found again
     if (!possuiPesagemCadastrada(db, romaneio)) {
         prompter.message(data::MessageKind::Warning,
-                         QStringLiteral("ATENÇÃO! O Romaneio não possui pesagem cadastrada. A "
-                                        "Liberação de Carga Máxima é registrada para a pesagem do "
-                                        "veículo: pese o caminhão antes de liberar a carga."),
+                         Textos::tr("ATENÇÃO! O Romaneio não possui pesagem cadastrada. A "
+                                    "Liberação de Carga Máxima é registrada para a pesagem do "
+                                    "veículo: pese o caminhão antes de liberar a carga."),
                          {data::AnswerOk});
         return false;
     }
@@ -91,9 +109,9 @@ bool liberacaoCargaMaxima(data::Database &db, data::Prompter &prompter, qlonglon
         return false;
     if (!possuiDireito(db, *supervisor, QStringLiteral("PERMITE_LIBERAR_CARGA_EXP"))) {
         prompter.message(data::MessageKind::Error,
-                         QStringLiteral("ATENÇÃO! O Usuário ") + *supervisor +
-                             QStringLiteral(" não possui permissão para Liberação de Carga "
-                                            "Máxima na Expedição. Por favor verifique."),
+                         Textos::tr("ATENÇÃO! O Usuário %1 não possui permissão para Liberação de "
+                                    "Carga Máxima na Expedição. Por favor verifique.")
+                             .arg(*supervisor),
                          {data::AnswerOk});
         return false;
     }
@@ -103,33 +121,54 @@ bool liberacaoCargaMaxima(data::Database &db, data::Prompter &prompter, qlonglon
         qlonglong(data::ProximoSequencial(db, QStringLiteral("QUARN_VEN.SQ_LOG_PERMISSAO_CARGA_EXP")));
     linha.usuario = supervisor->trimmed().toUpper();
     linha.dataLiberacao = data::RetornaDataServidor(db);
+    // the departure date as the day it is, whatever the station's time zone
     const data::Result saida = db.exec(
-        QStringLiteral("SELECT /*PRG #7842*/ DATA_SAIDA FROM QUARN_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = $1"),
+        QStringLiteral("SELECT /*PRG #7842*/ TO_CHAR(DATA_SAIDA, 'DD/MM/YYYY') FROM QUARN_VEN.ROMANEIO "
+                       "WHERE SEQUENCIAL_ROMANEIO = $1"),
         {{romaneio, FieldType::Integer}});
     linha.descricaoRomaneio =
-        QString::number(romaneio) + QStringLiteral(" - Data Saída: ") +
-        (saida.rowCount() ? saida.value(0, 0).toDateTime().toString(QStringLiteral("dd/MM/yyyy")) : QString());
-    const std::optional<QString> motivo = perguntas.justificativa(veiculo, linha);
-    if (!motivo)
+        descricaoRomaneio(romaneio, saida.rowCount() ? saida.value(0, 0).toString() : QString());
+    const std::optional<QString> resposta = perguntas.justificativa(veiculo, linha);
+    if (!resposta)
         return false;
-    if (!justificativaValida(*motivo)) {
+    const QString motivo = resposta->trimmed();
+    if (!justificativaValida(motivo)) {
         prompter.message(data::MessageKind::Warning, textoJustificativaCurta(), {data::AnswerOk});
         return false;
     }
-    // another station may have released the same weighing meanwhile: one row either way
-    db.exec(QStringLiteral(
-                "INSERT /*PRG #7842*/ INTO QUARN_VEN.LOG_PERMISSAO_CARGA_EXP "
-                "(ID_LOG_PERMISSAO_CARGA_EXP, ID_PESAGEM, SEQUENCIAL_ROMANEIO, USUARIO, "
-                " DATA_LIBERACAO, MOTIVO_LIBERACAO) "
-                "VALUES ($5, $1, $2, $3, $6, $4) "
-                "ON CONFLICT (SEQUENCIAL_ROMANEIO, ID_PESAGEM) DO NOTHING"),
-            {{veiculo.idPesagem, FieldType::Integer},
-             {veiculo.sequencialRomaneio, FieldType::Integer},
-             {linha.usuario, FieldType::String},
-             {*motivo, FieldType::String},
-             {linha.idLogPermissaoCargaExp, FieldType::Integer},
-             {linha.dataLiberacao, FieldType::DateTime}});
-    notificarLiberacaoCarga(db, prompter, empresa, romaneio, *motivo, veiculo);
+    // another station may have released the same weighing while this justification was
+    // being written: one row either way, and only the station that recorded it notifies
+    const data::Result gravada = db.exec(
+        QStringLiteral("INSERT /*PRG #7842*/ INTO QUARN_VEN.LOG_PERMISSAO_CARGA_EXP "
+                       "(ID_LOG_PERMISSAO_CARGA_EXP, ID_PESAGEM, SEQUENCIAL_ROMANEIO, USUARIO, "
+                       " DATA_LIBERACAO, MOTIVO_LIBERACAO) "
+                       "VALUES ($5, $1, $2, $3, $6, $4) "
+                       "ON CONFLICT (SEQUENCIAL_ROMANEIO, ID_PESAGEM) DO NOTHING "
+                       "RETURNING ID_LOG_PERMISSAO_CARGA_EXP"),
+        {{veiculo.idPesagem, FieldType::Integer},
+         {veiculo.sequencialRomaneio, FieldType::Integer},
+         {linha.usuario, FieldType::String},
+         {motivo, FieldType::String},
+         {linha.idLogPermissaoCargaExp, FieldType::Integer},
+         {linha.dataLiberacao, FieldType::DateTime}});
+    if (gravada.rowCount() == 0) {
+        // a statement of its own, so it reads the other station's row once committed
+        const data::Result outra = db.exec(
+            QStringLiteral("SELECT /*PRG #7842*/ USUARIO, TO_CHAR(DATA_LIBERACAO, 'DD/MM/YYYY HH24:MI:SS') "
+                           "FROM QUARN_VEN.LOG_PERMISSAO_CARGA_EXP "
+                           "WHERE SEQUENCIAL_ROMANEIO = $1 AND ID_PESAGEM = $2"),
+            {{veiculo.sequencialRomaneio, FieldType::Integer}, {veiculo.idPesagem, FieldType::Integer}});
+        prompter.message(data::MessageKind::Information,
+                         Textos::tr("A Liberação de Carga Máxima desta pesagem já foi registrada "
+                                    "por %1 em %2, em outra estação. Esta justificativa não foi "
+                                    "gravada.")
+                             .arg(outra.rowCount() ? outra.value(0, 0).toString() : QString(),
+                                  outra.rowCount() ? outra.value(0, 1).toString() : QString()),
+                         {data::AnswerOk});
+        return true;
+    }
+    prompter.message(data::MessageKind::Information, textoLiberacaoRegistrada(), {data::AnswerOk});
+    notificarLiberacaoCarga(db, prompter, empresa, romaneio, motivo, veiculo);
     return true;
 }
 
@@ -155,9 +194,9 @@ void notificarLiberacaoCarga(data::Database &db, data::Prompter &prompter, int e
  ORDER BY ORDEM LIMIT 1)"));
     if (remetente.rowCount() == 0) {
         prompter.message(data::MessageKind::Warning,
-                         QStringLiteral("Email do Remetente não configurado para envio das "
-                                        "Divergências de Carga, verifique as configurações no "
-                                        "\"Notify\"!"),
+                         Textos::tr("Email do Remetente não configurado para envio das "
+                                    "Divergências de Carga, verifique as configurações no "
+                                    "\"Notify\"!"),
                          {data::AnswerOk});
         return;
     }
@@ -187,7 +226,7 @@ void notificarLiberacaoCarga(data::Database &db, data::Prompter &prompter, int e
                  {empresa, FieldType::Integer}});
         db.commitPoint();
     } catch (const data::DbError &) {
-        prompter.message(data::MessageKind::Warning, QStringLiteral("Erro no Envio de Email!"),
+        prompter.message(data::MessageKind::Warning, Textos::tr("Erro no Envio de Email!"),
                          {data::AnswerOk});
     }
 }

@@ -33,9 +33,13 @@ bool possuiLiberacaoCargaMaxima(data::Database &db, qlonglong romaneio);
 // The master romaneio has a weighing.
 bool possuiPesagemCadastrada(data::Database &db, qlonglong romaneio);
 
-// A justification must say at least twenty characters.
+// A justification must say at least twenty characters, blanks around it aside.
 bool justificativaValida(const QString &motivo);
 QString textoJustificativaCurta();
+// "number - Data Saída: date", or the number alone while the romaneio has no departure date.
+QString descricaoRomaneio(qlonglong romaneio, const QString &dataSaida);
+// What the supervisor is told once the release is recorded (the e-mail notes come after).
+QString textoLiberacaoRegistrada();
 
 // The release row as the justification dialog shows it before it is recorded.
 struct LinhaLiberacao
@@ -56,7 +60,9 @@ struct PerguntasLiberacao
 };
 
 // True when the load may go above capacity: a release existed, or a supervisor with the
-// right has just recorded one with a justification.
+// right has just recorded one with a justification (then said, and the logistics e-mail
+// queued), or another station recorded it meanwhile (then who and when is said, and this
+// justification is neither recorded nor e-mailed).
 bool liberacaoCargaMaxima(data::Database &db, data::Prompter &prompter, qlonglong romaneio,
                           int empresa, const PerguntasLiberacao &perguntas);
 

@@ -138,6 +138,9 @@ QColor corDaLinha(qlonglong pedidos, qlonglong expedidos, qlonglong faturados,
 EstadoAcoes estadoAcoes(const LinhaRomaneio &linha, bool liberarCargaVisivel)
 {
     EstadoAcoes e;
+    e.detalhes = true;
+    e.imprimir = true;
+    e.estornarFechamento = true;
     e.fechamento = linha.expedidos == linha.pedidos;
     e.liberarCarga = liberarCargaVisivel && !linha.possuiLiberacaoCarga;
     e.encerrado = linha.encerrado;

@@ -33,10 +33,13 @@ QString palavraSituacao(const QString &situacao, bool marcado);
 QColor corDaLinha(qlonglong pedidos, qlonglong expedidos, qlonglong faturados,
                   qlonglong temItemLote);
 
-// What the toolbar allows for the current row.
+// What the tool bar and the pop-up menu allow for the current row; all off without a row.
 struct EstadoAcoes
 {
+    bool detalhes = false;
+    bool imprimir = false;
     bool fechamento = false;
+    bool estornarFechamento = false;
     bool liberarCarga = false;
     bool encerrarRomaneio = false;
     bool encerrado = false; // the closing button then undoes the closing

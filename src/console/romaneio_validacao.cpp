@@ -7,6 +7,8 @@
 #include "query.h"
 #include "romaneio_lista.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace console {
@@ -18,6 +20,8 @@ using data::MessageKind;
 
 class Checker
 {
+    Q_DECLARE_TR_FUNCTIONS(console::RomaneioValidacao)
+
 public:
     Checker(data::Database &db, data::Query &q, const ContextoGravacaoRomaneio &ctx,
             data::Prompter &prompter)
@@ -46,19 +50,19 @@ public:
         const QString placa = texto("PLACA_VEICULO");
 
         if (exigeVeiculo && (placa.isEmpty() || placa == QLatin1String("-")))
-            recusa(QStringLiteral("É necessário digitar a Placa do Veículo !"));
+            recusa(tr("É necessário digitar a Placa do Veículo !"));
         if (vazio("NUMERO_LACRE"))
-            recusa(QStringLiteral("É necessário digitar o Lacre !"));
+            recusa(tr("É necessário digitar o Lacre !"));
         if (exigeVeiculo && vazio("SEQUENCIAL_TRANSPORTADORA"))
-            recusa(QStringLiteral("É necessário selecionar a Transportadora !"));
+            recusa(tr("É necessário selecionar a Transportadora !"));
         if (exigeVeiculo && !placa.trimmed().isEmpty() && vazio("UF_PLACA"))
-            recusa(QStringLiteral("Atenção: Para Romaneio que possui Placa Veículo é necessário "
+            recusa(tr("Atenção: Para Romaneio que possui Placa Veículo é necessário "
                                   "informar a UF! Por favor, verifique!"));
         if (exigeVeiculo && ctx.mostraPlaca) {
             if (texto("UF_PLACA").isEmpty())
-                recusa(QStringLiteral("É necessário informar a UF da Placa do Veículo!"));
+                recusa(tr("É necessário informar a UF da Placa do Veículo!"));
             if (texto("MARCA_VEICULO").isEmpty())
-                recusa(QStringLiteral("É necessário informar a Marca do Veículo!"));
+                recusa(tr("É necessário informar a Marca do Veículo!"));
         }
 
         setorEntrega();
@@ -66,7 +70,7 @@ public:
         cte();
 
         if (ctx.solicitaPlacaExpedicao && valor("ID_PESAGEM").isNull())
-            recusa(QStringLiteral("É necessário informar uma pesagem para este romaneio."),
+            recusa(tr("É necessário informar uma pesagem para este romaneio."),
                    MessageKind::Warning);
 
         entidades();
@@ -113,11 +117,11 @@ public:
  ORDER BY ORDEM)"),
                                        {{inteiro("SEQUENCIAL_ROMANEIO"), FieldType::Integer}});
         if (r.rowCount() == 0)
-            recusa(QStringLiteral("Operação não permitida! Foi informado a quantidade de ganchos, "
+            recusa(tr("Operação não permitida! Foi informado a quantidade de ganchos, "
                                   "mas o romaneio não possue carregamento de carne com osso!"));
         const double carregado = r.value(0, 0).toDouble();
         if (std::fabs(double(ganchos)) > carregado)
-            recusa(QStringLiteral("Operação não permitida! Quantidade de ganchos maior que o "
+            recusa(tr("Operação não permitida! Quantidade de ganchos maior que o "
                                   "carregamento de carne c/ osso (%1)!")
                        .arg(QString::number(std::fabs(carregado), 'g', 15)));
     }
@@ -128,9 +132,9 @@ public:
         const QVariant idCte = valor("ID_CTE_PEDIDO");
         if (!transportadora.isNull() && ctx.mostraCtePedido && idCte.isNull() &&
             transportadoraTerceira(db, transportadora.toLongLong()))
-            recusa(QStringLiteral("Atenção! A Transportadora informada está parametrizada para "
-                                  "gerar Conhecimento de Transporte.\nÉ necessário informar o "
-                                  "Pedido CT-e. "),
+            recusa(tr("Atenção! A Transportadora informada está parametrizada para gerar "
+                      "Conhecimento de Transporte.") +
+                       QStringLiteral("\n") + tr("É necessário informar o Pedido CT-e. "),
                    MessageKind::Information, CampoRomaneio::CtePedido);
         if (idCte.isNull())
             return;
@@ -144,21 +148,21 @@ public:
             {{idCte, FieldType::Integer}});
         const auto foco = CampoRomaneio::CtePedido;
         if (r.rowCount() == 0)
-            recusa(QStringLiteral("Atenção! Pedido CT-e não cadastrado."), MessageKind::Information,
+            recusa(tr("Atenção! Pedido CT-e não cadastrado."), MessageKind::Information,
                    foco);
         if (r.value(0, 1).toString() != transportadora.toString())
-            recusa(QStringLiteral("Atenção! O emitente do Pedido CT-e é diferente da "
+            recusa(tr("Atenção! O emitente do Pedido CT-e é diferente da "
                                   "transportadora informada."),
                    MessageKind::Confirmation, foco);
         const QString situacao = r.value(0, 0).toString();
         if (situacao == QLatin1String("F"))
-            recusa(QStringLiteral("Atenção! O Pedido CT-e informado já está Fechado."),
+            recusa(tr("Atenção! O Pedido CT-e informado já está Fechado."),
                    MessageKind::Error, foco);
         if (situacao == QLatin1String("C"))
-            recusa(QStringLiteral("Atenção! O Pedido CT-e informado foi Cancelado."),
+            recusa(tr("Atenção! O Pedido CT-e informado foi Cancelado."),
                    MessageKind::Error, foco);
         if (r.value(0, 2).toDouble() <= 0)
-            recusa(QStringLiteral("Atenção! O Saldo do Pedido CT-e deve ser maior que zero."),
+            recusa(tr("Atenção! O Saldo do Pedido CT-e deve ser maior que zero."),
                    MessageKind::Information, foco);
     }
 
@@ -183,16 +187,16 @@ public:
         const QString funcionario = QStringLiteral(
             "SELECT /*PRG #7842*/ ID_ENTIDADE FROM QUARN_RH.FUNCIONARIO WHERE CODIGO_FUNCIONARIO = $1");
         entidade("SEQUENCIAL_TRANSPORTADORA", "RAZAO_SOCIAL_TRANSPORTADORA", transportadora,
-                 QStringLiteral("Atenção! Essa Transportadora encontra-se inativada no Sistema. "
+                 tr("Atenção! Essa Transportadora encontra-se inativada no Sistema. "
                                 "Verificar o Cadastro de Entidades! "));
         entidade("CODIGO_MOTORISTA", "MOTORISTA_NOME", funcionario,
-                 QStringLiteral("Atenção! Esse Mototrista encontra-se inativada no Sistema. "
+                 tr("Atenção! Esse Mototrista encontra-se inativada no Sistema. "
                                 "Verificar o Cadastro de Entidades! "));
         entidade("CODIGO_ENTREGADOR", "ENTREGADOR_NOME", funcionario,
-                 QStringLiteral("Atenção! Esse Entregador 1 encontra-se inativada no Sistema. "
+                 tr("Atenção! Esse Entregador 1 encontra-se inativada no Sistema. "
                                 "Verificar o Cadastro de Entidades! "));
         entidade("CODIGO_ENTREGADOR2", "ENTREGADOR_NOME2", funcionario,
-                 QStringLiteral("Atenção! Esse Entregador 2 encontra-se inativada no Sistema. "
+                 tr("Atenção! Esse Entregador 2 encontra-se inativada no Sistema. "
                                 "Verificar o Cadastro de Entidades! "));
     }
 
@@ -206,9 +210,9 @@ public:
                            "WHERE CODIGO_EQUIPAMENTO = $1"),
             {{codigo, FieldType::Integer}});
         if (r.rowCount() == 0)
-            recusa(QStringLiteral("Atenção! Veículo não localizado. Verifique!"), MessageKind::Warning);
+            recusa(tr("Atenção! Veículo não localizado. Verifique!"), MessageKind::Warning);
         if (r.value(0, 0).toString() != QLatin1String("A"))
-            recusa(QStringLiteral("Atenção! Veículo encontra-se Inativo no sistema. Verifique!"),
+            recusa(tr("Atenção! Veículo encontra-se Inativo no sistema. Verifique!"),
                    MessageKind::Warning);
     }
 

@@ -1,4 +1,5 @@
 #include "autenticacao.h"
+#include "console_fixture.h"
 #include "db_error.h"
 #include "liberacao_carga.h"
 #include "test_db.h"
@@ -74,6 +75,21 @@ TEST_F(LoginTest, theDatabaseServerDecidesWhoLogsIn)
     EXPECT_EQ(fresh->adminValue(QStringLiteral(
                   "select count(*) from pg_stat_activity where application_name = 'expedicao-login'")),
               QStringLiteral("0"));
+}
+
+TEST_F(LoginTest, thePasswordsCharactersAreOverwrittenWhereverTheyAreShared)
+{
+    for (const QString &senha : {QStringLiteral("segredo"), QStringLiteral("errada!")}) {
+        QString digitada = QString::fromUtf8(senha.toUtf8()); // characters of its own, as typed
+        QString entregue = digitada;                          // shares them
+        verificarCredenciais(conn, operador, entregue);
+        EXPECT_TRUE(entregue.isEmpty());
+        EXPECT_EQ(digitada, QString(senha.size(), u' ')) << "only a copy was overwritten";
+    }
+    // a text built into the program has no characters of its own: it is only emptied
+    QString embutida = QStringLiteral("segredo");
+    EXPECT_TRUE(verificarCredenciais(conn, operador, embutida));
+    EXPECT_TRUE(embutida.isEmpty());
 }
 
 TEST_F(LoginTest, rightsAreReadByTheExactUserName)
@@ -194,8 +210,11 @@ protected:
             ++logins;
             return supervisor;
         };
-        p.justificativa = [this, motivo](const DadosVeiculo &v, const LinhaLiberacao &) {
+        p.justificativa = [this, motivo](const DadosVeiculo &v, const LinhaLiberacao &l) {
             visto = v;
+            linhaVista = l;
+            if (enquantoJustifica)
+                enquantoJustifica();
             return motivo;
         };
         return p;
@@ -209,6 +228,8 @@ protected:
     ScriptedPrompter prompter;
     int logins = 0;
     DadosVeiculo visto;
+    LinhaLiberacao linhaVista;
+    std::function<void()> enquantoJustifica; // what happens elsewhere while the dialog is open
 };
 
 TEST_F(LiberacaoCargaTest, aChildRomaneioIsReleasedOnItsMastersWeighing)
@@ -220,6 +241,7 @@ TEST_F(LiberacaoCargaTest, aChildRomaneioIsReleasedOnItsMastersWeighing)
     EXPECT_DOUBLE_EQ(visto.restanteCarga, -10.5);
     EXPECT_EQ(visto.numeroPlaca, QStringLiteral("ABC1D23")); // found through the weighing's plate
     EXPECT_EQ(releases(), QStringLiteral("10/5/SUP"));
+    EXPECT_EQ(prompter.asked, QStringList{textoLiberacaoRegistrada()}); // the release is said
     EXPECT_EQ(fresh->adminValue(QStringLiteral("select destinatario || '|' || mensagem || '|' || chave "
                                                "from quarn.notificacao")),
               QStringLiteral("logistica@x|Placa ABC1D23: capacidade 100, carregado 110.5, motivo ") + vinte +
@@ -254,6 +276,9 @@ TEST_F(LiberacaoCargaTest, refusalsRecordNothing)
         {"justification cancelled", 10, QStringLiteral("SUP"), std::nullopt, {}},
         {"19 characters", 10, QStringLiteral("SUP"), QStringLiteral("1234567890123456789"),
          textoJustificativaCurta()},
+        {"twenty blanks", 10, QStringLiteral("SUP"), QString(20, u' '), textoJustificativaCurta()},
+        {"19 characters padded with blanks", 10, QStringLiteral("SUP"),
+         QStringLiteral("  1234567890123456789\n \t"), textoJustificativaCurta()},
     };
     for (const auto &c : cases) {
         prompter.asked.clear();
@@ -267,6 +292,7 @@ TEST_F(LiberacaoCargaTest, refusalsRecordNothing)
     EXPECT_EQ(releases(), QString());
     EXPECT_EQ(fresh->adminValue(QStringLiteral("select count(*) from quarn.notificacao")), QStringLiteral("0"));
     EXPECT_TRUE(justificativaValida(QStringLiteral("12345678901234567890")));
+    EXPECT_TRUE(justificativaValida(QStringLiteral("  12345678901234567890  ")));
 }
 
 TEST_F(LiberacaoCargaTest, missingSenderWarnsButKeepsTheRelease)
@@ -275,8 +301,81 @@ TEST_F(LiberacaoCargaTest, missingSenderWarnsButKeepsTheRelease)
     EXPECT_TRUE(liberacaoCargaMaxima(*db, prompter, 10, 1,
                                      perguntas(QStringLiteral("SUP"), QStringLiteral("12345678901234567890"))));
     EXPECT_EQ(releases(), QStringLiteral("10/5/SUP"));
-    ASSERT_FALSE(prompter.asked.isEmpty());
+    // first that the release is recorded, then the note about the e-mail
+    ASSERT_EQ(prompter.asked.size(), 2);
+    EXPECT_EQ(prompter.asked.first(), textoLiberacaoRegistrada());
     EXPECT_TRUE(prompter.asked.last().startsWith(QStringLiteral("Email do Remetente não configurado")));
+}
+
+TEST_F(LiberacaoCargaTest, aReleaseAnotherStationRecordedMeanwhileIsReportedAndNotMailed)
+{
+    // while this supervisor writes the justification, another station releases the weighing
+    enquantoJustifica = [this] {
+        fresh->admin("insert into quarn_ven.log_permissao_carga_exp (sequencial_romaneio, id_pesagem, "
+                     "usuario, data_liberacao, motivo_liberacao) "
+                     "values (10, 5, 'OUTRO', '2024-03-05 14:30:00', 'Liberado na doca 2 pelo gerente')");
+    };
+    EXPECT_TRUE(liberacaoCargaMaxima(*db, prompter, 10, 1,
+                                     perguntas(QStringLiteral("SUP"), QStringLiteral("Justificativa desta estacao"))));
+    EXPECT_EQ(prompter.asked,
+              QStringList{QStringLiteral("A Liberação de Carga Máxima desta pesagem já foi registrada por "
+                                         "OUTRO em 05/03/2024 14:30:00, em outra estação. Esta "
+                                         "justificativa não foi gravada.")});
+    EXPECT_EQ(releases(), QStringLiteral("10/5/OUTRO"));
+    EXPECT_EQ(fresh->adminValue(QStringLiteral("select motivo_liberacao from quarn_ven.log_permissao_carga_exp")),
+              QStringLiteral("Liberado na doca 2 pelo gerente"));
+    EXPECT_EQ(fresh->adminValue(QStringLiteral("select count(*) from quarn.notificacao")), QStringLiteral("0"));
+}
+
+TEST_F(LiberacaoCargaTest, everyReleaseMessageSpeaksTheUsersLanguage)
+{
+    TraducaoMarcada traducao;
+    const QString motivo = QStringLiteral("Cliente pediu carga a mais");
+    liberacaoCargaMaxima(*db, prompter, 12, 1, perguntas(QStringLiteral("SUP"), motivo)); // no weighing
+    liberacaoCargaMaxima(*db, prompter, 10, 1, perguntas(QStringLiteral("OP"), motivo));  // no right
+    liberacaoCargaMaxima(*db, prompter, 10, 1, perguntas(QStringLiteral("SUP"), QStringLiteral("curta")));
+    // recorded, then the sender is missing; then the template's insert fails
+    fresh->admin("update quarn.processo_notificacao set remetente_default = null");
+    liberacaoCargaMaxima(*db, prompter, 10, 1, perguntas(QStringLiteral("SUP"), motivo));
+    fresh->admin("update quarn.processo_notificacao set remetente_default = 'expedicao@x';"
+                 "update quarn_ven.parametros set email_dest_exped_logistica = null;"
+                 "alter table quarn.notificacao alter column destinatario set not null;"
+                 "insert into quarn_pec.pesagem (id_pesagem, codigo_empresa, id_categoria_pesagem, tara) "
+                 "values (6, 1, 1, 7000); update quarn_ven.romaneio set id_pesagem = 6 where sequencial_romaneio = 10");
+    liberacaoCargaMaxima(*db, prompter, 10, 1, perguntas(QStringLiteral("SUP"), motivo));
+    // another station was quicker
+    enquantoJustifica = [this] {
+        fresh->admin("insert into quarn_ven.log_permissao_carga_exp (sequencial_romaneio, id_pesagem, usuario) "
+                     "values (10, 7, 'OUTRO')");
+    };
+    fresh->admin("insert into quarn_pec.pesagem (id_pesagem, codigo_empresa, id_categoria_pesagem, tara) "
+                 "values (7, 1, 1, 7000); update quarn_ven.romaneio set id_pesagem = 7 where sequencial_romaneio = 10");
+    liberacaoCargaMaxima(*db, prompter, 10, 1, perguntas(QStringLiteral("SUP"), motivo));
+
+    EXPECT_EQ(prompter.asked.size(), 8);
+    QString crua;
+    EXPECT_TRUE(TraducaoMarcada::traduzidas(prompter.asked, &crua)) << crua.toStdString();
+}
+
+TEST_F(LiberacaoCargaTest, theRomaneioShowsItsDepartureDateOrNothing)
+{
+    struct Case
+    {
+        const char *dataSaida;
+        QString descricao;
+    };
+    const Case cases[] = {
+        {"'2024-03-05 00:00'", QStringLiteral("10 - Data Saída: 05/03/2024")},
+        {"'2024-12-31 23:59:59'", QStringLiteral("10 - Data Saída: 31/12/2024")},
+        {"null", QStringLiteral("10")},
+    };
+    for (const auto &c : cases) {
+        fresh->admin(QStringLiteral("update quarn_ven.romaneio set data_saida = %1 where sequencial_romaneio = 10")
+                         .arg(QLatin1String(c.dataSaida)));
+        liberacaoCargaMaxima(*db, prompter, 10, 1, perguntas(QStringLiteral("SUP"), std::nullopt));
+        EXPECT_EQ(linhaVista.descricaoRomaneio, c.descricao) << c.dataSaida;
+    }
+    EXPECT_EQ(releases(), QString());
 }
 
 // ---- the windows ----------------------------------------------------------------------
@@ -309,6 +408,23 @@ TEST_F(LoginTest, operatorLoginLowersThePasswordAndRetriesAfterAFailure)
     janela.SenhaExit();
     EXPECT_TRUE(janela.Conectou);
     EXPECT_EQ(janela.result(), int(QDialog::Accepted));
+}
+
+TEST_F(LoginTest, thePasswordBoxKeepsNothingOfWhatWasTyped)
+{
+    ScriptedPrompter prompter;
+    TF_ExpedicaoLogin janela(*db);
+    janela.Usuario->setText(operador);
+    for (const QString &digitada : {QStringLiteral("SeGreDX"), QStringLiteral("SeGreDo")}) {
+        QTest::keyClicks(janela.Senha, digitada);
+        // a look at the characters the box holds (it shares them with this text)
+        const QString naCaixa = janela.Senha->text();
+        ASSERT_EQ(naCaixa, digitada.toLower());
+        janela.SenhaExit();
+        EXPECT_TRUE(janela.Senha->text().isEmpty());
+        EXPECT_EQ(naCaixa, QString(digitada.size(), u' ')) << "the box's own characters stayed as typed";
+    }
+    EXPECT_TRUE(janela.Conectou);
 }
 
 TEST_F(LoginTest, keysOfTheApprovalAndSupervisorLogins)
@@ -377,6 +493,10 @@ TEST(JustificativaLiberacao, twentyCharactersAtLeast)
     janela.B_ConfirmarClick();
     EXPECT_EQ(janela.result(), 0);
     EXPECT_EQ(prompter.asked, QStringList{textoJustificativaCurta()});
+    janela.mmMotivo->setPlainText(QString(25, u' '));
+    janela.B_ConfirmarClick();
+    EXPECT_EQ(janela.result(), 0);
+    EXPECT_EQ(prompter.asked, QStringList(2, textoJustificativaCurta()));
     janela.mmMotivo->setPlainText(QStringLiteral("12345678901234567890"));
     janela.B_ConfirmarClick();
     EXPECT_EQ(janela.result(), int(QDialog::Accepted));

@@ -3,6 +3,34 @@
 #include "expedicao_novo.h"
 #include "test_db.h"
 
+#include <QCoreApplication>
+#include <QTranslator>
+
+// A language in which every text that went through translation reads «like this», while it
+// is installed: a message built from a text that skipped translation shows up without marks.
+class TraducaoMarcada : public QTranslator
+{
+public:
+    TraducaoMarcada() { QCoreApplication::installTranslator(this); }
+    ~TraducaoMarcada() override { QCoreApplication::removeTranslator(this); }
+    bool isEmpty() const override { return false; }
+    QString translate(const char *, const char *source, const char * = nullptr, int = -1) const override
+    {
+        return QStringLiteral("«") + QString::fromUtf8(source) + QStringLiteral("»");
+    }
+    // Whether every message in the list starts with translated text.
+    static bool traduzidas(const QStringList &mensagens, QString *primeira = nullptr)
+    {
+        for (const QString &m : mensagens)
+            if (!m.startsWith(u'«')) {
+                if (primeira)
+                    *primeira = m;
+                return false;
+            }
+        return true;
+    }
+};
+
 // A company with a handful of romaneios, one per situation the console must tell apart.
 //   501 three orders, all shipped                 -> CONCLUIDO, green
 //   502 two orders, nothing shipped, no box       -> PENDENTE, black

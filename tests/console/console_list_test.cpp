@@ -9,6 +9,7 @@
 #include <QDateEdit>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QMenu>
 #include <QTableView>
 #include <QToolButton>
 
@@ -217,4 +218,93 @@ TEST_F(ConsoleTest, aRefreshIsOneRoundTripForTheListAndOneForTheCurrentRow)
     EXPECT_EQ(db->roundTrips() - antes, 2u);
     EXPECT_FALSE(j.Q_Parametros.isEmpty());
     EXPECT_EQ(listados().size(), 4);
+}
+
+TEST_F(ConsoleTest, thePopUpMenuFollowsTheToolBar)
+{
+    fresh->admin("update quarn.config_quarn set utiliza_validacao_carga_exped = 1");
+    auto &j = abrirConsole();
+    int fechamentos = 0;
+    console::acoesConsole().fechamento = [&](console::TF_ExpedicaoNovo &) { ++fechamentos; };
+    auto item = [&j](const char *nome) { return j.PopupMenu3->findChild<QAction *>(QLatin1String(nome)); };
+    const struct
+    {
+        const char *item;
+        QToolButton *botao;
+    } pares[] = {
+        {"Detalhes1", j.b_contar},
+        {"Imprimir1", j.b_imprimir},
+        {"EncerrarRomaneio1", j.B_EncerrarRomaneio},
+        {"Fechamento1", j.b_fechamento},
+        {"EstornarFechamento1", j.B_EstornarFechamento},
+        {"LiberarCarga1", j.B_LiberarCarga},
+    };
+    auto confere = [&](const QString &onde) {
+        for (const auto &p : pares) {
+            QAction *a = item(p.item);
+            ASSERT_TRUE(a) << p.item;
+            EXPECT_EQ(a->isEnabled(), p.botao->isEnabled()) << p.item << " " << onde.toStdString();
+            EXPECT_EQ(a->isVisible(), p.botao->isVisibleTo(&j)) << p.item << " " << onde.toStdString();
+        }
+    };
+    for (qlonglong romaneio : {501, 502, 503}) {
+        ASSERT_TRUE(seleciona(romaneio));
+        confere(QString::number(romaneio));
+    }
+    ASSERT_TRUE(seleciona(501));
+    EXPECT_EQ(item("EncerrarRomaneio1")->text(), QStringLiteral("Desfazer Encerramento"));
+
+    // 502 has orders still to ship: no load closing from the menu either
+    ASSERT_TRUE(seleciona(502));
+    EXPECT_FALSE(item("Fechamento1")->isEnabled());
+    // where it is allowed, the menu item runs the closing itself
+    ASSERT_TRUE(seleciona(501));
+    item("Fechamento1")->trigger();
+    EXPECT_EQ(fechamentos, 1);
+
+    // no row: nothing to act on, in the menu neither
+    j.cbPendente->setChecked(false);
+    j.cbProcesso->setChecked(false);
+    j.cbConcluido->setChecked(false);
+    j.AtualizaRomaneio();
+    confere(QStringLiteral("no row"));
+    EXPECT_FALSE(item("Detalhes1")->isEnabled());
+    console::acoesConsole() = console::AcoesConsole{};
+}
+
+TEST_F(ConsoleTest, invoicingByOrderHidesTheLoadClosingInTheMenuToo)
+{
+    fresh->admin("update quarn.config_quarn set forma_faturamento = 'P'");
+    auto &j = abrirConsole();
+    EXPECT_FALSE(j.PopupMenu3->findChild<QAction *>(QStringLiteral("Fechamento1"))->isVisible());
+    EXPECT_FALSE(j.PopupMenu3->findChild<QAction *>(QStringLiteral("LiberarCarga1"))->isVisible());
+}
+
+TEST_F(ConsoleTest, aStatementFailingInAnEventIsShownAndTheConsoleStays)
+{
+    auto &j = abrirConsole();
+    j.arquivo_balanca = QStringLiteral("/tmp/balanca.txt");
+    // what the current row's state and the checks of "Detalhes" read is taken away
+    fresh->admin("revoke select on quarn_ven.item_pedido, quarn.config_quarn from quarn_user");
+    const struct
+    {
+        const char *evento;
+        std::function<void()> dispara;
+    } eventos[] = {
+        {"grid click",
+         [&] {
+             j.DBGrid1->selectionModel()->setCurrentIndex(
+                 j.modelo()->index(2, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+         }},
+        {"double click", [&] { emit j.DBGrid1->doubleClicked(j.modelo()->index(2, 0)); }},
+        {"menu item", [&] { j.PopupMenu3->findChild<QAction *>(QStringLiteral("Detalhes1"))->trigger(); }},
+        {"tool bar", [&] { j.b_contar->click(); }},
+    };
+    for (const auto &e : eventos) {
+        const auto antes = prompter->asked.size();
+        EXPECT_NO_THROW(e.dispara()) << e.evento;
+        ASSERT_GT(prompter->asked.size(), antes) << e.evento;
+        EXPECT_TRUE(prompter->asked.last().contains(QStringLiteral("permission denied"))) << e.evento;
+    }
+    EXPECT_EQ(j.romaneioAtual(), 502);
 }

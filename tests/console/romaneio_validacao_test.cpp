@@ -209,3 +209,24 @@ TEST_F(RomaneioPostTest, postingTheConsolesRowRunsTheChecks)
     EXPECT_TRUE(q.updatesPending());
     EXPECT_EQ(q.fieldByName(QStringLiteral("ID_SETOR_ENTREGA")).asInteger(), 7);
 }
+
+TEST_F(RomaneioPostTest, refusalsSpeakTheUsersLanguage)
+{
+    TraducaoMarcada traducao;
+    using Q = data::Query;
+    const std::function<void(Q &)> alteracoes[] = {
+        [](Q &q) { set(q, "PLACA_VEICULO", QString()); },
+        [](Q &q) { set(q, "NUMERO_LACRE", QString()); },
+        [](Q &q) { set(q, "QUANTIDADE_GANCHO", 9); },
+        [](Q &q) { set(q, "ID_CTE_PEDIDO", 3); },
+        [](Q &q) {
+            set(q, "CODIGO_MOTORISTA", 2);
+            set(q, "MOTORISTA_NOME", "Motorista Inativo");
+        },
+        [](Q &q) { set(q, "CODIGO_VEICULO", 2); },
+    };
+    for (const auto &a : alteracoes) {
+        const QString mensagem = grava(a);
+        EXPECT_TRUE(mensagem.startsWith(u'«')) << mensagem.toStdString();
+    }
+}

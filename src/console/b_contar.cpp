@@ -1,0 +1,127 @@
+#include "b_contar.h"
+
+#include "database.h"
+#include "db_error.h"
+#include "prompter.h"
+#include "romaneio_lista.h"
+
+#include <QCoreApplication>
+
+namespace console {
+
+namespace {
+
+using data::FieldType;
+using data::MessageKind;
+
+struct Textos
+{
+    Q_DECLARE_TR_FUNCTIONS(console::AberturaEstacao)
+};
+
+[[noreturn]] void recusa(data::Prompter &prompter, MessageKind tipo, const QString &texto)
+{
+    prompter.message(tipo, texto, {data::AnswerOk});
+    throw data::Abort();
+}
+
+void exigeDisponivel(data::Prompter &prompter, bool disponivel)
+{
+    if (!disponivel)
+        recusa(prompter, MessageKind::Information, textoIndisponivel());
+}
+
+// Stock control on line moves stock at every box: the production parameters must name the
+// movement kinds of shipping and of its reversal (and of weight loss at the tendal check).
+void verificarParametrosProducao(data::Database &db, data::Prompter &prompter,
+                                 const PedidoAberturaEstacao &pedido)
+{
+    const data::Result p = db.exec(
+        QStringLiteral("SELECT /*PRG #7842*/ EXPEDICAO, ESTORNO_EXPEDICAO, "
+                       "TP_MOV_EXPEDICAO_AJUSTE_SAIDA, TP_MOV_EXPEDICAO_AJUSTE_ENTDA "
+                       "FROM QUARN_PCP.PARAMETROS WHERE CODIGO_EMPRESA = $1"),
+        {{pedido.empresa, FieldType::Integer}});
+    if (p.rowCount() == 0)
+        recusa(prompter, MessageKind::Warning,
+               Textos::tr("Para expedir/estornar o Romaneio selecionado, é necessário "
+                          "cadastrar os parâmetros de produção para empresa selecionada!"));
+    if (p.value(0, 0).isNull())
+        recusa(prompter, MessageKind::Warning,
+               Textos::tr("Para expedir/estornar o Romaneio selecionado, é necessário "
+                          "cadastrar o parâmetro \"Saída\" no cadastro de parâmetros "
+                          "produção, aba \"Estoque\" grupo \"Expedição\"."));
+    if (p.value(0, 1).isNull())
+        recusa(prompter, MessageKind::Warning,
+               Textos::tr("Para expedir/estornar o Romaneio selecionado, é necessário "
+                          "cadastrar o parâmetro \"Entrada/Estorno\" no cadastro de "
+                          "parâmetros produção, aba \"Estoque\" grupo \"Expedição\"."));
+    if ((p.value(0, 2).isNull() || p.value(0, 3).isNull()) && pedido.confirmaPesoExpedicaoTendal == 1)
+        recusa(prompter, MessageKind::Information,
+               Textos::tr("Não Existe espécie de Movimentação Cadastrada nos Parâmetros da "
+                          "Produção aba Estoque/Tipos de Movimento/Expedição para o "
+                          "controle de Quebra de Peso!"));
+}
+
+} // namespace
+
+QString textoBalancaNaoParametrizada(const QString &nomeEstacao)
+{
+    return Textos::tr("A balança não está parametrizada para a estação \"%1\".").arg(nomeEstacao) +
+           QStringLiteral("\r") +
+           Textos::tr("Acesse o programa \"Parâmetros de Produção\" e cadastre a balança dessa "
+                      "estação para continuar.");
+}
+
+void verificarAberturaEstacao(data::Database &db, data::Prompter &prompter,
+                              const PedidoAberturaEstacao &pedido,
+                              const PerguntasAberturaEstacao &perguntas)
+{
+    if (pedido.expedido == 0)
+        recusa(prompter, MessageKind::Information,
+               Textos::tr("Este Romaneio não está liberado para começar a Expedir! Efeturar a "
+                          "liberação para Expedição na tela de Cadastro Romaneio ou no "
+                          "cadastro de Pedido botão \"Gerar Romaneio\"!"));
+    if (pedido.arquivoBalanca.isEmpty() && !pedido.balancaParametrizada)
+        recusa(prompter, MessageKind::Warning, textoBalancaNaoParametrizada(pedido.nomeEstacao));
+
+    const data::Result config = db.exec(QStringLiteral(
+        "SELECT /*PRG #7842*/ ESTOQUE_ON_LINE, SOLICITA_SENHA_EXPEDICAO FROM QUARN.CONFIG_QUARN"));
+    const int estoqueOnLine = config.rowCount() ? config.value(0, 0).toInt() : 0;
+    const int solicitaSenha = config.rowCount() ? config.value(0, 1).toInt() : 0;
+    if (estoqueOnLine == 1 || pedido.versaoControleEstoque == 2)
+        verificarParametrosProducao(db, prompter, pedido);
+
+    if (solicitaSenha == 1) {
+        exigeDisponivel(prompter, bool(perguntas.loginOperador));
+        if (!perguntas.loginOperador())
+            recusa(prompter, MessageKind::Information,
+                   Textos::tr("Para expedir/estornar o Romaneio selecionado, é necessário "
+                              "digitar a senha!"));
+    }
+
+    if (pedido.solicitaPlacaExpedicao == 1 && exigeConferenciaPesagem(db, pedido.romaneio))
+        verificarPesagem(db, prompter, pedido.romaneio, pedido.idPesagem,
+                         perguntas.escolherPesagem);
+
+    if (pedido.pedidos > 0) {
+        exigeDisponivel(prompter, bool(perguntas.consultaSefaz));
+        const ResultadoConsultaSefaz sefaz = perguntas.consultaSefaz(pedido.romaneio);
+        if (sefaz.bloqueado)
+            recusa(prompter, MessageKind::Error,
+                   Textos::tr("OPERAÇÃO NÃO PERMITIDA! O Romaneio (%1) possui Cliente(s) "
+                              "Bloqueado(s). ")
+                           .arg(pedido.romaneio) +
+                       QStringLiteral("\r") + sefaz.mensagem);
+    }
+}
+
+void registrarInicioExpedicao(data::Database &db, qlonglong romaneio)
+{
+    db.exec(QStringLiteral("INSERT /*PRG #7842*/ INTO QUARN_VEN.ROMANEIO_LOG "
+                           "(SEQUENCIAL_ROMANEIO, DATA_INICIO, USUARIO_INICIO) "
+                           "VALUES ($1, QUARN.SYSDATE(), QUARN.USUARIO()) "
+                           "ON CONFLICT (SEQUENCIAL_ROMANEIO) DO NOTHING"),
+            {{romaneio, FieldType::Integer}});
+}
+
+} // namespace console
