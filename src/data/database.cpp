@@ -650,8 +650,8 @@ Result Database::exec(const QString &sql, const std::vector<BoundValue> &params)
     return run({Statement{sql, params}}, true).front();
 }
 
-Statement namedStatement(const QString &sql,
-                         const std::function<BoundValue(const QString &name)> &valueOf)
+Statement namedStatementWith(const QString &sql,
+                             const std::function<BoundValue(const QString &name)> &valueOf)
 {
     const PreparedText p = rewriteParams(sql);
     Statement st{QString::fromUtf8(p.text), {}};
@@ -663,7 +663,7 @@ Statement namedStatement(const QString &sql,
 
 Statement namedStatement(const QString &sql, const QVariantMap &values)
 {
-    return namedStatement(sql, [&values](const QString &name) {
+    return namedStatementWith(sql, [&values](const QString &name) {
         BoundValue b;
         for (auto it = values.begin(); it != values.end(); ++it)
             if (it.key().compare(name, Qt::CaseInsensitive) == 0)

@@ -56,8 +56,8 @@ struct Statement
 // regard to case (a name without a value binds NULL). The one place that binds named
 // parameters: the lookup gives the value (and its type) of each name in the text.
 Statement namedStatement(const QString &sql, const QVariantMap &values);
-Statement namedStatement(const QString &sql,
-                         const std::function<BoundValue(const QString &name)> &valueOf);
+Statement namedStatementWith(const QString &sql,
+                             const std::function<BoundValue(const QString &name)> &valueOf);
 
 class Query;
 class DbError;

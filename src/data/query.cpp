@@ -168,7 +168,7 @@ Param &Query::paramByName(const QString &name)
 
 Statement Query::bound() const
 {
-    return namedStatement(sqlText(), [this](const QString &name) {
+    return namedStatementWith(sqlText(), [this](const QString &name) {
         BoundValue b;
         for (const Param &p : m_params) {
             if (p.name.compare(name, Qt::CaseInsensitive) == 0) {
@@ -541,7 +541,7 @@ void Query::applyRow(const Row &row, RowStatus status)
     if (text.trimmed().isEmpty())
         throw AppError(QCoreApplication::translate("data::Query", "Esta consulta não permite esta alteração."));
     // ":FIELD" is the value now, ":OLD_FIELD" the value as read
-    const Statement st = namedStatement(text, [&](const QString &name) {
+    const Statement st = namedStatementWith(text, [&](const QString &name) {
         const bool old = name.startsWith(QLatin1String("OLD_"), Qt::CaseInsensitive);
         const int col = findField(old ? name.mid(4) : name);
         if (col < 0)
