@@ -638,7 +638,10 @@ void Database::rollbackToSavepoint(const QByteArray &name)
     }
     if (!m_conn || lost(m_conn) || PQtransactionStatus(m_conn) == PQTRANS_IDLE)
         return;
-    ensureConnected();
+    // releases still waiting belong to units of work nested inside this one: gone with it
+    m_pending.erase(std::remove_if(m_pending.begin(), m_pending.end(),
+                                   [](const QByteArray &c) { return c.startsWith("RELEASE "); }),
+                    m_pending.end());
     QString error;
     const QByteArray sql = "ROLLBACK TO SAVEPOINT " + name + "; RELEASE SAVEPOINT " + name;
     if (!control(sql.constData(), &error))
@@ -749,6 +752,15 @@ std::vector<Database::Resposta> Database::pipeline(std::vector<Envio> &envios,
     return respostas;
 }
 
+void Database::requeueUnsent(const std::vector<Envio> &envios,
+                             const std::vector<Resposta> &respostas, size_t pendingCount)
+{
+    // a BEGIN or savepoint that never left still has to go with the next statement
+    for (size_t k = 0; k < pendingCount && k < respostas.size(); ++k)
+        if (!respostas[k].sent)
+            m_pending.push_back(envios[k].text);
+}
+
 std::vector<Result> Database::run(const std::vector<Statement> &statements, bool savepoint)
 {
     ensureConnected();
@@ -783,6 +795,7 @@ std::vector<Result> Database::run(const std::vector<Statement> &statements, bool
     std::vector<Envio> envios;
     for (const QByteArray &c : m_pending)
         envios.push_back({c, {}, -1});
+    const size_t pendingCount = m_pending.size();
     m_pending.clear();
     size_t savepointAt = envios.size();
     if (wrap)
@@ -800,6 +813,7 @@ std::vector<Result> Database::run(const std::vector<Statement> &statements, bool
         forgetTransaction(); // the connection's state is unknown: nothing of it is trusted
         throw;
     }
+    requeueUnsent(envios, respostas, pendingCount);
     std::vector<Result> results(statements.size());
     for (size_t k = 0; k < envios.size() && !failure; ++k) {
         const int idx = envios[k].statement;
@@ -841,6 +855,7 @@ Result Database::execReadOnly(const QString &sql, const std::vector<BoundValue> 
     std::vector<Envio> envios;
     for (const QByteArray &c : m_pending)
         envios.push_back({c, {}, -1});
+    const size_t pendingCount = m_pending.size();
     m_pending.clear();
     const size_t guardAt = envios.size();
     if (inTx) {
@@ -869,6 +884,7 @@ Result Database::execReadOnly(const QString &sql, const std::vector<BoundValue> 
         forgetTransaction(); // the connection's state is unknown: nothing of it is trusted
         throw;
     }
+    requeueUnsent(envios, respostas, pendingCount);
     Result result;
     for (size_t k = 0; k < envios.size() && !failure; ++k) {
         if (respostas[k].failed())

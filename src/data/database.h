@@ -159,6 +159,8 @@ private:
     // Sends the statements in one pipeline; a statement libpq refused to send is reported in
     // sendFailure. Raises only when the connection could not be brought out of pipeline mode.
     std::vector<Resposta> pipeline(std::vector<Envio> &envios, std::optional<DbError> &sendFailure);
+    void requeueUnsent(const std::vector<Envio> &envios, const std::vector<Resposta> &respostas,
+                       size_t pendingCount);
     void applySessionSettings();
     void ensureConnected() const;
     void forgetTransaction();

@@ -497,8 +497,19 @@ TEST_F(DatabaseTest, aUnitOfWorkInsideTheCallersTransactionUndoesOnlyItself)
     db->exec(QStringLiteral("insert into quarn.teste (id) values (4)"));
     // the savepoint and its release travel with the statements
     EXPECT_EQ(db->roundTrips() - antes, 2u);
+    {
+        Transaction fora(*db);
+        db->exec(QStringLiteral("insert into quarn.teste (id) values (5)"));
+        {
+            Transaction dentro(*db); // nested, and done
+            db->exec(QStringLiteral("insert into quarn.teste (id) values (6)"));
+            dentro.commit();
+        }
+        // the outer one fails: both go, the caller's work stays
+    }
+    db->exec(QStringLiteral("insert into quarn.teste (id) values (7)"));
     EXPECT_EQ(fresh->adminValue(QStringLiteral("select count(*) from quarn.teste")), QStringLiteral("0"));
     db->commit();
     EXPECT_EQ(fresh->adminValue(QStringLiteral("select string_agg(id::text, ',' order by id) from quarn.teste")),
-              QStringLiteral("1,3,4"));
+              QStringLiteral("1,3,4,7"));
 }
