@@ -114,10 +114,13 @@ void configuraUpdRomaneio(data::UpdateSql &upd)
         QStringLiteral("SELO_FISCAL_NUMERO"), QStringLiteral("SELO_FISCAL_DIGITO"),
         QStringLiteral("SELO_FISCAL_SERIE"), QStringLiteral("LACRE_NAVIO"),
         QStringLiteral("LACRE_INSPECAO"), QStringLiteral("CODIGO_MODALIDADE_FRETE")};
-    // deleting a list row never deletes a romaneio: it only puts the seal back as it was
+    // deleting a list row never deletes a romaneio: it only puts the seal back as it was,
+    // and never over a seal another station saved meanwhile (then no row matches, and the
+    // save says the romaneio was changed by another station)
     upd.deleteSql = QStringLiteral("UPDATE /*PRG #7842*/ QUARN_VEN.ROMANEIO "
                                    "SET NUMERO_LACRE = :OLD_NUMERO_LACRE "
-                                   "WHERE SEQUENCIAL_ROMANEIO = :OLD_SEQUENCIAL_ROMANEIO");
+                                   "WHERE SEQUENCIAL_ROMANEIO = :OLD_SEQUENCIAL_ROMANEIO "
+                                   "AND NUMERO_LACRE IS NOT DISTINCT FROM :OLD_NUMERO_LACRE");
 }
 
 QString palavraSituacao(const QString &situacao, bool marcado)

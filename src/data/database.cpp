@@ -4,17 +4,17 @@
 #include "query.h"
 #include "sql_text.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QLoggingCategory>
-#include <QTimeZone>
+#include <QRegularExpression>
 
 #include <libpq-fe.h>
 
-#include <QRegularExpression>
-
 #include <algorithm>
-#include <optional>
 #include <cmath>
+#include <limits>
+#include <optional>
 
 namespace data {
 
@@ -27,6 +27,12 @@ constexpr Oid kBool = 16, kBytea = 17, kInt8 = 20, kInt2 = 21, kInt4 = 23, kText
               kOid = 26, kFloat4 = 700, kFloat8 = 701, kNumeric = 1700, kDate = 1082,
               kTimestamp = 1114, kTimestampTz = 1184;
 
+struct ResultDeleter
+{
+    void operator()(PGresult *r) const { PQclear(r); }
+};
+using ResultPtr = std::unique_ptr<PGresult, ResultDeleter>;
+
 struct Encoded
 {
     std::vector<QByteArray> storage;
@@ -35,6 +41,36 @@ struct Encoded
     std::vector<int> formats;
     std::vector<Oid> types;
 };
+
+int envSeconds(const char *name, int fallbackMs)
+{
+    bool ok = false;
+    const int s = qEnvironmentVariableIntValue(name, &ok);
+    return ok && s >= 0 ? s * 1000 : fallbackMs;
+}
+
+// "2018-11-04", with " BC" for years before Christ (PostgreSQL has no year 0: 1 BC is
+// year -1 for QDate as well).
+QByteArray dateText(const QDate &d)
+{
+    const int y = d.year();
+    QByteArray s = QByteArray::number(std::abs(y)).rightJustified(4, '0') + '-' +
+                   QByteArray::number(d.month()).rightJustified(2, '0') + '-' +
+                   QByteArray::number(d.day()).rightJustified(2, '0');
+    return s;
+}
+
+QByteArray bcSuffix(const QDate &d) { return d.year() < 0 ? QByteArrayLiteral(" BC") : QByteArray(); }
+
+QByteArray numberText(double d)
+{
+    if (std::isnan(d))
+        return QByteArrayLiteral("NaN");
+    if (std::isinf(d))
+        return d > 0 ? QByteArrayLiteral("Infinity") : QByteArrayLiteral("-Infinity");
+    // the shortest text that reads back as the same double: 1234567.891, not ...8910000001
+    return QByteArray::number(d, 'g', QLocale::FloatingPointShortest);
+}
 
 Encoded encode(const std::vector<BoundValue> &params)
 {
@@ -49,9 +85,11 @@ Encoded encode(const std::vector<BoundValue> &params)
         const QVariant &v = params[i].value;
         FieldType t = params[i].type;
         if (v.isNull() || !v.isValid())
-            continue; // NULL, type left to the server unless forced below
+            continue; // NULL, type left to the server
         const int id = v.metaType().id();
+        bool chosenByValue = false;
         if (t == FieldType::Auto) {
+            chosenByValue = true;
             switch (id) {
             case QMetaType::Bool: t = FieldType::Boolean; break;
             case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong:
@@ -78,26 +116,36 @@ Encoded encode(const std::vector<BoundValue> &params)
             break;
         case FieldType::Float: {
             const double d = v.toDouble();
-            // whole numbers go as bigint so that integer keys keep using their indexes
-            if (std::isfinite(d) && d == std::trunc(d) && std::fabs(d) < 9.0e15) {
+            // a whole number chosen by its value goes as bigint so that integer keys keep
+            // using their indexes; an explicit float type is always numeric
+            if (chosenByValue && std::isfinite(d) && d == std::trunc(d) && std::fabs(d) < 9.0e15) {
                 s = QByteArray::number(qlonglong(d));
                 e.types[i] = kInt8;
             } else {
-                s = QByteArray::number(d, 'g', 17);
+                s = numberText(d);
                 e.types[i] = kNumeric;
             }
             break;
         }
-        case FieldType::Date:
-            s = (id == QMetaType::QDateTime ? v.toDateTime().date() : v.toDate())
-                    .toString(Qt::ISODate).toLatin1();
+        case FieldType::Date: {
+            const QDate d = id == QMetaType::QDateTime ? v.toDateTime().date() : v.toDate();
+            s = dateText(d) + bcSuffix(d);
             e.types[i] = kDate;
             break;
-        case FieldType::DateTime:
-            s = (id == QMetaType::QDate ? v.toDate().startOfDay() : v.toDateTime())
-                    .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")).toLatin1();
+        }
+        case FieldType::DateTime: {
+            // the date and the clock time as they stand, with no zone conversion: a
+            // timestamp without time zone is a plain date-time (midnight of a day that
+            // daylight saving skipped included)
+            const QDateTime dt = id == QMetaType::QDate ? QDateTime(v.toDate(), QTime(0, 0))
+                                                        : v.toDateTime();
+            const QDate d = dt.date();
+            const QTime tm = dt.time().isValid() ? dt.time() : QTime(0, 0);
+            s = dateText(d) + ' ' + tm.toString(QStringLiteral("HH:mm:ss.zzz")).toLatin1() +
+                bcSuffix(d);
             e.types[i] = kTimestamp;
             break;
+        }
         case FieldType::Blob:
             s = v.toByteArray();
             e.formats[i] = 1;
@@ -109,6 +157,13 @@ Encoded encode(const std::vector<BoundValue> &params)
             const QString str = v.toString();
             if (str.isEmpty())
                 continue; // empty text is NULL, as the suite's statements expect
+            // libpq sends text up to its first NUL: refuse rather than cut it silently
+            if (str.contains(QChar(0)))
+                throw DbError(QCoreApplication::translate(
+                                  "data::Database",
+                                  "O texto contém um caractere nulo, que o banco de dados não "
+                                  "aceita."),
+                              QLatin1String(sqlstate::CharacterNotInRepertoire));
             s = str.toUtf8();
             e.types[i] = t == FieldType::String ? kText : 0;
             break;
@@ -119,21 +174,59 @@ Encoded encode(const std::vector<BoundValue> &params)
     return e;
 }
 
-QDateTime parseTimestamp(const char *s, bool withZone)
+[[noreturn]] void notADate(const char *s, const PGresult *r, int col)
 {
-    QString text = QString::fromLatin1(s);
-    QDateTime dt;
-    if (withZone) {
-        // "2026-12-15 10:11:12.123+00" -> ISO with a full offset
-        static const QRegularExpression zone(QStringLiteral("([+-]\\d\\d)$"));
-        text.replace(zone, QStringLiteral("\\1:00"));
-        text.replace(u' ', u'T');
-        dt = QDateTime::fromString(text, Qt::ISODateWithMs).toLocalTime();
-    } else {
-        text.replace(u' ', u'T');
-        dt = QDateTime::fromString(text, Qt::ISODateWithMs);
+    throw DbError(QCoreApplication::translate("data::Database",
+                                              "O valor '%1' da coluna %2 não é uma data que o "
+                                              "módulo possa mostrar.")
+                      .arg(QString::fromLatin1(s), QString::fromUtf8(PQfname(r, col))),
+                  QLatin1String(sqlstate::DatetimeOverflow));
+}
+
+// Dates and times as the server writes them in ISO style: "2018-11-04",
+// "2018-11-04 00:00:00.123456", "...-03" / "+05:30" with a zone, " BC" at the end.
+QVariant decodeDateTime(const char *s, Oid type, const PGresult *r, int col)
+{
+    static const QRegularExpression re(QStringLiteral(
+        R"(^(\d{4,})-(\d\d)-(\d\d)(?: (\d\d):(\d\d):(\d\d)(?:\.(\d{1,6}))?)?)"
+        R"(([+-])?(?:(\d\d)(?::(\d\d))?(?::(\d\d))?)?( BC)?$)"));
+    const auto m = re.match(QLatin1String(s));
+    if (!m.hasMatch())
+        notADate(s, r, col); // infinity, -infinity
+    int year = m.capturedView(1).toInt();
+    if (!m.capturedView(12).isEmpty())
+        year = -year;
+    const QDate date(year, m.capturedView(2).toInt(), m.capturedView(3).toInt());
+    if (!date.isValid())
+        notADate(s, r, col);
+    if (type == kDate)
+        return QVariant(date);
+    const int ms = m.capturedView(7).isEmpty()
+                       ? 0
+                       : m.captured(7).leftJustified(3, u'0').left(3).toInt();
+    const QTime time(m.capturedView(4).toInt(), m.capturedView(5).toInt(),
+                     m.capturedView(6).toInt(), ms);
+    if (type == kTimestampTz) {
+        const int sign = m.capturedView(8) == u"-" ? -1 : 1;
+        const int offset = sign * (m.capturedView(9).toInt() * 3600 +
+                                   m.capturedView(10).toInt() * 60 + m.capturedView(11).toInt());
+        return QVariant(QDateTime(date, time, Qt::OffsetFromUTC, offset).toLocalTime());
     }
-    return dt;
+    // without a zone: the plain date-time, which Qt keeps in UTC (no daylight saving, so
+    // every clock time of every day exists)
+    return QVariant(QDateTime(date, time, Qt::UTC));
+}
+
+QVariant decodeNumber(const char *s)
+{
+    // C locale, whatever the process locale
+    if (qstrcmp(s, "NaN") == 0)
+        return QVariant(std::numeric_limits<double>::quiet_NaN());
+    if (qstrcmp(s, "Infinity") == 0)
+        return QVariant(std::numeric_limits<double>::infinity());
+    if (qstrcmp(s, "-Infinity") == 0)
+        return QVariant(-std::numeric_limits<double>::infinity());
+    return QVariant(QByteArray(s).toDouble());
 }
 
 QVariant decode(const PGresult *r, int row, int col)
@@ -141,19 +234,16 @@ QVariant decode(const PGresult *r, int row, int col)
     if (PQgetisnull(r, row, col))
         return QVariant();
     const char *s = PQgetvalue(r, row, col);
-    switch (PQftype(r, col)) {
+    const Oid type = PQftype(r, col);
+    switch (type) {
     case kBool:
         return QVariant(s[0] == 't');
     case kInt2: case kInt4: case kInt8: case kOid:
         return QVariant(QByteArray(s).toLongLong());
     case kFloat4: case kFloat8: case kNumeric:
-        return QVariant(QByteArray(s).toDouble()); // C locale, whatever the process locale
-    case kDate:
-        return QVariant(QDate::fromString(QString::fromLatin1(s), Qt::ISODate));
-    case kTimestamp:
-        return QVariant(parseTimestamp(s, false));
-    case kTimestampTz:
-        return QVariant(parseTimestamp(s, true));
+        return decodeNumber(s);
+    case kDate: case kTimestamp: case kTimestampTz:
+        return decodeDateTime(s, type, r, col);
     case kBytea: {
         size_t len = 0;
         unsigned char *raw = PQunescapeBytea(reinterpret_cast<const unsigned char *>(s), &len);
@@ -202,26 +292,77 @@ Result toResult(const PGresult *r)
     return out;
 }
 
+bool lost(PGconn *conn) { return !conn || PQstatus(conn) != CONNECTION_OK; }
+
+DbError connectionLostError(const QString &sql, const QString &detail)
+{
+    return DbError(QCoreApplication::translate(
+                       "data::Database",
+                       "A conexão com o banco de dados foi perdida. O que não tinha sido gravado "
+                       "foi desfeito; reconecte para continuar."),
+                   QLatin1String(sqlstate::ConnectionLost), statementTag(sql), detail);
+}
+
+// A failure on the client's side: libpq refused to send or read, the server never saw it.
+DbError clientError(PGconn *conn, const QString &sql)
+{
+    const QString why = QString::fromUtf8(PQerrorMessage(conn)).trimmed();
+    if (lost(conn))
+        return connectionLostError(sql, why);
+    return DbError(QCoreApplication::translate("data::Database",
+                                               "Falha ao comunicar com o banco de dados: %1")
+                       .arg(why),
+                   QLatin1String(sqlstate::ClientFailure), statementTag(sql), why);
+}
+
 DbError errorOf(const PGresult *r, PGconn *conn, const QString &sql)
 {
     const char *state = r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
     const char *primary = r ? PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
     const char *detail = r ? PQresultErrorField(r, PG_DIAG_MESSAGE_DETAIL) : nullptr;
-    QString message = primary ? QString::fromUtf8(primary)
-                              : QString::fromUtf8(PQerrorMessage(conn)).trimmed();
-    if (message.isEmpty())
-        message = QStringLiteral("Falha de comunicação com o banco de dados.");
-    return DbError(message, state ? QString::fromLatin1(state) : QStringLiteral("08006"),
-                   statementTag(sql), detail ? QString::fromUtf8(detail) : QString());
+    const QString serverText = primary ? QString::fromUtf8(primary) : QString();
+    const QString st = state ? QString::fromLatin1(state) : QString();
+    // the backend was terminated or the server shut down: one message, however it showed
+    if (lost(conn) || st.startsWith(QLatin1String("57P0")))
+        return connectionLostError(sql, serverText.isEmpty()
+                                            ? QString::fromUtf8(PQerrorMessage(conn)).trimmed()
+                                            : serverText);
+    if (!state) {
+        if (r && !serverText.isEmpty())
+            return DbError(serverText, QLatin1String(sqlstate::ClientFailure), statementTag(sql));
+        return clientError(conn, sql);
+    }
+    if (st == QLatin1String(sqlstate::LockTimeout))
+        return DbError(QCoreApplication::translate(
+                           "data::Database",
+                           "Outra estação está trabalhando neste registro. Aguarde um instante e "
+                           "tente novamente."),
+                       st, statementTag(sql), serverText);
+    return DbError(serverText, st, statementTag(sql), detail ? QString::fromUtf8(detail) : QString());
 }
 
-struct ResultDeleter
-{
-    void operator()(PGresult *r) const { PQclear(r); }
-};
-using ResultPtr = std::unique_ptr<PGresult, ResultDeleter>;
+const QByteArray kStatementSavepoint = QByteArrayLiteral("SAVEPOINT expedicao_stmt");
+const QByteArray kReadSavepoint = QByteArrayLiteral("SAVEPOINT expedicao_leitura");
 
 } // namespace
+
+// One statement of a pipeline: the module's own (statement >= 0) or a control statement.
+struct Database::Envio
+{
+    QByteArray text;
+    Encoded values;
+    int statement = -1;
+};
+
+// What came back for one statement of a pipeline (its first result).
+struct Database::Resposta
+{
+    bool sent = false;
+    ExecStatusType status = PGRES_PIPELINE_ABORTED;
+    ResultPtr result;
+    bool ok() const { return status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK; }
+    bool failed() const { return status == PGRES_FATAL_ERROR || status == PGRES_NONFATAL_ERROR; }
+};
 
 int Result::columnIndex(const QString &name) const
 {
@@ -235,13 +376,16 @@ QVariant Result::value(int row, const QString &name) const
 {
     const int c = columnIndex(name);
     if (c < 0)
-        throw DbError(QStringLiteral("Campo %1 não encontrado.").arg(name));
+        throw DbError(QCoreApplication::translate("data::Database", "Campo %1 não encontrado.")
+                          .arg(name));
     return m_rows[row][c];
 }
 
 Database::Database(QString databaseName) : m_name(std::move(databaseName))
 {
     m_params = {QStringLiteral("DEFAULT COMPANY=1")};
+    m_lockTimeoutMs = envSeconds("EXPEDICAO_LOCK_TIMEOUT", 5000);
+    m_readOnlyTimeoutMs = envSeconds("EXPEDICAO_FILTER_TIMEOUT", 15000);
 }
 
 Database::~Database()
@@ -255,22 +399,103 @@ void Database::attach(PGconn *handle)
     if (m_conn)
         detach();
     m_conn = handle;
-    m_pendingBegin = false;
+    forgetTransaction();
+    try {
+        applySessionSettings();
+    } catch (...) {
+        m_conn = nullptr; // a connection that cannot speak as the module needs is not adopted
+        throw;
+    }
     if (afterConnect)
         afterConnect(*this);
+}
+
+void Database::applySessionSettings()
+{
+    ensureConnected();
+    // UTF8 text (every QString goes as UTF-8), standard strings (the filter's quoting relies
+    // on backslashes being plain characters) and a bounded wait for another station's lock
+    const QByteArray sql = "SET client_encoding = 'UTF8'; SET standard_conforming_strings = on; "
+                           "SET lock_timeout = " + QByteArray::number(m_lockTimeoutMs);
+    QString error;
+    const bool ok = control(sql.constData(), &error);
+    if (!ok || qstrcmp(PQparameterStatus(m_conn, "client_encoding"), "UTF8") != 0 ||
+        qstrcmp(PQparameterStatus(m_conn, "standard_conforming_strings"), "on") != 0) {
+        if (lost(m_conn))
+            throw connectionLostError(QString(), error);
+        throw DbError(QCoreApplication::translate(
+                          "data::Database",
+                          "A conexão com o banco de dados não aceita texto em UTF-8 com strings "
+                          "padrão: %1")
+                          .arg(error),
+                      QLatin1String(sqlstate::ClientFailure), {}, error);
+    }
+}
+
+void Database::setLockTimeoutMs(int ms)
+{
+    m_lockTimeoutMs = std::max(0, ms);
+    if (m_conn && !lost(m_conn)) {
+        QString error;
+        if (!control(("SET lock_timeout = " + QByteArray::number(m_lockTimeoutMs)).constData(),
+                     &error))
+            throw DbError(error, QLatin1String(sqlstate::ClientFailure));
+    }
 }
 
 void Database::detach()
 {
     closeDatasets();
     m_conn = nullptr;
-    m_pendingBegin = false;
+    forgetTransaction();
+}
+
+bool Database::connectionLost() const { return m_conn && lost(m_conn); }
+
+void Database::reconnect()
+{
+    if (!m_conn)
+        throw DbError(QCoreApplication::translate("data::Database",
+                                                  "Banco de dados não conectado."),
+                      QStringLiteral("08003"));
+    forgetTransaction();
+    PQreset(m_conn);
+    ++m_roundTrips;
+    if (lost(m_conn))
+        throw DbError(QCoreApplication::translate("data::Database",
+                                                  "Não foi possível reconectar ao banco de dados: %1")
+                          .arg(QString::fromUtf8(PQerrorMessage(m_conn)).trimmed()),
+                      QLatin1String(sqlstate::ConnectionLost));
+    applySessionSettings();
+    if (restoreSession)
+        restoreSession(*this);
+    else if (afterConnect)
+        afterConnect(*this);
+}
+
+void Database::forgetTransaction()
+{
+    m_inTransaction = false;
+    m_pending.clear();
+}
+
+bool Database::control(const char *sql, QString *error)
+{
+    ResultPtr r(PQexec(m_conn, sql));
+    ++m_roundTrips;
+    const auto status = r ? PQresultStatus(r.get()) : PGRES_FATAL_ERROR;
+    if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK)
+        return true;
+    if (error)
+        *error = errorOf(r.get(), m_conn, QString::fromUtf8(sql)).message();
+    return false;
 }
 
 void Database::setParams(const QStringList &lines)
 {
     if (m_conn)
-        throw DbError(QStringLiteral("Os parâmetros só podem ser trocados com a conexão fechada."));
+        throw DbError(QCoreApplication::translate(
+            "data::Database", "Os parâmetros só podem ser trocados com a conexão fechada."));
     m_params = lines;
 }
 
@@ -287,17 +512,18 @@ QString Database::param(const QString &name) const
 void Database::ensureConnected() const
 {
     if (!m_conn)
-        throw DbError(QStringLiteral("Banco de dados não conectado."), QStringLiteral("08003"));
-    if (PQstatus(m_conn) != CONNECTION_OK)
-        throw DbError(QStringLiteral("Conexão com o banco de dados perdida."),
-                      QStringLiteral("08006"));
+        throw DbError(QCoreApplication::translate("data::Database",
+                                                  "Banco de dados não conectado."),
+                      QStringLiteral("08003"));
+    if (lost(m_conn))
+        throw connectionLostError(QString(), QString::fromUtf8(PQerrorMessage(m_conn)).trimmed());
 }
 
 bool Database::inTransaction() const
 {
     if (!m_conn)
         return false;
-    if (m_pendingBegin)
+    if (m_inTransaction)
         return true;
     const auto s = PQtransactionStatus(m_conn);
     return s == PQTRANS_INTRANS || s == PQTRANS_INERROR;
@@ -307,29 +533,68 @@ void Database::startTransaction()
 {
     ensureConnected();
     if (inTransaction())
-        throw DbError(QStringLiteral("Já existe uma transação em andamento."), QStringLiteral("25001"));
+        throw DbError(QCoreApplication::translate("data::Database",
+                                                  "Já existe uma transação em andamento."),
+                      QStringLiteral("25001"));
     // BEGIN travels with the first statement of the transaction
-    m_pendingBegin = true;
+    m_inTransaction = true;
+    m_pending = {QByteArrayLiteral("BEGIN")};
 }
 
 void Database::commit()
 {
     ensureConnected();
-    if (m_pendingBegin) {
-        m_pendingBegin = false;
-        return;
+    const auto status = PQtransactionStatus(m_conn);
+    if (m_inTransaction && status == PQTRANS_IDLE) {
+        const bool nothingSent =
+            std::find(m_pending.begin(), m_pending.end(), QByteArrayLiteral("BEGIN")) !=
+            m_pending.end();
+        forgetTransaction();
+        if (nothingSent)
+            return; // the transaction never reached the server: nothing to commit
+        // the server ended it already (a statement committed or rolled it back on its own)
+        throw DbError(QCoreApplication::translate(
+                          "data::Database",
+                          "A transação não pôde ser confirmada: ela já tinha sido desfeita e nada "
+                          "dela foi gravado."),
+                      QLatin1String(sqlstate::NoActiveTransaction));
     }
-    exec(QStringLiteral("COMMIT"));
+    if (status == PQTRANS_INERROR) {
+        // an error left the transaction unusable: its work is lost, and saying so is the
+        // only honest answer (COMMIT would roll back and report success)
+        forgetTransaction();
+        control("ROLLBACK");
+        throw DbError(QCoreApplication::translate(
+                          "data::Database",
+                          "A transação não pôde ser confirmada: um erro a interrompeu, ela foi "
+                          "desfeita e nada dela foi gravado."),
+                      QLatin1String(sqlstate::InFailedTransaction));
+    }
+    m_pending.clear(); // savepoint releases not sent yet: COMMIT releases them all
+    m_inTransaction = false;
+    if (status == PQTRANS_IDLE)
+        return; // no transaction at all
+    ResultPtr r(PQexec(m_conn, "COMMIT"));
+    ++m_roundTrips;
+    const auto st = r ? PQresultStatus(r.get()) : PGRES_FATAL_ERROR;
+    if (st != PGRES_COMMAND_OK)
+        throw errorOf(r.get(), m_conn, QStringLiteral("COMMIT"));
+    // a COMMIT the server turned into ROLLBACK (deferred constraint) is a failure
+    if (qstrcmp(PQcmdStatus(r.get()), "COMMIT") != 0)
+        throw DbError(QCoreApplication::translate(
+                          "data::Database",
+                          "A transação não pôde ser confirmada: um erro a interrompeu, ela foi "
+                          "desfeita e nada dela foi gravado."),
+                      QLatin1String(sqlstate::InFailedTransaction));
 }
 
 void Database::rollback()
 {
     if (!m_conn)
         return;
-    if (m_pendingBegin) {
-        m_pendingBegin = false;
-        return;
-    }
+    forgetTransaction();
+    if (lost(m_conn))
+        return; // the server undid it when the connection dropped
     if (PQtransactionStatus(m_conn) == PQTRANS_IDLE)
         return;
     ResultPtr r(PQexec(m_conn, "ROLLBACK"));
@@ -344,24 +609,70 @@ void Database::commitPoint()
         commit();
 }
 
+QByteArray Database::savepoint()
+{
+    ensureConnected();
+    const QByteArray name = "expedicao_tx_" + QByteArray::number(++m_savepoints);
+    m_pending.push_back("SAVEPOINT " + name);
+    return name;
+}
+
+void Database::releaseSavepoint(const QByteArray &name)
+{
+    const auto it = std::find(m_pending.begin(), m_pending.end(), "SAVEPOINT " + name);
+    if (it != m_pending.end()) {
+        m_pending.erase(it); // never sent: nothing to release
+        return;
+    }
+    if (!m_conn || lost(m_conn) || PQtransactionStatus(m_conn) == PQTRANS_IDLE)
+        return;
+    m_pending.push_back("RELEASE SAVEPOINT " + name); // travels with the next statement
+}
+
+void Database::rollbackToSavepoint(const QByteArray &name)
+{
+    const auto it = std::find(m_pending.begin(), m_pending.end(), "SAVEPOINT " + name);
+    if (it != m_pending.end()) {
+        m_pending.erase(it, m_pending.end()); // never sent: nothing of it happened
+        return;
+    }
+    if (!m_conn || lost(m_conn) || PQtransactionStatus(m_conn) == PQTRANS_IDLE)
+        return;
+    // releases still waiting belong to units of work nested inside this one: gone with it
+    m_pending.erase(std::remove_if(m_pending.begin(), m_pending.end(),
+                                   [](const QByteArray &c) { return c.startsWith("RELEASE "); }),
+                    m_pending.end());
+    QString error;
+    const QByteArray sql = "ROLLBACK TO SAVEPOINT " + name + "; RELEASE SAVEPOINT " + name;
+    if (!control(sql.constData(), &error))
+        throw DbError(error, QLatin1String(sqlstate::InFailedTransaction));
+}
+
 Result Database::exec(const QString &sql, const std::vector<BoundValue> &params)
 {
     return run({Statement{sql, params}}, true).front();
 }
 
-Statement namedStatement(const QString &sql, const QVariantMap &values)
+Statement namedStatementWith(const QString &sql,
+                             const std::function<BoundValue(const QString &name)> &valueOf)
 {
     const PreparedText p = rewriteParams(sql);
     Statement st{QString::fromUtf8(p.text), {}};
     st.params.reserve(p.names.size());
-    for (const QString &name : p.names) {
-        QVariant v;
+    for (const QString &name : p.names)
+        st.params.push_back(valueOf(name));
+    return st;
+}
+
+Statement namedStatement(const QString &sql, const QVariantMap &values)
+{
+    return namedStatementWith(sql, [&values](const QString &name) {
+        BoundValue b;
         for (auto it = values.begin(); it != values.end(); ++it)
             if (it.key().compare(name, Qt::CaseInsensitive) == 0)
-                v = it.value();
-        st.params.push_back({v, FieldType::Auto});
-    }
-    return st;
+                b.value = it.value();
+        return b;
+    });
 }
 
 bool Database::execFlag(const QString &sql, const std::vector<BoundValue> &params)
@@ -383,21 +694,93 @@ std::vector<Result> Database::execBatch(const std::vector<Statement> &statements
     return run(statements, true);
 }
 
+std::vector<Database::Resposta> Database::pipeline(std::vector<Envio> &envios,
+                                                   std::optional<DbError> &sendFailure)
+{
+    std::vector<Resposta> respostas(envios.size());
+    if (PQenterPipelineMode(m_conn) != 1)
+        throw clientError(m_conn, QString::fromUtf8(envios.front().text));
+
+    // Everything goes out before the one sync. A statement libpq refuses to send is
+    // followed by one that fails on the server, so that the server skips what remains and
+    // undoes what was sent: the group takes effect as a whole or not at all.
+    size_t sent = 0;
+    for (; sent < envios.size(); ++sent) {
+        Envio &e = envios[sent];
+        if (PQsendQueryParams(m_conn, e.text.constData(), int(e.values.values.size()),
+                              e.values.types.data(), e.values.values.data(),
+                              e.values.lengths.data(), e.values.formats.data(), 0) != 1) {
+            sendFailure = clientError(m_conn, QString::fromUtf8(e.text));
+            break;
+        }
+        respostas[sent].sent = true;
+    }
+    if (sendFailure && sent > 0 && !lost(m_conn) &&
+        PQsendQueryParams(m_conn, "SELECT 1/0", 0, nullptr, nullptr, nullptr, nullptr, 0) != 1)
+        qCWarning(lcDb) << "could not stop a pipeline that failed to send:" << PQerrorMessage(m_conn);
+
+    bool synced = sent == 0; // nothing sent: nothing to wait for
+    if (sent > 0) {
+        if (PQpipelineSync(m_conn) != 1)
+            throw clientError(m_conn, QString::fromUtf8(envios[sent - 1].text));
+        ++m_roundTrips;
+        // Each statement's results end with a null; the sync's result closes the group.
+        size_t k = 0;
+        for (;;) {
+            ResultPtr r(PQgetResult(m_conn));
+            if (!r) {
+                if (lost(m_conn) || k > envios.size() + 1)
+                    break;
+                ++k;
+                continue;
+            }
+            const auto status = PQresultStatus(r.get());
+            if (status == PGRES_PIPELINE_SYNC) {
+                synced = true;
+                break;
+            }
+            if (k < sent && !respostas[k].result) {
+                respostas[k].status = status;
+                respostas[k].result = std::move(r);
+            }
+        }
+    }
+    if (!synced)
+        throw clientError(m_conn, QString::fromUtf8(envios.front().text));
+    if (PQexitPipelineMode(m_conn) != 1)
+        throw clientError(m_conn, QString::fromUtf8(envios.front().text));
+    return respostas;
+}
+
+void Database::requeueUnsent(const std::vector<Envio> &envios,
+                             const std::vector<Resposta> &respostas, size_t pendingCount)
+{
+    // a BEGIN or savepoint that never left still has to go with the next statement
+    for (size_t k = 0; k < pendingCount && k < respostas.size(); ++k)
+        if (!respostas[k].sent)
+            m_pending.push_back(envios[k].text);
+}
+
 std::vector<Result> Database::run(const std::vector<Statement> &statements, bool savepoint)
 {
     ensureConnected();
-    const bool begin = m_pendingBegin;
-    const bool inTx = begin || inTransaction();
+    const bool inTx = inTransaction();
     const bool isTxControl =
         statements.size() == 1 &&
         QStringList{QStringLiteral("COMMIT"), QStringLiteral("ROLLBACK")}.contains(
             statements.front().sql.trimmed().toUpper());
     const bool wrap = savepoint && inTx && !isTxControl;
 
+    // Every value is checked before anything is sent.
+    std::vector<Encoded> encoded;
+    encoded.reserve(statements.size());
+    for (const Statement &st : statements)
+        encoded.push_back(encode(st.params));
+
     // One statement outside a transaction: the plain protocol, one round trip.
     if (!inTx && statements.size() == 1) {
         const auto &st = statements.front();
-        Encoded e = encode(st.params);
+        Encoded &e = encoded.front();
         const QByteArray text = st.sql.toUtf8();
         ResultPtr r(PQexecParams(m_conn, text.constData(), int(e.values.size()), e.types.data(),
                                  e.values.data(), e.lengths.data(), e.formats.data(), 0));
@@ -408,138 +791,129 @@ std::vector<Result> Database::run(const std::vector<Statement> &statements, bool
         return {toResult(r.get())};
     }
 
-    // Otherwise a pipeline: [BEGIN] [SAVEPOINT] statements [RELEASE], one sync.
-    if (PQenterPipelineMode(m_conn) != 1)
-        throw errorOf(nullptr, m_conn, statements.front().sql);
-    struct Sent
-    {
-        int statement; // -1 for the control statements around them
-    };
-    std::vector<Sent> sent;
-    std::vector<Encoded> encoded;
-    encoded.reserve(statements.size());
-    auto sendControl = [&](const char *text) {
-        PQsendQueryParams(m_conn, text, 0, nullptr, nullptr, nullptr, nullptr, 0);
-        sent.push_back({-1});
-    };
-    if (begin)
-        sendControl("BEGIN");
+    // Otherwise a pipeline: [BEGIN / savepoints waiting] [SAVEPOINT] statements [RELEASE].
+    std::vector<Envio> envios;
+    for (const QByteArray &c : m_pending)
+        envios.push_back({c, {}, -1});
+    const size_t pendingCount = m_pending.size();
+    m_pending.clear();
+    size_t savepointAt = envios.size();
     if (wrap)
-        sendControl("SAVEPOINT expedicao_stmt");
-    for (size_t i = 0; i < statements.size(); ++i) {
-        encoded.push_back(encode(statements[i].params));
-        Encoded &e = encoded.back();
-        const QByteArray text = statements[i].sql.toUtf8();
-        PQsendQueryParams(m_conn, text.constData(), int(e.values.size()), e.types.data(),
-                          e.values.data(), e.lengths.data(), e.formats.data(), 0);
-        sent.push_back({int(i)});
-    }
+        envios.push_back({kStatementSavepoint, {}, -1});
+    for (size_t i = 0; i < statements.size(); ++i)
+        envios.push_back({statements[i].sql.toUtf8(), std::move(encoded[i]), int(i)});
     if (wrap)
-        sendControl("RELEASE SAVEPOINT expedicao_stmt");
-    PQpipelineSync(m_conn);
-    ++m_roundTrips;
-    m_pendingBegin = false;
+        envios.push_back({QByteArrayLiteral("RELEASE SAVEPOINT expedicao_stmt"), {}, -1});
 
-    std::vector<Result> results(statements.size());
     std::optional<DbError> failure;
-    bool beginFailed = false;
-    for (size_t k = 0; k < sent.size(); ++k) {
-        ResultPtr r(PQgetResult(m_conn));
-        const auto status = r ? PQresultStatus(r.get()) : PGRES_FATAL_ERROR;
-        if (status == PGRES_FATAL_ERROR || status == PGRES_NONFATAL_ERROR) {
-            if (!failure) {
-                const int idx = sent[k].statement;
-                failure = errorOf(r.get(), m_conn, idx >= 0 ? statements[idx].sql : QString());
-                beginFailed = (k == 0 && begin);
-            }
-        } else if (status != PGRES_PIPELINE_ABORTED && sent[k].statement >= 0) {
-            results[sent[k].statement] = toResult(r.get());
-        }
-        // each command's results end with a null
-        while (r) {
-            r.reset(PQgetResult(m_conn));
-        }
+    std::vector<Resposta> respostas;
+    try {
+        respostas = pipeline(envios, failure);
+    } catch (const DbError &) {
+        forgetTransaction(); // the connection's state is unknown: nothing of it is trusted
+        throw;
     }
-    ResultPtr sync(PQgetResult(m_conn));
-    PQexitPipelineMode(m_conn);
+    requeueUnsent(envios, respostas, pendingCount);
+    std::vector<Result> results(statements.size());
+    for (size_t k = 0; k < envios.size() && !failure; ++k) {
+        const int idx = envios[k].statement;
+        if (respostas[k].failed())
+            failure = errorOf(respostas[k].result.get(), m_conn,
+                              idx >= 0 ? statements[idx].sql : QString::fromUtf8(envios[k].text));
+        else if (idx >= 0 && respostas[k].ok())
+            results[idx] = toResult(respostas[k].result.get());
+    }
 
     if (failure) {
-        if (wrap && !beginFailed && PQstatus(m_conn) == CONNECTION_OK) {
+        if (failure->connectionLost()) {
+            forgetTransaction();
+            throw *failure;
+        }
+        if (wrap && respostas[savepointAt].ok()) {
             // undo the failed statement only; the transaction goes on
-            ResultPtr r(PQexec(m_conn, "ROLLBACK TO SAVEPOINT expedicao_stmt; "
-                                       "RELEASE SAVEPOINT expedicao_stmt"));
-            ++m_roundTrips;
-            if (!r || PQresultStatus(r.get()) != PGRES_COMMAND_OK)
-                qCWarning(lcDb) << "could not undo a failed statement:"
-                                << PQerrorMessage(m_conn);
+            QString error;
+            if (!control("ROLLBACK TO SAVEPOINT expedicao_stmt; RELEASE SAVEPOINT expedicao_stmt",
+                         &error))
+                // the transaction stays unusable: commit() will refuse it
+                qCWarning(lcDb) << "could not undo a failed statement:" << error;
         }
         throw *failure;
     }
+    if (isTxControl)
+        forgetTransaction();
     return results;
 }
 
 Result Database::execReadOnly(const QString &sql, const std::vector<BoundValue> &params)
 {
     ensureConnected();
-    const bool begin = m_pendingBegin;
-    const bool inTx = begin || inTransaction();
-    if (PQenterPipelineMode(m_conn) != 1)
-        throw errorOf(nullptr, m_conn, sql);
-    std::vector<const char *> before, after;
-    if (begin)
-        before.push_back("BEGIN");
-    if (inTx) {
-        // a transaction can always be made read-only; the savepoint's end undoes the setting
-        before.push_back("SAVEPOINT expedicao_leitura");
-        before.push_back("SET LOCAL transaction_read_only = on");
-        after = {"ROLLBACK TO SAVEPOINT expedicao_leitura", "RELEASE SAVEPOINT expedicao_leitura"};
-    } else {
-        before.push_back("BEGIN READ ONLY");
-        after = {"ROLLBACK"};
-    }
-    for (const char *text : before)
-        PQsendQueryParams(m_conn, text, 0, nullptr, nullptr, nullptr, nullptr, 0);
-    Encoded e = encode(params);
-    const QByteArray text = sql.toUtf8();
-    // the extended protocol takes exactly one statement: "; DELETE ..." cannot ride along
-    PQsendQueryParams(m_conn, text.constData(), int(e.values.size()), e.types.data(),
-                      e.values.data(), e.lengths.data(), e.formats.data(), 0);
-    for (const char *control : after)
-        PQsendQueryParams(m_conn, control, 0, nullptr, nullptr, nullptr, nullptr, 0);
-    PQpipelineSync(m_conn);
-    ++m_roundTrips;
-    m_pendingBegin = false;
+    const bool inTx = inTransaction();
+    Encoded values = encode(params);
+    const QByteArray timeout =
+        "SET LOCAL statement_timeout = " + QByteArray::number(m_readOnlyTimeoutMs);
 
-    const size_t statementAt = before.size();
-    const size_t sent = before.size() + 1 + after.size();
-    Result result;
-    std::optional<DbError> failure;
-    for (size_t k = 0; k < sent; ++k) {
-        ResultPtr r(PQgetResult(m_conn));
-        const auto status = r ? PQresultStatus(r.get()) : PGRES_FATAL_ERROR;
-        if (status == PGRES_FATAL_ERROR || status == PGRES_NONFATAL_ERROR) {
-            if (!failure)
-                failure = errorOf(r.get(), m_conn, k == statementAt ? sql : QString());
-        } else if (status != PGRES_PIPELINE_ABORTED && k == statementAt) {
-            result = toResult(r.get());
-        }
-        while (r)
-            r.reset(PQgetResult(m_conn));
+    std::vector<Envio> envios;
+    for (const QByteArray &c : m_pending)
+        envios.push_back({c, {}, -1});
+    const size_t pendingCount = m_pending.size();
+    m_pending.clear();
+    const size_t guardAt = envios.size();
+    if (inTx) {
+        // a transaction can always be made read-only; the savepoint's end undoes the settings
+        envios.push_back({kReadSavepoint, {}, -1});
+        envios.push_back({QByteArrayLiteral("SET LOCAL transaction_read_only = on"), {}, -1});
+    } else {
+        envios.push_back({QByteArrayLiteral("BEGIN READ ONLY"), {}, -1});
     }
-    ResultPtr sync(PQgetResult(m_conn));
-    PQexitPipelineMode(m_conn);
+    envios.push_back({timeout, {}, -1});
+    const size_t statementAt = envios.size();
+    // the extended protocol takes exactly one statement: "; DELETE ..." cannot ride along
+    envios.push_back({sql.toUtf8(), std::move(values), 0});
+    if (inTx) {
+        envios.push_back({QByteArrayLiteral("ROLLBACK TO SAVEPOINT expedicao_leitura"), {}, -1});
+        envios.push_back({QByteArrayLiteral("RELEASE SAVEPOINT expedicao_leitura"), {}, -1});
+    } else {
+        envios.push_back({QByteArrayLiteral("ROLLBACK"), {}, -1});
+    }
+
+    std::optional<DbError> failure;
+    std::vector<Resposta> respostas;
+    try {
+        respostas = pipeline(envios, failure);
+    } catch (const DbError &) {
+        forgetTransaction(); // the connection's state is unknown: nothing of it is trusted
+        throw;
+    }
+    requeueUnsent(envios, respostas, pendingCount);
+    Result result;
+    for (size_t k = 0; k < envios.size() && !failure; ++k) {
+        if (respostas[k].failed())
+            failure = errorOf(respostas[k].result.get(), m_conn,
+                              k == statementAt ? sql : QString::fromUtf8(envios[k].text));
+        else if (k == statementAt && respostas[k].ok())
+            result = toResult(respostas[k].result.get());
+    }
 
     if (failure) {
-        // the statement's failure left the (sub)transaction aborted: end what was opened here
-        const char *undo = inTx ? "ROLLBACK TO SAVEPOINT expedicao_leitura; "
-                                  "RELEASE SAVEPOINT expedicao_leitura"
-                                : "ROLLBACK";
-        if (PQstatus(m_conn) == CONNECTION_OK && PQtransactionStatus(m_conn) != PQTRANS_IDLE) {
-            ResultPtr r(PQexec(m_conn, undo));
-            ++m_roundTrips;
-            if (!r || PQresultStatus(r.get()) != PGRES_COMMAND_OK)
-                qCWarning(lcDb) << "could not end a read-only statement:" << PQerrorMessage(m_conn);
+        if (failure->connectionLost()) {
+            forgetTransaction();
+            throw *failure;
         }
+        // the statement's failure left the (sub)transaction aborted: end what was opened here
+        const char *undo = nullptr;
+        if (inTx && respostas[guardAt].ok())
+            undo = "ROLLBACK TO SAVEPOINT expedicao_leitura; RELEASE SAVEPOINT expedicao_leitura";
+        else if (!inTx && PQtransactionStatus(m_conn) != PQTRANS_IDLE)
+            undo = "ROLLBACK";
+        QString error;
+        if (undo && !control(undo, &error))
+            qCWarning(lcDb) << "could not end a read-only statement:" << error;
+        if (failure->is(sqlstate::QueryCanceled))
+            throw DbError(QCoreApplication::translate(
+                              "data::Database",
+                              "A consulta demorou demais e foi interrompida. Restrinja a condição "
+                              "e tente novamente."),
+                          failure->sqlState(), failure->tag(), failure->message());
         throw *failure;
     }
     return result;
@@ -563,22 +937,40 @@ void Database::closeDatasets()
         q->close();
 }
 
+Transaction::Transaction(Database &db) : m_db(db)
+{
+    if (!db.inTransaction()) {
+        db.startTransaction();
+        m_owner = true;
+    } else {
+        m_savepoint = db.savepoint();
+    }
+}
+
 Transaction::~Transaction()
 {
-    if (m_owner && m_db.inTransaction()) {
-        try {
+    if (m_done)
+        return;
+    try {
+        if (m_owner)
             m_db.rollback();
-        } catch (const std::exception &e) {
-            qCWarning(lcDb) << "rollback failed:" << e.what();
-        }
+        else
+            m_db.rollbackToSavepoint(m_savepoint);
+    } catch (const std::exception &e) {
+        // the caller's transaction is left unusable: its commit() will refuse it
+        qCWarning(lcDb) << "rollback failed:" << e.what();
     }
 }
 
 void Transaction::commit()
 {
+    if (m_done)
+        return;
     if (m_owner)
         m_db.commit();
-    m_owner = false;
+    else
+        m_db.releaseSavepoint(m_savepoint);
+    m_done = true;
 }
 
 } // namespace data

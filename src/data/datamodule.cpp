@@ -16,6 +16,7 @@ int parametroInteiro(const QString &value, int fallback)
 TDataModule_Library::TDataModule_Library()
 {
     Database1.afterConnect = [this](Database &db) { Database1AfterConnect(db); };
+    Database1.restoreSession = [this](Database &db) { Database1RestoreSession(db); };
 }
 
 void TDataModule_Library::Database1AfterConnect(Database &db)
@@ -25,11 +26,36 @@ void TDataModule_Library::Database1AfterConnect(Database &db)
     double empresa = db.param(QStringLiteral("DEFAULT COMPANY")).trimmed().toDouble(&ok);
     if (!ok)
         empresa = 1;
-    db.execBatch({
+    const auto r = db.execBatch({
         {QStringLiteral("SET ROLE quarn_user"), {}},
         {QStringLiteral("CALL quarn.set_nls_parameters()"), {}},
         {QStringLiteral("CALL quarn.pkg_quarn__set_empresa($1)"), {{empresa, FieldType::Float}}},
+        {QStringLiteral("SELECT quarn.pkg_quarn__get_no_insert(), quarn.pkg_quarn__get_no_update(), "
+                        "quarn.pkg_quarn__get_no_delete()"),
+         {}},
     });
+    m_sessao.empresa = empresa;
+    const Result &direitos = r.back();
+    m_sessao.noInsert = direitos.value(0, 0);
+    m_sessao.noUpdate = direitos.value(0, 1);
+    m_sessao.noDelete = direitos.value(0, 2);
+}
+
+void TDataModule_Library::Database1RestoreSession(Database &db)
+{
+    std::vector<Statement> passos{
+        {QStringLiteral("SET ROLE quarn_user"), {}},
+        {QStringLiteral("CALL quarn.set_nls_parameters()"), {}},
+        {QStringLiteral("CALL quarn.pkg_quarn__set_empresa($1)"),
+         {{m_sessao.empresa, FieldType::Float}}},
+    };
+    // rights the host never set stay unset (the windows read them as allowed)
+    if (!m_sessao.noInsert.isNull() || !m_sessao.noUpdate.isNull() || !m_sessao.noDelete.isNull())
+        passos.push_back({QStringLiteral("CALL quarn.pkg_quarn__set_restricoes($1::integer, $2::integer, $3::integer)"),
+                          {{m_sessao.noInsert, FieldType::Integer},
+                           {m_sessao.noUpdate, FieldType::Integer},
+                           {m_sessao.noDelete, FieldType::Integer}}});
+    db.execBatch(passos);
 }
 
 QStringList TDataModule_Library::lerParametrosSessao()
@@ -54,8 +80,9 @@ QStringList TDataModule_Library::lerParametrosSessao()
 
 void TDataModule_Library::SetEmpresa(double empresa)
 {
-    Database1.execNamed(QStringLiteral("CALL quarn.pkg_quarn__set_empresa(:empresa)"),
-                        {{QStringLiteral("empresa"), empresa}});
+    Database1.exec(QStringLiteral("CALL quarn.pkg_quarn__set_empresa($1)"),
+                   {{empresa, FieldType::Float}});
+    m_sessao.empresa = empresa; // the company in use, restored after a reconnect
 }
 
 } // namespace data

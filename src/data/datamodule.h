@@ -16,8 +16,12 @@ public:
     Database Database1{QStringLiteral("Data_Base")};
 
     // Enables the application role, sets the session's formats and the current company
-    // ("DEFAULT COMPANY", 1 when missing or not a number).
+    // ("DEFAULT COMPANY", 1 when missing or not a number), and notes the user's rights the
+    // host set on the session, to put them back after a reconnect. One round trip.
     void Database1AfterConnect(Database &db);
+    // After a reconnect (a new server session): the role, the formats, the company in use
+    // and the user's rights, as they were. One round trip.
+    void Database1RestoreSession(Database &db);
     // Reads the host's "*BDE*" session rows of this database session as "NAME=value" lines
     // (in n_value order, the prefix removed wherever it appears) and deletes them.
     QStringList lerParametrosSessao();
@@ -27,8 +31,17 @@ public:
     int idioma() const { return m_idioma; }
     void setIdioma(int idioma) { m_idioma = (idioma >= 1 && idioma <= 3) ? idioma : 1; }
 
+    // What the module's database session consists of, kept to be restored.
+    struct Sessao
+    {
+        double empresa = 1;
+        QVariant noInsert, noUpdate, noDelete; // the session package's rights (NULL: unset)
+    };
+    const Sessao &sessao() const { return m_sessao; }
+
 private:
     int m_idioma = 1;
+    Sessao m_sessao;
 };
 
 // The global data module, alive from module start to module end.

@@ -3,20 +3,15 @@
 #include "db_error.h"
 #include "prompter.h"
 #include "query.h"
+#include "sql_text.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QSysInfo>
 
 namespace data {
-
-namespace {
-const QRegularExpression &identifier()
-{
-    static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_$]*$"));
-    return re;
-}
-} // namespace
 
 QString nomeRecursoIntegracao(TRecursoIntegracaoProtheus r)
 {
@@ -35,7 +30,12 @@ QString nomeProcessoLog(TLogEtiquetaProcesso p)
 
 QDateTime RetornaDataServidor(Database &db)
 {
-    return db.exec(QStringLiteral("SELECT quarn.sysdate() AS \"Data\"")).value(0, 0).toDateTime();
+    // the server's clock is compared with the station's: read it as the station's local time
+    // (a plain date-time only in the hour that daylight saving skips, which no clock shows)
+    const QDateTime plain =
+        db.exec(QStringLiteral("SELECT quarn.sysdate() AS \"Data\"")).value(0, 0).toDateTime();
+    const QDateTime local(plain.date(), plain.time());
+    return local.isValid() ? local : plain;
 }
 
 QString RetornaUsuario(Database &db)
@@ -61,7 +61,7 @@ int RetornaEmpresa(Database &db)
 QString RetornaNomeEmpresa(Database &db, int empresa)
 {
     if (empresa <= 0)
-        return QStringLiteral("<Todas>");
+        return QCoreApplication::translate("data::GlobalLibrary", "<Todas>");
     const Result r = db.exec(
         QStringLiteral("SELECT razao_social FROM quarn_fis.empresa WHERE codigo_empresa = $1"),
         {{empresa, FieldType::Integer}});
@@ -84,8 +84,8 @@ std::optional<QByteArray> RetornaLogotipoEmpresa(Database &db) noexcept
 
 QVariant RetornaConfiguracao(Database &db, const QString &coluna)
 {
-    if (!identifier().match(coluna).hasMatch())
-        throw AppError(QStringLiteral("Configuração inválida: %1").arg(coluna));
+    if (!isIdentifier(coluna))
+        throw AppError(QCoreApplication::translate("data::GlobalLibrary", "Configuração inválida: %1").arg(coluna));
     const Result r = db.exec(QStringLiteral("SELECT %1 FROM quarn.config_quarn").arg(coluna));
     return r.rowCount() ? r.value(0, 0) : QVariant();
 }
@@ -94,7 +94,11 @@ QVariant RetornaValorCampo(Database &db, const QString &tabela, const QString &c
                            const QString &campoChave, const QString &valorChave,
                            const QString &condicao)
 {
-    // table, column and condition are the calling window's own text; the key is a value
+    // table and columns are written into the statement: they must be names, never SQL (the
+    // condition is the calling window's own text; the key is a value)
+    if (!isQualifiedIdentifier(tabela) || !isIdentifier(campo) || !isIdentifier(campoChave))
+        throw AppError(QCoreApplication::translate("data::GlobalLibrary", "Tabela ou campo inválido: %1.%2 (%3)")
+                           .arg(tabela, campo, campoChave));
     QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = $1").arg(campo, tabela, campoChave);
     if (!condicao.isEmpty())
         sql += QStringLiteral("\nAND (%1)").arg(condicao);
@@ -110,8 +114,12 @@ double ProximoSequencial(Database &db, const QString &sequencia)
                        {{nome, FieldType::String}})
             .value(0, 0)
             .toDouble();
-    } catch (const DbError &) {
-        throw AppError(QStringLiteral("Sequence %1 não existe!").arg(nome));
+    } catch (const DbError &e) {
+        // only a missing sequence is said to be missing; any other failure (rights, a lost
+        // connection, a name that is not a sequence) is reported as it is
+        if (e.is(sqlstate::UndefinedTable))
+            throw AppError(QCoreApplication::translate("data::GlobalLibrary", "Sequence %1 não existe!").arg(nome));
+        throw;
     }
 }
 
@@ -130,7 +138,7 @@ void InsereClausulaIn(Database &db, int chave, const QVariant &valor)
     case QMetaType::LongLong: case QMetaType::ULongLong: case QMetaType::UChar:
     case QMetaType::SChar: case QMetaType::Float: case QMetaType::Double:
         coluna = QStringLiteral("NUMERO");
-        dados = QString::number(valor.toDouble(), 'g', 17);
+        dados = QString::number(valor.toDouble(), 'g', QLocale::FloatingPointShortest);
         break;
     case QMetaType::QDate:
         coluna = QStringLiteral("DATA");
@@ -146,7 +154,7 @@ void InsereClausulaIn(Database &db, int chave, const QVariant &valor)
         dados = valor.toString();
         break;
     default:
-        throw AppError(QStringLiteral("Tipo de dado inválido!"));
+        throw AppError(QCoreApplication::translate("data::GlobalLibrary", "Tipo de dado inválido!"));
     }
     db.exec(QStringLiteral("INSERT INTO QUARN.CLAUSULA_IN ( CHAVE , %1 ) VALUES ( $1 , $2 )")
                 .arg(coluna),
@@ -175,7 +183,7 @@ QString ValidaPesagem(Database &db, qlonglong romaneio, qlonglong idPesagem)
         QStringLiteral("SELECT id_pesagem FROM quarn_pec.pesagem WHERE id_pesagem = $1"),
         {{idPesagem, FieldType::Integer}});
     if (existe.rowCount() == 0)
-        return QStringLiteral("A Pesagem informada não está cadastrada!") + crlf;
+        return QCoreApplication::translate("data::GlobalLibrary", "A Pesagem informada não está cadastrada!") + crlf;
 
     // a weighing of today counts whatever its time of day
     const Result p = db.exec(QStringLiteral(
@@ -190,11 +198,13 @@ QString ValidaPesagem(Database &db, qlonglong romaneio, qlonglong idPesagem)
         "   AND p.id_pesagem = $1"),
         {{idPesagem, FieldType::Integer}});
     if (p.rowCount() == 0)
-        return QStringLiteral("A Pesagem informada foi criada a mais de 3 dias e não pode ser "
-                              "utilizada! Efetue uma nova pesagem!") + crlf;
+        return QCoreApplication::translate("data::GlobalLibrary",
+                                           "A Pesagem informada foi criada a mais de 3 dias e não "
+                                           "pode ser utilizada! Efetue uma nova pesagem!") +
+               crlf;
 
     if (p.value(0, QStringLiteral("cancelado")).toInt() == 1)
-        problemas += QStringLiteral("Esta Pesagem está cancelada!") + crlf;
+        problemas += QCoreApplication::translate("data::GlobalLibrary", "Esta Pesagem está cancelada!") + crlf;
 
     if (p.value(0, QStringLiteral("permite_pesagem_mult_romaneio")).toInt() == 0) {
         const Result outro = db.exec(QStringLiteral(
@@ -210,16 +220,20 @@ QString ValidaPesagem(Database &db, qlonglong romaneio, qlonglong idPesagem)
             " ORDER BY r.sequencial_romaneio LIMIT 1"),
             {{idPesagem, FieldType::Integer}, {romaneio, FieldType::Integer}});
         if (outro.rowCount() > 0)
-            return problemas + QStringLiteral("A Pesagem informada já está relacionada ao "
-                                              "Romaneio: ") +
-                   outro.value(0, 0).toString() + QStringLiteral(". Verifique!") + crlf;
+            return problemas +
+                   QCoreApplication::translate("data::GlobalLibrary",
+                                               "A Pesagem informada já está relacionada ao "
+                                               "Romaneio: %1. Verifique!")
+                       .arg(outro.value(0, 0).toString()) +
+                   crlf;
     }
     if (p.value(0, QStringLiteral("tara")).toDouble() == 0)
-        problemas += QStringLiteral("Esta Pesagem não possui a tara informada!") + crlf;
+        problemas += QCoreApplication::translate("data::GlobalLibrary", "Esta Pesagem não possui a tara informada!") + crlf;
     if (p.value(0, QStringLiteral("confere_faturamento")).toInt() == 0 &&
         p.value(0, QStringLiteral("desabilitar_pesagem_balancao")).toInt() == 0)
-        problemas += QStringLiteral("A categoria desta Pesagem não está configurada para estar "
-                                    "disponível no Fechamento de Expedição! Verifique!");
+        problemas += QCoreApplication::translate(
+            "data::GlobalLibrary", "A categoria desta Pesagem não está configurada para estar "
+                                   "disponível no Fechamento de Expedição! Verifique!");
     return problemas;
 }
 
@@ -254,8 +268,10 @@ bool ExecutaRecursoIntegracaoProtheus(Database &db, Prompter &prompter,
             {{nome, FieldType::String}});
         if (r.rowCount() == 0) {
             prompter.message(MessageKind::Information,
-                             QStringLiteral("Recurso (%1) não lozalizado no Console de "
-                                            "Integração. Por favor verifique.").arg(nome),
+                             QCoreApplication::translate("data::GlobalLibrary",
+                                                         "Recurso (%1) não lozalizado no Console "
+                                                         "de Integração. Por favor verifique.")
+                                 .arg(nome),
                              {AnswerOk});
             return false;
         }
@@ -265,9 +281,9 @@ bool ExecutaRecursoIntegracaoProtheus(Database &db, Prompter &prompter,
         const QStringList parts = r.value(0, 0).toString().trimmed().split(u'.');
         bool valid = parts.size() == 2 || parts.size() == 3;
         for (const QString &p : parts)
-            valid = valid && identifier().match(p).hasMatch();
+            valid = valid && isIdentifier(p);
         if (!valid)
-            throw AppError(QStringLiteral("Procedimento de integração inválido: %1")
+            throw AppError(QCoreApplication::translate("data::GlobalLibrary", "Procedimento de integração inválido: %1")
                                .arg(r.value(0, 0).toString()));
         const QString schema = parts[0].toLower();
         const QString routine = parts.size() == 3
@@ -280,7 +296,7 @@ bool ExecutaRecursoIntegracaoProtheus(Database &db, Prompter &prompter,
             " WHERE n.nspname = $1 AND p.proname = $2 AND p.pronargs = $3"),
             {{schema, FieldType::String}, {routine, FieldType::String}, {args, FieldType::Integer}});
         if (found.rowCount() == 0)
-            throw AppError(QStringLiteral("Procedimento de integração %1.%2 não existe.")
+            throw AppError(QCoreApplication::translate("data::GlobalLibrary", "Procedimento de integração %1.%2 não existe.")
                                .arg(schema, routine));
         static const char letters[] = {'I', 'U', 'D'};
         const QString operacaoLetra =

@@ -3,6 +3,8 @@
 #include "db_error.h"
 #include "sql_text.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace data {
@@ -53,7 +55,7 @@ qlonglong Field::asInteger() const
         bool ok = false;
         const qlonglong n = v.toString().trimmed().toLongLong(&ok);
         if (!ok)
-            throw AppError(QStringLiteral("'%1' não é um valor inteiro válido.").arg(v.toString()));
+            throw AppError(QCoreApplication::translate("data::Query", "'%1' não é um valor inteiro válido.").arg(v.toString()));
         return n;
     }
     return v.toLongLong();
@@ -68,7 +70,7 @@ double Field::asFloat() const
         bool ok = false;
         const double d = v.toString().trimmed().replace(u',', u'.').toDouble(&ok);
         if (!ok)
-            throw AppError(QStringLiteral("'%1' não é um valor numérico válido.").arg(v.toString()));
+            throw AppError(QCoreApplication::translate("data::Query", "'%1' não é um valor numérico válido.").arg(v.toString()));
         return d;
     }
     return v.toDouble();
@@ -79,8 +81,9 @@ QDateTime Field::asDateTime() const
     const QVariant v = value();
     if (v.isNull())
         return {};
+    // a date is midnight of its day, as a plain date-time (no zone: every midnight exists)
     if (v.metaType().id() == QMetaType::QDate)
-        return v.toDate().startOfDay();
+        return QDateTime(v.toDate(), QTime(0, 0), Qt::UTC);
     return v.toDateTime();
 }
 
@@ -159,15 +162,13 @@ Param &Query::paramByName(const QString &name)
 {
     if (Param *p = findParam(name))
         return *p;
-    throw DbError(QStringLiteral("Parâmetro '%1' não encontrado.").arg(name), {},
+    throw DbError(QCoreApplication::translate("data::Query", "Parâmetro '%1' não encontrado.").arg(name), {},
                   statementTag(sqlText()));
 }
 
-std::vector<BoundValue> Query::boundValues(const QStringList &names) const
+Statement Query::bound() const
 {
-    std::vector<BoundValue> out;
-    out.reserve(names.size());
-    for (const QString &name : names) {
+    return namedStatementWith(sqlText(), [this](const QString &name) {
         BoundValue b;
         for (const Param &p : m_params) {
             if (p.name.compare(name, Qt::CaseInsensitive) == 0) {
@@ -175,25 +176,22 @@ std::vector<BoundValue> Query::boundValues(const QStringList &names) const
                 b.type = p.dataType;
             }
         }
-        out.push_back(b);
-    }
-    return out;
+        return b;
+    });
 }
 
 void Query::open()
 {
     if (!m_db)
-        throw DbError(QStringLiteral("Consulta sem banco de dados."));
+        throw DbError(QCoreApplication::translate("data::Query", "Consulta sem banco de dados."));
     if (active())
         return;
     syncParams();
-    const PreparedText p = rewriteParams(sqlText());
+    const Statement st = bound();
     emit aboutToReload();
     Result r;
     try {
-        const QString text = QString::fromUtf8(p.text);
-        r = m_readOnly ? m_db->execReadOnly(text, boundValues(p.names))
-                       : m_db->exec(text, boundValues(p.names));
+        r = m_readOnly ? m_db->execReadOnly(st.sql, st.params) : m_db->exec(st.sql, st.params);
     } catch (...) {
         m_rows.clear();
         m_fields.clear();
@@ -250,10 +248,10 @@ void Query::refresh()
 qlonglong Query::execSql()
 {
     if (!m_db)
-        throw DbError(QStringLiteral("Consulta sem banco de dados."));
+        throw DbError(QCoreApplication::translate("data::Query", "Consulta sem banco de dados."));
     syncParams();
-    const PreparedText p = rewriteParams(sqlText());
-    return m_db->exec(QString::fromUtf8(p.text), boundValues(p.names)).rowsAffected();
+    const Statement st = bound();
+    return m_db->exec(st.sql, st.params).rowsAffected();
 }
 
 void Query::setCurrent(int row)
@@ -267,14 +265,14 @@ void Query::setCurrent(int row)
 void Query::requireBrowse(const char *what) const
 {
     if (m_state == State::Edit || m_state == State::Insert)
-        throw AppError(QStringLiteral("Registro em edição: %1 não permitido.")
+        throw AppError(QCoreApplication::translate("data::Query", "Registro em edição: %1 não permitido.")
                            .arg(QString::fromLatin1(what)));
 }
 
 void Query::requireActive() const
 {
     if (!active())
-        throw AppError(QStringLiteral("A consulta não está aberta."));
+        throw AppError(QCoreApplication::translate("data::Query", "A consulta não está aberta."));
 }
 
 void Query::first()
@@ -333,7 +331,7 @@ bool Query::locate(const QString &fieldName, const QVariant &value)
 {
     const int col = findField(fieldName);
     if (col < 0)
-        throw DbError(QStringLiteral("Campo %1 não encontrado.").arg(fieldName));
+        throw DbError(QCoreApplication::translate("data::Query", "Campo %1 não encontrado.").arg(fieldName));
     for (int i = 0; i < m_rows.size(); ++i) {
         const QVariant &v = m_rows[i].values[col];
         bool same = v == value;
@@ -362,7 +360,7 @@ Field Query::fieldByName(const QString &name)
 {
     const int col = findField(name);
     if (col < 0)
-        throw DbError(QStringLiteral("Campo %1 não encontrado.").arg(name), {},
+        throw DbError(QCoreApplication::translate("data::Query", "Campo %1 não encontrado.").arg(name), {},
                       statementTag(sqlText()));
     return Field(this, col);
 }
@@ -403,9 +401,9 @@ bool Query::currentFieldModified(int col) const
 void Query::setCurrentValue(int col, const QVariant &v)
 {
     if (m_state != State::Edit && m_state != State::Insert)
-        throw AppError(QStringLiteral("A consulta não está em edição ou inclusão."));
+        throw AppError(QCoreApplication::translate("data::Query", "A consulta não está em edição ou inclusão."));
     if (col < 0 || col >= m_buffer.size())
-        throw AppError(QStringLiteral("Campo inexistente."));
+        throw AppError(QCoreApplication::translate("data::Query", "Campo inexistente."));
     m_buffer[col] = v;
     if (m_state == State::Edit)
         emit rowDataChanged(m_cur);
@@ -418,7 +416,7 @@ void Query::edit()
     if (m_state == State::Edit || m_state == State::Insert)
         return;
     if (m_cur < 0)
-        throw AppError(QStringLiteral("Não há registro para alterar."));
+        throw AppError(QCoreApplication::translate("data::Query", "Não há registro para alterar."));
     m_buffer = m_rows[m_cur].values;
     m_state = State::Edit;
     emit recordChanged();
@@ -501,7 +499,7 @@ void Query::deleteRecord()
     }
     cancel();
     if (m_cur < 0)
-        throw AppError(QStringLiteral("Não há registro para excluir."));
+        throw AppError(QCoreApplication::translate("data::Query", "Não há registro para excluir."));
     Row row = m_rows[m_cur];
     if (!m_cached) {
         applyRow(row, RowStatus::Deleted);
@@ -531,7 +529,7 @@ bool Query::updatesPending() const
 void Query::applyRow(const Row &row, RowStatus status)
 {
     if (!m_update)
-        throw AppError(QStringLiteral("Esta consulta não permite gravar alterações."));
+        throw AppError(QCoreApplication::translate("data::Query", "Esta consulta não permite gravar alterações."));
     QString text = status == RowStatus::Modified   ? m_update->modifySql
                    : status == RowStatus::Inserted ? m_update->insertSql
                                                    : m_update->deleteSql;
@@ -541,44 +539,64 @@ void Query::applyRow(const Row &row, RowStatus status)
             return; // nothing the user changed
     }
     if (text.trimmed().isEmpty())
-        throw AppError(QStringLiteral("Esta consulta não permite esta alteração."));
-    const PreparedText p = rewriteParams(text);
-    std::vector<BoundValue> values;
-    values.reserve(p.names.size());
-    for (const QString &name : p.names) {
+        throw AppError(QCoreApplication::translate("data::Query", "Esta consulta não permite esta alteração."));
+    // ":FIELD" is the value now, ":OLD_FIELD" the value as read
+    const Statement st = namedStatementWith(text, [&](const QString &name) {
         const bool old = name.startsWith(QLatin1String("OLD_"), Qt::CaseInsensitive);
         const int col = findField(old ? name.mid(4) : name);
         if (col < 0)
-            throw DbError(QStringLiteral("Campo %1 não encontrado.").arg(name), {},
-                          statementTag(text));
-        values.push_back({old ? row.original.value(col) : row.values.value(col), FieldType::Auto});
-    }
-    const Result r = m_db->exec(QString::fromUtf8(p.text), values);
+            throw DbError(QCoreApplication::translate("data::Query", "Campo %1 não encontrado.")
+                              .arg(name),
+                          {}, statementTag(text));
+        return BoundValue{old ? row.original.value(col) : row.values.value(col), FieldType::Auto};
+    });
+    const Result r = m_db->exec(st.sql, st.params);
     if (r.rowsAffected() != 1)
-        throw DbError(QStringLiteral("O registro foi alterado ou excluído por outra estação. "
-                                     "Atualize os dados e tente novamente."),
-                      QStringLiteral("40001"), statementTag(text));
+        throw DbError(QCoreApplication::translate(
+                          "data::Query", "O registro foi alterado ou excluído por outra estação. "
+                                         "Atualize os dados e tente novamente."),
+                      QLatin1String(sqlstate::ChangedByAnotherStation), statementTag(text));
 }
 
 QString Query::changedFieldsUpdate(const Row &row) const
 {
+    // the names are written into the statement: they must be names, never SQL
+    auto nome = [](const QString &n, bool qualified) {
+        if (!(qualified ? isQualifiedIdentifier(n) : isIdentifier(n)))
+            throw AppError(QCoreApplication::translate("data::Query",
+                                                       "Nome de tabela ou campo inválido: %1")
+                               .arg(n));
+        return n;
+    };
+    const QString table = nome(m_update->table, true);
     QStringList sets;
+    QStringList checks;
     for (const QString &name : m_update->writableFields) {
+        nome(name, false);
         const int col = findField(name);
         if (col < 0)
-            throw DbError(QStringLiteral("Campo %1 não encontrado.").arg(name));
+            throw DbError(QCoreApplication::translate("data::Query", "Campo %1 não encontrado.")
+                              .arg(name));
         const QVariant &now = row.values.value(col);
         const QVariant &was = row.original.value(col);
-        if (now.isNull() != was.isNull() || now.toString() != was.toString())
+        if (now.isNull() != was.isNull() || now.toString() != was.toString()) {
             sets.append(QStringLiteral("%1 = :%1").arg(name));
+            // the column must still hold what this station read: another station's value
+            // is never overwritten silently
+            checks.append(QStringLiteral("%1 IS NOT DISTINCT FROM :OLD_%1").arg(name));
+        }
     }
     if (sets.isEmpty())
         return {};
     QStringList keys;
     for (const QString &k : m_update->keyFields)
-        keys.append(QStringLiteral("%1 = :OLD_%1").arg(k));
+        keys.append(QStringLiteral("%1 = :OLD_%1").arg(nome(k, false)));
+    if (keys.isEmpty())
+        throw AppError(QCoreApplication::translate("data::Query",
+                                                   "A tabela %1 não tem chave para gravar.")
+                           .arg(table));
     return QStringLiteral("UPDATE %1 SET %2 WHERE %3")
-        .arg(m_update->table, sets.join(QStringLiteral(", ")), keys.join(QStringLiteral(" AND ")));
+        .arg(table, sets.join(QStringLiteral(", ")), (keys + checks).join(QStringLiteral(" AND ")));
 }
 
 void Query::applyUpdates()
@@ -617,6 +635,8 @@ void Query::cancelUpdates()
         }
     }
     for (Row &r : m_deleted) {
+        // a row changed and then deleted comes back as it was read
+        r.values = r.original;
         r.status = RowStatus::Unmodified;
         m_rows.append(r);
     }
@@ -647,10 +667,9 @@ Statement Query::preparedStatement()
 {
     // a read-only query holds text a person typed: it opens alone, under its own guard
     if (m_readOnly)
-        throw AppError(QStringLiteral("Uma consulta somente leitura não pode ser enviada em lote."));
+        throw AppError(QCoreApplication::translate("data::Query", "Uma consulta somente leitura não pode ser enviada em lote."));
     syncParams();
-    const PreparedText p = rewriteParams(sqlText());
-    return Statement{QString::fromUtf8(p.text), boundValues(p.names)};
+    return bound();
 }
 
 void Query::openWith(Result r)

@@ -58,8 +58,11 @@ struct UpdateSql
     QString insertSql;
     QString deleteSql;
     // Without a modify statement but with a table, a changed row is written as
-    // "UPDATE table SET <only the fields the user changed> WHERE <keys> = <keys as read>",
-    // so columns that another station changed meanwhile are left as that station wrote them.
+    // "UPDATE table SET <only the fields the user changed> WHERE <keys> = <keys as read>
+    //  AND <each changed field> IS NOT DISTINCT FROM <its value as read>": columns another
+    // station changed meanwhile are left as that station wrote them, and a field both
+    // stations changed is refused as "changed by another station". The table, key and
+    // field names must be plain identifiers (the table optionally schema-qualified).
     QString table;
     QStringList keyFields;
     QStringList writableFields;
@@ -176,7 +179,8 @@ private:
         RowStatus status = RowStatus::Unmodified;
     };
     void syncParams();
-    std::vector<BoundValue> boundValues(const QStringList &names) const;
+    // The statement's text with its parameters bound from the query's values.
+    Statement bound() const;
     void requireBrowse(const char *what) const;
     void requireActive() const;
     void applyRow(const Row &row, RowStatus status);

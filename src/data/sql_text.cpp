@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace data {
 
 namespace {
@@ -20,9 +22,14 @@ PreparedText rewriteParams(const QString &sql)
         text += QStringView(sql).mid(i, end - i);
         i = end;
     };
+    int brackets = 0; // inside an array subscript a colon separates the bounds of a slice
     while (i < n) {
         const QChar c = sql[i];
-        if (c == u'\'' || c == u'"') {
+        if (c == u'[' || c == u']') {
+            brackets = std::max(0, brackets + (c == u'[' ? 1 : -1));
+            text += c;
+            ++i;
+        } else if (c == u'\'' || c == u'"') {
             // literal or quoted identifier; a doubled quote stays inside
             qsizetype j = i + 1;
             while (j < n) {
@@ -61,9 +68,12 @@ PreparedText rewriteParams(const QString &sql)
             qsizetype end = sql.indexOf(delim, close + 1);
             copyUntil(end < 0 ? n : end + delim.size());
         } else if (c == u':') {
+            // a colon right after a word or a number ("a[1:2]", "10:15") is never a parameter
+            const bool afterWord = i > 0 && isIdentChar(sql[i - 1]);
             if (i + 1 < n && (sql[i + 1] == u':' || sql[i + 1] == u'=')) {
                 copyUntil(i + 2);
-            } else if (i + 1 < n && (isIdentStart(sql[i + 1]) || sql[i + 1].isDigit())) {
+            } else if (brackets == 0 && !afterWord && i + 1 < n &&
+                       (isIdentStart(sql[i + 1]) || sql[i + 1].isDigit())) {
                 qsizetype j = i + 1;
                 while (j < n && isIdentChar(sql[j]) && sql[j] != u'$')
                     ++j;
@@ -92,6 +102,23 @@ PreparedText rewriteParams(const QString &sql)
     }
     out.text = text.toUtf8();
     return out;
+}
+
+bool isIdentifier(const QString &name)
+{
+    static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_$]*$"));
+    return re.match(name).hasMatch();
+}
+
+bool isQualifiedIdentifier(const QString &name)
+{
+    const QStringList parts = name.split(u'.');
+    if (parts.size() > 2)
+        return false;
+    for (const QString &p : parts)
+        if (!isIdentifier(p))
+            return false;
+    return true;
 }
 
 QString statementTag(const QString &sql)

@@ -13,8 +13,15 @@ struct PreparedText
 };
 
 // Rewrites ":name" to "$n", leaving string literals, quoted identifiers, comments, "::"
-// casts and ":=" alone. The same name used twice binds the same placeholder.
+// casts, ":=" and the colons of array slices ("a[1:2]", or any colon right after a word or
+// a number) alone. The same name used twice binds the same placeholder.
 PreparedText rewriteParams(const QString &sql);
+
+// A plain SQL identifier (letters, digits, "_" and "$", not starting with a digit), and one
+// optionally qualified by its schema ("quarn_ven.romaneio"): names that are written into a
+// statement's text must be one of these, never a piece of SQL.
+bool isIdentifier(const QString &name);
+bool isQualifiedIdentifier(const QString &name);
 
 // The tag comment written right after the first keyword of a statement ("/*PRG #7842*/"),
 // or an empty text.

@@ -196,6 +196,54 @@ TEST_F(RomaneioPostTest, savingWritesOnlyWhatChanged)
               QStringLiteral("L2|9"));
 }
 
+TEST_F(RomaneioPostTest, aSealAnotherStationSavedIsNeverOverwritten)
+{
+    struct Case
+    {
+        const char *nome;
+        std::function<void(data::Query &)> acao;
+    };
+    const Case cases[] = {
+        {"saving a new seal", [](data::Query &q) {
+             q.edit();
+             q.fieldByName(QStringLiteral("NUMERO_LACRE")).setValue(QStringLiteral("L2"));
+             q.post();
+         }},
+        {"deleting the list row", [](data::Query &q) { q.deleteRecord(); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.nome);
+        auto &q = janela->Q_Romaneio;
+        q.cancelUpdates();
+        ASSERT_TRUE(seleciona(501));
+        c.acao(q);
+        fresh->admin("update quarn_ven.romaneio set numero_lacre = 'L9' where sequencial_romaneio = 501");
+        try {
+            data::Transaction t(*db);
+            q.applyUpdates();
+            t.commit();
+            ADD_FAILURE() << "the other station's seal was overwritten";
+        } catch (const data::DbError &e) {
+            EXPECT_EQ(e.sqlState(), QLatin1String(data::sqlstate::ChangedByAnotherStation));
+        }
+        EXPECT_EQ(fresh->adminValue(QStringLiteral(
+                      "select numero_lacre from quarn_ven.romaneio where sequencial_romaneio = 501")),
+                  QStringLiteral("L9"));
+        fresh->admin("update quarn_ven.romaneio set numero_lacre = 'L1' where sequencial_romaneio = 501");
+    }
+    // with nobody else writing, deleting the list row leaves the romaneio as it is
+    auto &q = janela->Q_Romaneio;
+    q.cancelUpdates();
+    ASSERT_TRUE(seleciona(501));
+    q.deleteRecord();
+    data::Transaction t(*db);
+    q.applyUpdates();
+    t.commit();
+    EXPECT_EQ(fresh->adminValue(QStringLiteral(
+                  "select numero_lacre from quarn_ven.romaneio where sequencial_romaneio = 501")),
+              QStringLiteral("L1"));
+}
+
 TEST_F(RomaneioPostTest, postingTheConsolesRowRunsTheChecks)
 {
     auto &q = janela->Q_Romaneio;

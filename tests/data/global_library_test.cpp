@@ -208,3 +208,49 @@ TEST(TextRoutines, retornaNomeEstacaoFallsBackToTheComputerName)
     qunsetenv("ClientName");
     EXPECT_EQ(RetornaNomeEstacao(), computador);
 }
+
+TEST_F(GlobalLibraryTest, onlyAMissingSequenceIsReportedAsMissing)
+{
+    fresh->admin("create sequence quarn.sq_restrita; revoke all on quarn.sq_restrita from public");
+    struct Case
+    {
+        const char *nome;
+        const char *estado; // nullptr: the "does not exist" message
+    };
+    const Case cases[] = {{"quarn.sq_nada", nullptr},
+                          {"quarn.sq_restrita", "42501"},       // no right to it
+                          {"quarn_fis.empresa", "42809"}};      // a table, not a sequence
+    for (const Case &c : cases) {
+        try {
+            ProximoSequencial(*db, QString::fromLatin1(c.nome));
+            ADD_FAILURE() << c.nome << ": no error";
+        } catch (const AppError &e) {
+            EXPECT_EQ(c.estado, nullptr) << c.nome;
+            EXPECT_EQ(e.message(), QStringLiteral("Sequence %1 não existe!").arg(QLatin1String(c.nome)));
+        } catch (const DbError &e) {
+            ASSERT_NE(c.estado, nullptr) << c.nome << ": " << e.message().toStdString();
+            EXPECT_EQ(e.sqlState(), QLatin1String(c.estado)) << c.nome;
+        }
+    }
+}
+
+TEST_F(GlobalLibraryTest, retornaValorCampoTakesOnlyNamesForTableAndColumns)
+{
+    struct Case
+    {
+        const char *tabela, *campo, *chave;
+    };
+    const Case cases[] = {{"quarn_fis.empresa; delete from quarn_fis.empresa", "razao_social", "codigo_empresa"},
+                          {"quarn_fis.empresa", "(select string_agg(rolname, ',') from pg_roles)", "codigo_empresa"},
+                          {"quarn_fis.empresa", "razao_social", "codigo_empresa = 1 or 1"}};
+    for (const Case &c : cases)
+        EXPECT_THROW(RetornaValorCampo(*db, QString::fromUtf8(c.tabela), QString::fromUtf8(c.campo),
+                                       QString::fromUtf8(c.chave), QStringLiteral("1")),
+                     AppError)
+            << c.tabela << " " << c.campo << " " << c.chave;
+    EXPECT_EQ(RetornaValorCampo(*db, QStringLiteral("quarn_fis.empresa"), QStringLiteral("RAZAO_SOCIAL"),
+                                QStringLiteral("codigo_empresa"), QStringLiteral("1"))
+                  .toString(),
+              QStringLiteral("Frigorífico Demonstração Ltda"));
+    EXPECT_EQ(fresh->adminValue(QStringLiteral("select count(*) from quarn_fis.empresa")), QStringLiteral("2"));
+}

@@ -176,3 +176,89 @@ TEST_F(QueryTest, writesOnlyTheFieldsTheUserChanged)
     q.post();
     EXPECT_THROW(q.applyUpdates(), DbError); // the row is gone: said, not silently skipped
 }
+
+TEST_F(QueryTest, aFieldBothStationsChangedIsRefusedNotOverwritten)
+{
+    UpdateSql byTable;
+    byTable.table = QStringLiteral("quarn.caixa");
+    byTable.keyFields = {QStringLiteral("id")};
+    byTable.writableFields = {QStringLiteral("peso"), QStringLiteral("obs")};
+    struct Case
+    {
+        int id;
+        const char *outraEstacao; // what another station saves meanwhile
+        const char *esperado;     // what the row holds afterwards
+    };
+    const Case cases[] = {
+        {1, "obs = 'lacre da outra'", "10.500|lacre da outra"},
+        {3, "obs = 'lacre da outra'", "30.000|lacre da outra"}, // it was empty when read
+        {2, "obs = null", "20.000|"},                           // and emptied meanwhile
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.id);
+        Query q(*db);
+        q.setSql(QStringLiteral("select id, peso, obs from quarn.caixa where id = %1").arg(c.id));
+        q.setCachedUpdates(true);
+        q.setUpdateObject(&byTable);
+        q.open();
+        q.edit();
+        q.fieldByName(QStringLiteral("obs")).setValue(QStringLiteral("meu lacre"));
+        q.post();
+        fresh->admin(QStringLiteral("update quarn.caixa set %1 where id = %2").arg(QLatin1String(c.outraEstacao)).arg(c.id));
+        try {
+            q.applyUpdates();
+            ADD_FAILURE() << "overwritten";
+        } catch (const DbError &e) {
+            EXPECT_EQ(e.sqlState(), QLatin1String(sqlstate::ChangedByAnotherStation));
+        }
+        EXPECT_EQ(fresh->adminValue(QStringLiteral("select peso || '|' || coalesce(obs, '') from quarn.caixa "
+                                                   "where id = %1").arg(c.id)),
+                  QString::fromUtf8(c.esperado));
+    }
+}
+
+TEST_F(QueryTest, namesWrittenIntoTheChangedFieldsUpdateMustBeNames)
+{
+    struct Case
+    {
+        const char *table, *key, *field;
+    };
+    const Case cases[] = {{"quarn.caixa; delete from quarn.caixa", "id", "obs"},
+                          {"quarn.caixa", "id = id or true --", "obs"},
+                          {"quarn.caixa", "id", "obs = 'x', peso"}};
+    for (const Case &c : cases) {
+        UpdateSql u;
+        u.table = QString::fromUtf8(c.table);
+        u.keyFields = {QString::fromUtf8(c.key)};
+        u.writableFields = {QString::fromUtf8(c.field), QStringLiteral("obs")};
+        Query q(*db);
+        q.setSql(QStringLiteral("select id, peso, obs as \"obs = 'x', peso\", obs from quarn.caixa where id = 1"));
+        q.setCachedUpdates(true);
+        q.setUpdateObject(&u);
+        q.open();
+        q.edit();
+        q.fieldByName(QStringLiteral("obs")).setValue(QStringLiteral("z"));
+        q.post();
+        EXPECT_THROW(q.applyUpdates(), AppError) << c.table << " " << c.key << " " << c.field;
+    }
+    EXPECT_EQ(fresh->adminValue(QStringLiteral("select count(*) || '|' || string_agg(coalesce(obs, ''), ',' order by id) "
+                                               "from quarn.caixa")),
+              QStringLiteral("3|a,b,"));
+}
+
+TEST_F(QueryTest, cancellingBringsADeletedRowBackAsItWasRead)
+{
+    Query q(*db);
+    q.setSql(QStringLiteral("select id, peso, obs from quarn.caixa where id = 1"));
+    q.setCachedUpdates(true);
+    q.setUpdateObject(&upd);
+    q.open();
+    q.edit();
+    q.fieldByName(QStringLiteral("obs")).setValue(QStringLiteral("digitado"));
+    q.post();
+    q.deleteRecord();
+    q.cancelUpdates();
+    ASSERT_EQ(q.recordCount(), 1);
+    EXPECT_EQ(q.fieldByName(QStringLiteral("obs")).asString(), QStringLiteral("a"));
+    EXPECT_FALSE(q.updatesPending());
+}

@@ -1,4 +1,5 @@
 #include "datamodule.h"
+#include "db_error.h"
 #include "global_library.h"
 #include "test_db.h"
 
@@ -114,4 +115,80 @@ TEST_F(SessionTest, sessionPrivateTablesShowEachConnectionOnlyItsOwnRows)
     dm2.Database1.detach();
     PQfinish(conn2);
     dm->Database1.detach();
+}
+
+TEST_F(SessionTest, aLostConnectionIsSaidOnceAndReconnectingRestoresTheSession)
+{
+    fresh->admin("create table quarn.lacre (id integer primary key, numero text); "
+                 "grant all on quarn.lacre to quarn_user");
+    // the host's session: company 7 and the user's rights
+    PGresult *r = PQexec(conn, "CALL quarn.pkg_quarn__set_restricoes(1, 0, 1)");
+    ASSERT_EQ(PQresultStatus(r), PGRES_COMMAND_OK);
+    PQclear(r);
+    Database &db = dm->Database1;
+    db.setParams({QStringLiteral("DEFAULT COMPANY=7")});
+    db.setLockTimeoutMs(2000);
+    db.attach(conn);
+    dm->SetEmpresa(3); // the company in use is the one to come back
+
+    // the ways a statement can meet the lost connection
+    struct Case
+    {
+        const char *nome;
+        std::function<void()> trabalho;
+    };
+    const Case cases[] = {
+        {"a statement on its own", [&] { db.exec(QStringLiteral("insert into quarn.lacre values (1, 'a')")); }},
+        {"a transaction half done",
+         [&] {
+             db.startTransaction();
+             db.exec(QStringLiteral("insert into quarn.lacre values (2, 'b')"));
+             // the server goes away between two statements of the transaction
+             FreshDatabase::adminServer(QStringLiteral("select pg_terminate_backend(%1)").arg(PQbackendPID(conn)));
+             db.exec(QStringLiteral("insert into quarn.lacre values (3, 'c')"));
+         }},
+        {"a read-only statement", [&] { db.execReadOnly(QStringLiteral("select * from quarn.lacre")); }},
+        {"a batch", [&] { db.execBatch({{QStringLiteral("select 1"), {}}, {QStringLiteral("select 2"), {}}}); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.nome);
+        FreshDatabase::adminServer(QStringLiteral("select pg_terminate_backend(%1)").arg(PQbackendPID(conn)));
+        try {
+            c.trabalho();
+            ADD_FAILURE() << "no error";
+        } catch (const DbError &e) {
+            EXPECT_TRUE(e.connectionLost()) << e.sqlState().toStdString() << " " << e.message().toStdString();
+            EXPECT_TRUE(e.message().startsWith(QStringLiteral("A conexão com o banco de dados foi perdida")));
+        }
+        EXPECT_TRUE(db.connectionLost());
+        // nothing reports success for the transaction that was going on
+        if (db.inTransaction())
+            EXPECT_THROW(db.commit(), DbError);
+
+        db.reconnect();
+        EXPECT_FALSE(db.connectionLost());
+        EXPECT_FALSE(db.inTransaction());
+        EXPECT_EQ(PQpipelineStatus(conn), PQ_PIPELINE_OFF);
+        const Result s = db.exec(QStringLiteral(
+            "select current_user, quarn.pkg_quarn__get_empresa(), quarn.pkg_quarn__get_no_insert(), "
+            "quarn.pkg_quarn__get_no_update(), quarn.pkg_quarn__get_no_delete(), "
+            "current_setting('lock_timeout'), current_setting('DateStyle'), "
+            "current_setting('client_encoding')"));
+        EXPECT_EQ(s.value(0, 0).toString(), QStringLiteral("quarn_user"));
+        EXPECT_EQ(s.value(0, 1).toInt(), 3);
+        EXPECT_EQ(s.value(0, 2).toInt(), 1);
+        EXPECT_EQ(s.value(0, 3).toInt(), 0);
+        EXPECT_EQ(s.value(0, 4).toInt(), 1);
+        EXPECT_EQ(s.value(0, 5).toString(), QStringLiteral("2s"));
+        EXPECT_EQ(s.value(0, 6).toString(), QStringLiteral("ISO, DMY"));
+        EXPECT_EQ(s.value(0, 7).toString(), QStringLiteral("UTF8"));
+        // the work goes on, in a transaction as well
+        Transaction t(db);
+        db.exec(QStringLiteral("insert into quarn.lacre values (10, 'depois') on conflict (id) do nothing"));
+        t.commit();
+    }
+    // nothing half-written: the transaction cut by the loss left none of its rows
+    EXPECT_EQ(fresh->adminValue(QStringLiteral("select string_agg(id::text, ',' order by id) from quarn.lacre")),
+              QStringLiteral("10"));
+    db.detach();
 }

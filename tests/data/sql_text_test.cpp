@@ -42,7 +42,31 @@ INSTANTIATE_TEST_SUITE_P(
         RewriteCase{"do $$ begin x := :no; end $$ ; select :p", "do $$ begin x := :no; end $$ ; select $1",
                     {"p"}},
         RewriteCase{"select :OLD_PESO, :1", "select $1, $2", {"OLD_PESO", "1"}},
-        RewriteCase{"select ts at time zone 'utc', 10:1", "select ts at time zone 'utc', 10$1", {"1"}}));
+        // array slices and times are not parameters; a parameter may still be a subscript's neighbour
+        RewriteCase{"select a[1:2], b[lo:hi], c[:n], d[ :n ], 10:15 from t where e = :e",
+                    "select a[1:2], b[lo:hi], c[:n], d[ :n ], 10:15 from t where e = $1", {"e"}},
+        RewriteCase{"select x[1:2] from t where y =:p and z = (:q) and w in (:a,:b)",
+                    "select x[1:2] from t where y =$1 and z = ($2) and w in ($3,$4)",
+                    {"p", "q", "a", "b"}}));
+
+TEST(Identifiers, onlyPlainNamesAndSchemaQualifiedTables)
+{
+    struct Case
+    {
+        const char *name;
+        bool plain, qualified;
+    };
+    const Case cases[] = {{"numero_lacre", true, true},  {"QUARN_VEN.ROMANEIO", false, true},
+                          {"_x$1", true, true},          {"1abc", false, false},
+                          {"a.b.c", false, false},       {"a b", false, false},
+                          {"id = 1 or 1", false, false}, {"\"Id\"", false, false},
+                          {"x;drop", false, false},      {"", false, false},
+                          {"a.", false, false}};
+    for (const auto &c : cases) {
+        EXPECT_EQ(data::isIdentifier(QString::fromUtf8(c.name)), c.plain) << c.name;
+        EXPECT_EQ(data::isQualifiedIdentifier(QString::fromUtf8(c.name)), c.qualified) << c.name;
+    }
+}
 
 TEST(StatementTag, isTheCommentAfterTheFirstKeyword)
 {

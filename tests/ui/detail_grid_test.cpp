@@ -179,6 +179,52 @@ TEST_F(DetailGridTest, aFailingSaveRollsBackAndKeepsWhatTheUserTyped)
     }
 }
 
+TEST_F(DetailGridTest, aFailedSaveInsideTheCallersTransactionUndoesOnlyItself)
+{
+    ScriptedPrompter prompter;
+    ModalScript modal;
+    Editor<ui::TF_DetailGrid2> editor(*db);
+    editor.vincula(*lista);
+    bool falha = true;
+    editor.OnCommit = [&](bool) {
+        if (falha)
+            throw AppError(QStringLiteral("Erro ao comunicar com o WebHooks"));
+    };
+    // the caller has work of its own in an open transaction
+    db->startTransaction();
+    db->exec(QStringLiteral("insert into quarn.motivo values (50, 'Do chamador', null)"));
+    modal.scripts.push_back([&](QDialog &) {
+        type(QStringLiteral("Quebra"));
+        editor.B_Grava->click(); // the row is written, then the hook fails
+        EXPECT_EQ(prompter.asked.size(), 1);
+        EXPECT_TRUE(db->inTransaction()); // the caller's transaction goes on
+        EXPECT_EQ(db->exec(QStringLiteral("select string_agg(id::text, ',' order by id) from quarn.motivo"))
+                      .value(0, 0)
+                      .toString(),
+                  QStringLiteral("1,2,50"));
+        prompter.answers.push_back(AnswerNo);
+        editor.close();
+    });
+    editor.NovoRegistro(*lista);
+    db->commit(); // commits the caller's work, and only it
+    EXPECT_EQ(descricaoNoBanco(50), QStringLiteral("Do chamador"));
+    EXPECT_EQ(descricaoNoBanco(100), QString());
+    EXPECT_EQ(linhasNoBanco(), 3);
+
+    // joined and successful: written when the caller commits
+    falha = false;
+    db->startTransaction();
+    modal.scripts.push_back([&](QDialog &) {
+        type(QStringLiteral("Chuva forte"));
+        editor.B_Grava->click();
+    });
+    editor.NovoRegistro(*lista);
+    EXPECT_TRUE(db->inTransaction());
+    EXPECT_EQ(linhasNoBanco(), 3);
+    db->commit();
+    EXPECT_EQ(linhasNoBanco(), 4);
+}
+
 TEST_F(DetailGridTest, anotherStationsChangeIsNeverOverwritten)
 {
     ScriptedPrompter prompter;

@@ -8,6 +8,11 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <libpq-fe.h>
+
+#include <functional>
 
 using namespace data;
 using testing_support::DbTest;
@@ -109,4 +114,45 @@ TEST_F(ErrorDialogTest, guardShowsErrorsThroughTheInstalledHandlerAndPassesAbort
     ui::guard([] { throw AppError(QStringLiteral("Falha na leitura")); });
     EXPECT_EQ(prompter.asked, QStringList{QStringLiteral("Falha na leitura")});
     ui::setExceptionHandler({});
+}
+
+TEST_F(ErrorDialogTest, aLostConnectionIsSaidPlainlyAndTheDialogReconnects)
+{
+    ui::TF_Erro erro(*db);
+    ui::setExceptionHandler([&](const std::exception &e) { erro.Translate(exceptionText(e)); });
+    bool ofereceu = false;
+    QString mostrado;
+    // the person presses "Reconectar"
+    static std::function<void(QDialog &)> pessoa;
+    pessoa = [&](QDialog &d) {
+        auto *botao = d.findChild<QPushButton *>(QStringLiteral("B_Reconectar"));
+        ASSERT_NE(botao, nullptr);
+        ofereceu = !botao->isHidden();
+        mostrado = erro.textoExibido();
+        if (ofereceu)
+            botao->click();
+    };
+    ui::setModalHook([](QDialog &d) -> int {
+        g_shown.append(d.objectName());
+        pessoa(d);
+        return d.result();
+    });
+
+    testing_support::FreshDatabase::adminServer(
+        QStringLiteral("select pg_terminate_backend(%1)").arg(PQbackendPID(conn)));
+    ui::guard([&] { db->exec(QStringLiteral("select 1")); }); // a click that meets the loss
+    EXPECT_EQ(g_shown, QStringList{QStringLiteral("F_Erro")}); // one message, no second box
+    EXPECT_TRUE(ofereceu);
+    EXPECT_TRUE(mostrado.startsWith(QStringLiteral("A conexão com o banco de dados foi perdida"))) << mostrado.toStdString();
+    EXPECT_EQ(erro.result(), QDialog::Accepted);
+    EXPECT_FALSE(db->connectionLost());
+    EXPECT_EQ(db->exec(QStringLiteral("select 42")).value(0, 0).toInt(), 42); // work goes on
+
+    // an ordinary error does not offer to reconnect
+    g_shown.clear();
+    ofereceu = true;
+    ui::guard([] { throw AppError(QStringLiteral("Peso acima do limite")); });
+    EXPECT_FALSE(ofereceu);
+    ui::setExceptionHandler({});
+    pessoa = nullptr;
 }

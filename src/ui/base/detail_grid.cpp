@@ -27,16 +27,6 @@ namespace ui {
 namespace {
 Q_LOGGING_CATEGORY(lcEditor, "expedicao.editor")
 
-// Ends a failed save or delete: the whole transaction goes, so nothing is half-recorded.
-void desfaz(data::Database &db)
-{
-    try {
-        db.rollback();
-    } catch (const std::exception &e) {
-        qCWarning(lcEditor) << "rollback after a failed save failed:" << e.what();
-    }
-}
-
 // The user lacks the right: the message, then the action ends.
 [[noreturn]] void semPermissao(const QString &texto)
 {
@@ -187,20 +177,17 @@ void DetailGridBase::Grava()
         ExecutaOnExit();
     data::Query &t = tabela();
     data::Database &db = t.database() ? *t.database() : m_db;
-    // a transaction of the caller's is joined and left for the caller to end
-    const bool dono = !db.inTransaction();
-    if (dono)
-        db.startTransaction();
     try {
+        // a transaction of the caller's is joined under a savepoint of the save's own: a
+        // failed save undoes only itself, and the caller's transaction is the caller's to end
+        data::Transaction gravacao(db);
         if (emEdicao(&t))
             t.post();
         t.applyUpdates();
         if (OnCommit)
             OnCommit(false);
-        if (dono)
-            db.commit();
+        gravacao.commit();
     } catch (...) {
-        desfaz(db);
         try {
             Altera(); // back into edit with what the user typed, to be corrected
         } catch (const std::exception &e) {
@@ -215,18 +202,14 @@ void DetailGridBase::excluiConfirmado(data::Query &MTable)
 {
     MainTable = &MTable;
     data::Database &db = MTable.database() ? *MTable.database() : m_db;
-    const bool dono = !db.inTransaction();
-    if (dono)
-        db.startTransaction();
     try {
+        data::Transaction exclusao(db);
         MTable.deleteRecord();
         MTable.applyUpdates();
         if (OnCommit)
             OnCommit(true);
-        if (dono)
-            db.commit();
+        exclusao.commit();
     } catch (...) {
-        desfaz(db);
         try {
             Cancela();
         } catch (const std::exception &e) {

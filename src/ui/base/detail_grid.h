@@ -26,7 +26,8 @@ struct EstadoSalvo
 
 // The record editor: opened by a list window on the list's own query to insert, alter,
 // delete or consult one record. Changes wait in the query's cache and are written in one
-// transaction when saved; a failed save is rolled back and the record stays in edit with
+// transaction when saved (under a savepoint of their own when the caller has a transaction
+// open); a failed save is rolled back, only itself, and the record stays in edit with
 // what the user typed. The user's rights decide what the editor allows.
 //
 // The two generations of editors differ in details (see TF_DetailGrid2, TF_DetailGrid5).

@@ -1,6 +1,7 @@
 #include "error_dialog.h"
 
 #include "database.h"
+#include "db_error.h"
 #include "global_library.h"
 #include "grid_model.h"
 #include "guard.h"
@@ -62,6 +63,12 @@ TF_Erro::TF_Erro(data::Database &db, QWidget *parent) : QDialog(parent), m_db(db
     SpeedButton1->setCursor(Qt::PointingHandCursor);
     connect(SpeedButton1, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
 
+    B_Reconectar = new QPushButton(tr("&Reconectar"), this);
+    B_Reconectar->setObjectName(QStringLiteral("B_Reconectar"));
+    B_Reconectar->setCursor(Qt::PointingHandCursor);
+    B_Reconectar->hide();
+    connect(B_Reconectar, &QPushButton::clicked, this, [this] { B_ReconectarClick(); });
+
     auto *text = new QVBoxLayout;
     text->addWidget(titulo);
     text->addWidget(Memo1, 1);
@@ -70,6 +77,7 @@ TF_Erro::TF_Erro(data::Database &db, QWidget *parent) : QDialog(parent), m_db(db
     top->addLayout(text, 1);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
+    buttons->addWidget(B_Reconectar);
     buttons->addWidget(SpeedButton1);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 16, 16, 12);
@@ -95,6 +103,15 @@ void TF_Erro::Translate(const QString &m)
         return;
     }
     sMensagemTecnica = m;
+    if (m_db.connectionLost()) {
+        // the server is gone: no text can be asked of it, and the way on is to reconnect
+        Memo1->setPlainText(m);
+        B_Reconectar->show();
+        B_Reconectar->setEnabled(true);
+        runModal(*this);
+        B_Reconectar->hide();
+        return;
+    }
     const data::Result r = m_db.exec(
         QStringLiteral("SELECT quarn.pkg_erro__mensagem_erro($1) AS mensagem"),
         {{m, data::FieldType::String}});
@@ -120,6 +137,18 @@ void TF_Erro::processarContabilizacao()
         throw;
     }
     cleanup();
+}
+
+void TF_Erro::B_ReconectarClick()
+{
+    try {
+        m_db.reconnect();
+    } catch (const std::exception &e) {
+        // still no server: say why, and let the person try again or close
+        Memo1->setPlainText(data::exceptionText(e));
+        return;
+    }
+    accept();
 }
 
 QString TF_Erro::informacoesTecnicas() const

@@ -15,7 +15,9 @@ namespace ui {
 
 // The module's error display. It never shows the raw message: it asks the database for
 // the user-facing text and keeps the raw one as technical information to copy. Errors of
-// the online accounting open the list of accounting inconsistencies instead.
+// the online accounting open the list of accounting inconsistencies instead. When the
+// connection to the server is lost, it says so and offers to reconnect ("Reconectar"),
+// which opens the same connection again and restores the module's session.
 class TF_Erro : public QDialog
 {
     Q_OBJECT
@@ -31,9 +33,12 @@ public:
     QString informacoesTecnicas() const;
     void Copiarinformaestcnicas1Click();
     void SpeedButton1Click() { accept(); }
+    // Reconnects; on success the dialog closes, otherwise it shows why and stays.
+    void B_ReconectarClick();
 
     QPlainTextEdit *Memo1 = nullptr;
     QPushButton *SpeedButton1 = nullptr;
+    QPushButton *B_Reconectar = nullptr;
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
