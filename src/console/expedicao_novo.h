@@ -20,8 +20,10 @@ class QLabel;
 
 namespace data {
 class Database;
-class GridModel;
 } // namespace data
+namespace ui {
+class GridModel;
+}
 
 namespace console {
 
@@ -86,7 +88,7 @@ public:
     QToolButton *B_LiberarCarga = nullptr;
     QAction *acaoLiberarCarga = nullptr;
     QAction *separadorLiberarCarga = nullptr;
-    data::GridModel *modelo() const { return m_modelo; }
+    ui::GridModel *modelo() const { return m_modelo; }
 
 private:
     void montarTela();
@@ -98,7 +100,7 @@ private:
     void verificarPesagem(qlonglong romaneio);
 
     data::Database &m_db;
-    data::GridModel *m_modelo = nullptr;
+    ui::GridModel *m_modelo = nullptr;
     QLabel *m_resumo = nullptr;
     bool m_mostrado = false;
 };

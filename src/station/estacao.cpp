@@ -4,7 +4,7 @@
 #include "db_error.h"
 #include "estacao_sql.h"
 #include "global_library.h"
-#include "grid_model.h"
+#include "formato.h"
 #include "sql_text.h"
 
 #include <QCoreApplication>
@@ -657,11 +657,11 @@ QString Estacao::textoItem(int row, const QString &campo) const
                                      QStringLiteral("PESADO"), QStringLiteral("RESTANTE")};
     if (porTipo.contains(campo.toUpper())) {
         const bool pesoLinha = valor(Q_Itens, row, "TIPO_UNIDADE").toString() == QLatin1String("Peso");
-        return data::GridModel::format(v, pesoLinha ? kPeso : QStringLiteral(",0.00"));
+        return data::formatar(v, pesoLinha ? kPeso : QStringLiteral(",0.00"));
     }
     if (campo.compare(QLatin1String("PESO_TOTAL"), Qt::CaseInsensitive) == 0)
-        return data::GridModel::format(v, kPeso);
-    return data::GridModel::format(v, {});
+        return data::formatar(v, kPeso);
+    return data::formatar(v, {});
 }
 
 // ---- totals -----------------------------------------------------------------------------
@@ -673,7 +673,7 @@ Totais Estacao::totais()
         QVariant v = (q.active() && !q.isEmpty()) ? valor(q, 0, campo) : QVariant();
         if (v.isNull())
             v = 0.0;
-        return data::GridModel::format(QVariant(v.toDouble()), formato);
+        return data::formatar(QVariant(v.toDouble()), formato);
     };
     t.pedidoUnidade = fmt(Q_Itens, "QUANTIDADE_GERAL_UNIDADE", kContagem);
     t.pedidoPeso = fmt(Q_Itens, "QUANTIDADE_GERAL_PESO", kPeso);

@@ -389,13 +389,13 @@ void TF_ExpedicaoNovoDetalhe::SpeedButton1Click()
     int r = 1;
     for (const auto &[unidade, quantidade] : linhas) {
         g->addWidget(new QLabel(unidade), r, 0);
-        auto *q = new QLabel(data::GridModel::format(QVariant(double(quantidade)), QStringLiteral(",0")));
+        auto *q = new QLabel(ui::GridModel::format(QVariant(double(quantidade)), QStringLiteral(",0")));
         q->setAlignment(Qt::AlignRight);
         g->addWidget(q, r++, 1);
     }
     g->addWidget(new QLabel(QStringLiteral("<b>%1</b>").arg(tr("Total Expedido"))), r, 0);
     auto *t = new QLabel(QStringLiteral("<b>%1</b>").arg(
-        data::GridModel::format(QVariant(double(total)), QStringLiteral(",0"))));
+        ui::GridModel::format(QVariant(double(total)), QStringLiteral(",0"))));
     t->setAlignment(Qt::AlignRight);
     g->addWidget(t, r, 1);
     l->addLayout(g);

@@ -259,7 +259,7 @@ TEST_F(BaseFormsTest, entryListTitleClickSortsAscendingThenDescending)
     q.setSql(QStringLiteral("select id, descricao from quarn.motivo"));
     lista.MainTable = &q;
     auto *grade = new QTableView;
-    data::GridModel modelo(&q);
+    ui::GridModel modelo(&q);
     modelo.setColumns({{QStringLiteral("ID"), QStringLiteral("Código"), {}},
                        {QStringLiteral("DESCRICAO"), QStringLiteral("Descrição"), {}}});
     modelo.bindView(grade);

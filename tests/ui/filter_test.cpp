@@ -51,7 +51,7 @@ protected:
         lista = std::make_unique<ui::TF_EntryGrid2>(*db);
         lista->MainTable = q.get();
         grade = new QTableView;
-        modelo = new GridModel(q.get(), grade);
+        modelo = new ui::GridModel(q.get(), grade);
         modelo->setColumns({{QStringLiteral("ID"), QStringLiteral("Código"), {}},
                             {QStringLiteral("DESCRICAO"), QStringLiteral("Descrição"), {}}});
         modelo->bindView(grade);
@@ -77,7 +77,7 @@ protected:
     std::unique_ptr<Query> q;
     std::unique_ptr<ui::TF_EntryGrid2> lista;
     QTableView *grade = nullptr;
-    GridModel *modelo = nullptr;
+    ui::GridModel *modelo = nullptr;
 };
 
 TEST_F(FilterTest, conditionAndDescendingOrderMakeTheExactStatement)

@@ -14,7 +14,7 @@ namespace ui {
 
 ColunaGrade colunaDaGrade(QAbstractItemView *grade, int coluna)
 {
-    auto *modelo = qobject_cast<data::GridModel *>(grade ? grade->model() : nullptr);
+    auto *modelo = qobject_cast<ui::GridModel *>(grade ? grade->model() : nullptr);
     if (!modelo || !modelo->query() || coluna < 0 || coluna >= modelo->columns().size())
         throw data::AppError(QStringLiteral("Esta coluna não pode ser ordenada."));
     data::Query *q = modelo->query();

@@ -10,7 +10,7 @@ class Query;
 
 namespace ui {
 
-// The query and the field behind a column of a grid bound through data::GridModel. The
+// The query and the field behind a column of a grid bound through ui::GridModel. The
 // field is named as the query names it (the server's spelling), whatever the grid says.
 struct ColunaGrade
 {

@@ -1,7 +1,7 @@
 #include "grid_model.h"
 
 #include "formato.h"
-
+#include "guard.h"
 #include "query.h"
 
 #include <QHeaderView>
@@ -9,24 +9,24 @@
 #include <QLocale>
 #include <QTableView>
 
-namespace data {
+namespace ui {
 
-GridModel::GridModel(Query *query, QObject *parent) : QAbstractTableModel(parent), m_query(query)
+GridModel::GridModel(data::Query *query, QObject *parent) : QAbstractTableModel(parent), m_query(query)
 {
-    connect(query, &Query::aboutToReload, this, [this] { beginResetModel(); });
-    connect(query, &Query::reloaded, this, [this] {
+    connect(query, &data::Query::aboutToReload, this, [this] { beginResetModel(); });
+    connect(query, &data::Query::reloaded, this, [this] {
         m_fieldIndex.clear();
         endResetModel();
     });
-    connect(query, &Query::rowDataChanged, this, [this](int row) {
+    connect(query, &data::Query::rowDataChanged, this, [this](int row) {
         if (row >= 0)
             emit dataChanged(index(row, 0), index(row, columnCount() - 1));
     });
-    connect(query, &Query::rowsInserted, this, [this](int row) {
+    connect(query, &data::Query::rowsInserted, this, [this](int row) {
         beginInsertRows({}, row, row);
         endInsertRows();
     });
-    connect(query, &Query::rowRemoved, this, [this](int row) {
+    connect(query, &data::Query::rowRemoved, this, [this](int row) {
         beginRemoveRows({}, row, row);
         endRemoveRows();
     });
@@ -62,7 +62,7 @@ int GridModel::columnCount(const QModelIndex &parent) const
 
 QString GridModel::format(const QVariant &v, const QString &format)
 {
-    return formatar(v, format);
+    return data::formatar(v, format);
 }
 
 QVariant GridModel::data(const QModelIndex &index, int role) const
@@ -116,7 +116,7 @@ void GridModel::bindView(QTableView *view)
         view->setCurrentIndex(index(row, current.isValid() ? current.column() : 0));
         m_following = false;
     };
-    connect(m_query, &Query::currentRowChanged, view, select);
+    connect(m_query, &data::Query::currentRowChanged, view, select);
     connect(this, &QAbstractItemModel::modelReset, view, [this, select] {
         if (m_query)
             select(m_query->recNo());
@@ -131,4 +131,4 @@ void GridModel::bindView(QTableView *view)
             });
 }
 
-} // namespace data
+} // namespace ui
