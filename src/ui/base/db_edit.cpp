@@ -72,7 +72,7 @@ QVariant valorDoTexto(const QString &texto, int tipoDoCampo)
 
 TDBEdit::TDBEdit(QWidget *parent) : QLineEdit(parent)
 {
-    connect(this, &QLineEdit::textEdited, this, [this](const QString &t) { guard([&] { grava(t); }); });
+    connect(this, &QLineEdit::textEdited, this, guarded([this](const QString &t) { grava(t); }));
 }
 
 void TDBEdit::setDataField(data::Query *query, const QString &campo)
@@ -83,9 +83,10 @@ void TDBEdit::setDataField(data::Query *query, const QString &campo)
     m_query = query;
     m_campo = campo;
     if (query) {
-        m_ligacoes << connect(query, &data::Query::recordChanged, this, &TDBEdit::carrega)
-                   << connect(query, &data::Query::currentRowChanged, this, &TDBEdit::carrega)
-                   << connect(query, &data::Query::reloaded, this, &TDBEdit::carrega);
+        const auto carrega = guarded([this] { this->carrega(); });
+        m_ligacoes << connect(query, &data::Query::recordChanged, this, carrega)
+                   << connect(query, &data::Query::currentRowChanged, this, carrega)
+                   << connect(query, &data::Query::reloaded, this, carrega);
     }
     carrega();
 }

@@ -115,7 +115,7 @@ void TF_EntryGrid2::OnCliqueTitulo(QAbstractItemView *grade, int coluna)
 {
     const ColunaGrade c = colunaDaGrade(grade, coluna);
     const Ordenacao o = alternaOrdenacao(c.query->sqlText(), c.campo);
-    reabreComTexto(*c.query, o.sql);
+    reordenaGrade(grade, coluna, *c.query, o.sql, o.descendente);
     if (c.query == MainTableFiltro)
         ULTIMO_ORDER_BY_Filtro = o.colunaCitada;
 }

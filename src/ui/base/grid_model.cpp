@@ -6,7 +6,7 @@
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
-#include <QLocale>
+#include <QScopedValueRollback>
 #include <QTableView>
 
 namespace ui {
@@ -16,6 +16,7 @@ GridModel::GridModel(data::Query *query, QObject *parent) : QAbstractTableModel(
     connect(query, &data::Query::aboutToReload, this, [this] { beginResetModel(); });
     connect(query, &data::Query::reloaded, this, [this] {
         m_fieldIndex.clear();
+        m_estiloFalhou = false;
         endResetModel();
     });
     connect(query, &data::Query::rowDataChanged, this, [this](int row) {
@@ -69,10 +70,20 @@ QVariant GridModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || !m_query)
         return {};
-    if (styleHook) {
-        const QVariant styled = styleHook(index.row(), index.column(), role);
-        if (styled.isValid())
-            return styled;
+    if (styleHook && !m_estiloFalhou) {
+        try {
+            const QVariant styled = styleHook(index.row(), index.column(), role);
+            if (styled.isValid())
+                return styled;
+        } catch (...) {
+            // asked while painting: the grid shows the plain values and the person hears of it
+            // once, after the painting, instead of once per cell
+            m_estiloFalhou = true;
+            QMetaObject::invokeMethod(
+                const_cast<GridModel *>(this),
+                [falha = std::current_exception()] { guard([&] { std::rethrow_exception(falha); }); },
+                Qt::QueuedConnection);
+        }
     }
     const int col = fieldIndex(index.column());
     if (col < 0)
@@ -111,23 +122,25 @@ void GridModel::bindView(QTableView *view)
     auto select = [this, view](int row) {
         if (m_following || row < 0)
             return;
-        m_following = true;
+        const QScopedValueRollback seguindo(m_following, true);
+        // the program moved the query: its caller's guard answers for what follows
         const QModelIndex current = view->currentIndex();
         view->setCurrentIndex(index(row, current.isValid() ? current.column() : 0));
-        m_following = false;
     };
     connect(m_query, &data::Query::currentRowChanged, view, select);
     connect(this, &QAbstractItemModel::modelReset, view, [this, select] {
         if (m_query)
             select(m_query->recNo());
     });
+    // A click or a key in the grid makes its row the query's current one; the windows'
+    // handlers of that change read the database, so a failure there shows the error dialog
+    // and the grid stays on the row the person chose.
     connect(view->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex &current) {
                 if (m_following || !current.isValid() || !m_query)
                     return;
-                m_following = true;
-                m_query->setRecNo(current.row());
-                m_following = false;
+                const QScopedValueRollback seguindo(m_following, true);
+                guard([&] { m_query->setRecNo(current.row()); });
             });
 }
 

@@ -36,6 +36,8 @@ public:
     data::Query *query() const { return m_query; }
 
     // Per-cell look (colours, fonts) decided by the window: (row, column, role) -> value.
+    // A failure in it is shown once (not from inside the painting) and the grid goes on
+    // with plain values until the rows are read again.
     std::function<QVariant(int, int, int)> styleHook;
 
     int rowCount(const QModelIndex &parent = {}) const override;
@@ -55,6 +57,7 @@ private:
     QList<GridColumn> m_columns;
     mutable QVector<int> m_fieldIndex;
     bool m_following = false;
+    mutable bool m_estiloFalhou = false; // the window's look failed; plain until reloaded
 };
 
 } // namespace ui

@@ -195,7 +195,7 @@ void JanelaBase::keyPressEvent(QKeyEvent *e)
         return;
     }
     if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
-        close(); // the close step (questions about unsaved data) runs
+        guard([this] { close(); }); // the close step (questions about unsaved data) runs
         return;
     }
     QDialog::keyPressEvent(e);

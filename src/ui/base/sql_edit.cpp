@@ -72,11 +72,10 @@ QString aspasSimples(const QString &texto)
 Ordenacao alternaOrdenacao(const QString &sql, const QString &campo)
 {
     const QString citada = aspasDuplas(campo);
-    const QString direcao =
-        sql.contains(QStringLiteral("ORDER BY ") + citada + OrdemAsc) ? OrdemDesc : OrdemAsc;
+    const bool descendente = sql.contains(QStringLiteral("ORDER BY ") + citada + OrdemAsc);
     return {baseOrdenacao(sql) + u'\n' + MarcadorOrderBy + QStringLiteral("\nORDER BY ") + citada +
-                direcao,
-            citada};
+                (descendente ? OrdemDesc : OrdemAsc),
+            citada, descendente};
 }
 
 Ordenacao ordenaAscendente(const QString &sql, const QString &campo)
