@@ -158,7 +158,7 @@ void TF_EntryGrid2::filtra(const QString &extra, bool programa)
             }
         }
         try {
-            q.open();
+            comTempoLimiteDoFiltro(m_db, [&] { q.open(); });
         } catch (...) {
             // the list goes back to what it showed; the error reaches the person
             q.setReadOnly(somenteLeituraAnterior);

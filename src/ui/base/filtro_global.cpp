@@ -1,5 +1,6 @@
 #include "filtro_global.h"
 
+#include "condicao_filtro.h"
 #include "db_error.h"
 #include "guard.h"
 #include "prompter.h"
@@ -8,6 +9,7 @@
 #include "sql_text.h"
 
 #include <QCheckBox>
+#include <QScopeGuard>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -44,7 +46,42 @@ QListWidget *lista(QWidget *pai, const QString &nome, bool ordenada)
 
 const QString kDesc = QStringLiteral(" desc");
 
+std::chrono::milliseconds g_tempoLimite{30000};
+
 } // namespace
+
+std::chrono::milliseconds tempoLimiteDoFiltro() { return g_tempoLimite; }
+void setTempoLimiteDoFiltro(std::chrono::milliseconds limite) { g_tempoLimite = limite; }
+
+void comTempoLimiteDoFiltro(data::Database &db, const std::function<void()> &executa)
+{
+    const std::vector<data::BoundValue> limite{
+        {QString::number(g_tempoLimite.count()) + QStringLiteral("ms"), data::FieldType::String}};
+    if (!db.inTransaction()) {
+        // a transaction of its own carries the limit; it only read, and its end takes the
+        // limit away
+        data::Transaction t(db);
+        db.exec(QStringLiteral("SELECT set_config('statement_timeout', $1, true)"), limite);
+        executa();
+        return;
+    }
+    // inside the caller's transaction: the caller's own limit comes back afterwards
+    const QString anterior =
+        db.exec(QStringLiteral("SELECT current_setting('statement_timeout'), "
+                               "set_config('statement_timeout', $1, true)"),
+                limite)
+            .value(0, 0)
+            .toString();
+    const auto volta = qScopeGuard([&] {
+        try {
+            db.exec(QStringLiteral("SELECT set_config('statement_timeout', $1, true)"),
+                    {{anterior, data::FieldType::String}});
+        } catch (const std::exception &e) {
+            qWarning("could not restore the statement time limit: %s", e.what());
+        }
+    });
+    executa();
+}
 
 TF_FiltroGlobal::TF_FiltroGlobal(data::Database &db, QWidget *parent) : TFilter5(parent), m_db(db)
 {
@@ -229,6 +266,12 @@ QString TF_FiltroGlobal::Filtro(data::Query &lista, bool oculto)
 
 bool TF_FiltroGlobal::executaOK()
 {
+    // what a person typed may only be what the dialog's buttons write, combined
+    const RecusaCondicao recusa = validaCondicaoFiltro(criterio(), m_colunas);
+    if (!recusa.aceita()) {
+        erro(tr("Erro no filtro!") + u'\r' + mensagemRecusa(recusa));
+        return false;
+    }
     const QString condicao = condicaoFiltro(criterio(), CONDICAO_EXTRA);
     const QString ordem = ordenacaoFiltro(ordenacao());
     const data::PreparedText p =
@@ -242,7 +285,7 @@ bool TF_FiltroGlobal::executaOK()
         valores.push_back(b);
     }
     try {
-        m_db.execReadOnly(QString::fromUtf8(p.text), valores);
+        comTempoLimiteDoFiltro(m_db, [&] { m_db.execReadOnly(QString::fromUtf8(p.text), valores); });
     } catch (const data::DbError &e) {
         erro(tr("Erro no filtro!") + u'\r' +
              tr("Verifique se o CRITÉRIO DE SELEÇÃO não possui erros.") + u'\r' + e.message());
