@@ -2,6 +2,7 @@
 
 #include "db_error.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QRegularExpression>
 
@@ -49,7 +50,8 @@ QString operadorValido(const QString &operador)
 {
     const QString op = operador.trimmed();
     if (!comparacoes().contains(op))
-        throw data::AppError(QStringLiteral("Operador de pesquisa inválido: %1").arg(operador));
+        throw data::AppError(
+            QCoreApplication::translate("ui::SqlEdit", "Operador de pesquisa inválido: %1").arg(operador));
     return op;
 }
 
@@ -172,7 +174,8 @@ QStringList trocaCondicao(QStringList linhas, const QString &linhaWhere)
         }
     }
     if (where < 0 || order < 0)
-        throw data::AppError(QStringLiteral("O comando da pesquisa não tem os marcadores de condição."));
+        throw data::AppError(QCoreApplication::translate(
+            "ui::SqlEdit", "O comando da pesquisa não tem os marcadores de condição."));
     linhas.erase(linhas.begin() + where, linhas.begin() + order);
     linhas.insert(where, MarcadorWhere);
     linhas.insert(where + 1, linhaWhere);
