@@ -292,6 +292,30 @@ TEST_F(FilterTest, aConditionThatRunsTooLongIsCancelledAndTheListStays)
     db->rollback();
 }
 
+TEST_F(FilterTest, whatTheWindowWritesWhenTheFilteredRowsArriveIsKept)
+{
+    // the list's window reacts to its new current row with a write of its own (as the
+    // console records the romaneio being looked at); the filter's time limit must not wrap
+    // that write in a transaction that goes away
+    ScriptedPrompter prompter;
+    ModalScript modal;
+    QObject::connect(q.get(), &Query::reloaded, lista.get(), [this] {
+        if (q->active())
+            db->exec(QStringLiteral("insert into quarn.marca default values"));
+    });
+    modal.scripts.push_back([&](QDialog &d) {
+        auto &f = static_cast<ui::TF_FiltroGlobal &>(d);
+        f.MemoWhere->setPlainText(QStringLiteral("\"id\" <> 2"));
+        f.B_OK->click();
+    });
+    lista->B_Filtro->click();
+    EXPECT_EQ(ids(), (QList<qlonglong>{1, 3, 4}));
+    EXPECT_EQ(marcas(), QStringLiteral("1"));
+    EXPECT_FALSE(db->inTransaction());
+    EXPECT_EQ(db->exec(QStringLiteral("select current_setting('statement_timeout')")).value(0, 0).toString(),
+              QStringLiteral("0"));
+}
+
 TEST_F(FilterTest, theProgramsConditionIsAppliedWithoutTheDialogAndKeptForTheNextOne)
 {
     ScriptedPrompter prompter;

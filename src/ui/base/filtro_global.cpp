@@ -55,26 +55,19 @@ void setTempoLimiteDoFiltro(std::chrono::milliseconds limite) { g_tempoLimite = 
 
 void comTempoLimiteDoFiltro(data::Database &db, const std::function<void()> &executa)
 {
-    const std::vector<data::BoundValue> limite{
-        {QString::number(g_tempoLimite.count()) + QStringLiteral("ms"), data::FieldType::String}};
-    if (!db.inTransaction()) {
-        // a transaction of its own carries the limit; it only read, and its end takes the
-        // limit away
-        data::Transaction t(db);
-        db.exec(QStringLiteral("SELECT set_config('statement_timeout', $1, true)"), limite);
-        executa();
-        return;
-    }
-    // inside the caller's transaction: the caller's own limit comes back afterwards
+    // Outside a transaction the limit is the session's while the statement runs (no
+    // transaction is held while the list's windows react to the new rows); inside the
+    // caller's transaction it is local to it. Either way the previous limit comes back.
+    const QString escopo = db.inTransaction() ? QStringLiteral("true") : QStringLiteral("false");
     const QString anterior =
         db.exec(QStringLiteral("SELECT current_setting('statement_timeout'), "
-                               "set_config('statement_timeout', $1, true)"),
-                limite)
+                               "set_config('statement_timeout', $1, %1)").arg(escopo),
+                {{QString::number(g_tempoLimite.count()) + QStringLiteral("ms"), data::FieldType::String}})
             .value(0, 0)
             .toString();
     const auto volta = qScopeGuard([&] {
         try {
-            db.exec(QStringLiteral("SELECT set_config('statement_timeout', $1, true)"),
+            db.exec(QStringLiteral("SELECT set_config('statement_timeout', $1, %1)").arg(escopo),
                     {{anterior, data::FieldType::String}});
         } catch (const std::exception &e) {
             qWarning("could not restore the statement time limit: %s", e.what());

@@ -84,7 +84,7 @@ private:
 
 // Runs the statements of a condition typed by hand with a time limit of their own: the
 // server cancels one that runs longer (a heavy condition over a long list) instead of
-// freezing the window. The limit ends with them.
+// freezing the window. The previous limit comes back afterwards.
 void comTempoLimiteDoFiltro(data::Database &db, const std::function<void()> &executa);
 // The limit (thirty seconds unless changed).
 std::chrono::milliseconds tempoLimiteDoFiltro();
