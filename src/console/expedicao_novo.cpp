@@ -151,7 +151,7 @@ void TF_ExpedicaoNovo::montarTela()
     // the list
     DBGrid1 = new QTableView(Panel_Client);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    m_modelo = new data::GridModel(&Q_Romaneio, this);
+    m_modelo = new ui::GridModel(&Q_Romaneio, this);
     m_modelo->setColumns({
         {QStringLiteral("DATA"), tr("Data"), QStringLiteral("dd/mm/yyyy")},
         {QStringLiteral("SEQUENCIAL_ROMANEIO"), tr("Romaneio"), {}, Qt::AlignRight},

@@ -22,8 +22,10 @@ class QLabel;
 
 namespace data {
 class Database;
-class GridModel;
 } // namespace data
+namespace ui {
+class GridModel;
+}
 
 namespace console {
 
@@ -96,7 +98,7 @@ public:
     QAction *EstornarFechamento1 = nullptr;
     QAction *LiberarCarga1 = nullptr;
     QAction *separadorLiberarCarga = nullptr;
-    data::GridModel *modelo() const { return m_modelo; }
+    ui::GridModel *modelo() const { return m_modelo; }
 
 private:
     void montarTela();
@@ -111,7 +113,7 @@ private:
     QVariant corDaCelula(int row, int role) const;
 
     data::Database &m_db;
-    data::GridModel *m_modelo = nullptr;
+    ui::GridModel *m_modelo = nullptr;
     QLabel *m_resumo = nullptr;
     bool m_mostrado = false;
 };

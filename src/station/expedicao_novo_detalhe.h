@@ -27,7 +27,7 @@ class QTableView;
 class QTimer;
 class QToolButton;
 
-namespace data {
+namespace ui {
 class GridModel;
 }
 
@@ -123,9 +123,9 @@ public:
     QFrame *pnlEtiquetaExpedida = nullptr;
     QTimer *TimerEtiquetaLida = nullptr, *TmrPesoConfirmado = nullptr;
 
-    data::GridModel *modeloPedidos() const { return m_modeloPedidos; }
-    data::GridModel *modeloItens() const { return m_modeloItens; }
-    data::GridModel *modeloComposicao() const { return m_modeloComposicao; }
+    ui::GridModel *modeloPedidos() const { return m_modeloPedidos; }
+    ui::GridModel *modeloItens() const { return m_modeloItens; }
+    ui::GridModel *modeloComposicao() const { return m_modeloComposicao; }
 
 protected:
     void closeEvent(QCloseEvent *e) override;
@@ -152,9 +152,9 @@ private:
     qlonglong m_romaneio;
     std::unique_ptr<OperadorQt> m_operadorQt;
     std::unique_ptr<Estacao> m_estacao;
-    data::GridModel *m_modeloPedidos = nullptr;
-    data::GridModel *m_modeloItens = nullptr;
-    data::GridModel *m_modeloComposicao = nullptr;
+    ui::GridModel *m_modeloPedidos = nullptr;
+    ui::GridModel *m_modeloItens = nullptr;
+    ui::GridModel *m_modeloComposicao = nullptr;
 };
 
 } // namespace station

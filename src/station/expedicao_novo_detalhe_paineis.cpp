@@ -216,7 +216,7 @@ QWidget *TF_ExpedicaoNovoDetalhe::montaPedidos()
     auto *l = new QVBoxLayout(GroupBox2);
     l->setContentsMargins(4, 4, 4, 4);
     DBGrid2 = grade(GroupBox2, "DBGrid2");
-    m_modeloPedidos = new data::GridModel(&m_estacao->gradePedidos());
+    m_modeloPedidos = new ui::GridModel(&m_estacao->gradePedidos());
     m_modeloPedidos->setColumns({
         {QStringLiteral("ORDEM_CARREGAMENTO"), tr("Ordem"), {}, Qt::AlignRight},
         {QStringLiteral("NUMERO_PEDIDO"), tr("Número Pedido"), {}, Qt::AlignRight},
@@ -309,7 +309,7 @@ QWidget *TF_ExpedicaoNovoDetalhe::montaProdutos()
     l->addWidget(panel_rastreabilidade);
 
     DBGrid1 = grade(GroupBox3, "DBGrid1");
-    m_modeloItens = new data::GridModel(&m_estacao->gradeItens());
+    m_modeloItens = new ui::GridModel(&m_estacao->gradeItens());
     m_modeloItens->setColumns({
         {QStringLiteral("CODIGO_PRODUTO"), tr("Produto"), {}},
         {QStringLiteral("DESCRICAO_PRODUTO"), tr("Descrição"), {}},
@@ -334,7 +334,7 @@ QWidget *TF_ExpedicaoNovoDetalhe::montaProdutos()
     auto *cl = new QVBoxLayout(GB_Composicao);
     cl->setContentsMargins(4, 4, 4, 4);
     DBGrid3 = grade(GB_Composicao, "DBGrid3");
-    m_modeloComposicao = new data::GridModel(&m_estacao->gradeComposicao());
+    m_modeloComposicao = new ui::GridModel(&m_estacao->gradeComposicao());
     m_modeloComposicao->setColumns({
         {QStringLiteral("CODIGO_PRODUTO"), tr("Produto"), {}},
         {QStringLiteral("DESCRICAO_PRODUTO"), tr("Descrição"), {}},

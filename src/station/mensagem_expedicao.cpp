@@ -306,12 +306,12 @@ TF_MensagemExpedicaoNovoDetalheEtiqueta::TF_MensagemExpedicaoNovoDetalheEtiqueta
     auto *grades = new QHBoxLayout;
     gradeDatas = new QTableView(this);
     gradeEtiquetas = new QTableView(this);
-    auto *modeloDatas = new data::GridModel(&m_detalhe->qryEtiqueta, this);
+    auto *modeloDatas = new ui::GridModel(&m_detalhe->qryEtiqueta, this);
     modeloDatas->setColumns({{QStringLiteral("DATA"), tr("Data"), QStringLiteral("dd/mm/yyyy")},
                              {QStringLiteral("QTDE_ETIQUETA"), tr("Qtde Etiqueta"), QStringLiteral(",0")},
                              {QStringLiteral("PESO_TOTAL"), tr("Peso Total"), QStringLiteral(",0.000")}});
     modeloDatas->bindView(gradeDatas);
-    auto *modeloEtiquetas = new data::GridModel(&m_detalhe->qryEtiquetaDetalhe, this);
+    auto *modeloEtiquetas = new ui::GridModel(&m_detalhe->qryEtiquetaDetalhe, this);
     modeloEtiquetas->setColumns({{QStringLiteral("ETIQUETA"), tr("Etiqueta"), {}},
                                  {QStringLiteral("PESO"), tr("Peso"), QStringLiteral(",0.000")}});
     modeloEtiquetas->bindView(gradeEtiquetas);

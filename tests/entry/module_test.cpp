@@ -2,6 +2,7 @@
 #include "expedicao_novo.h"
 #include "global_library.h"
 #include "error_dialog.h"
+#include "formato.h"
 #include "module.h"
 #include "pesquisa_colunas.h"
 #include "pesquisa_global.h"
@@ -10,6 +11,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QMessageBox>
+#include <QPushButton>
 
 #include <libpq-fe.h>
 
@@ -92,6 +95,46 @@ TEST_F(ModuleTest, languageTranslatesTheModulesTexts)
     entry::DBSync(conn);
     console::TF_ExpedicaoNovo portuguese(db());
     EXPECT_EQ(portuguese.windowTitle(), QStringLiteral("Expedição"));
+}
+
+TEST_F(ModuleTest, languageSetsQtsOwnTextsAndTheNumbersOfEveryWindow)
+{
+    struct Caso
+    {
+        const char *idioma;
+        const char *cancelar;
+        const char *nao;
+        const char *numero;
+        const char *pesquisa;
+    };
+    // one after the other: each session's language replaces the previous one
+    const Caso casos[] = {
+        {"3", "Cancel", "&No", "1,234.500", "Search"},
+        {"2", "Cancelar", "&No", "1.234,500", "Búsqueda"},
+        {"1", "Cancelar", "&Não", "1.234,500", "Pesquisa"},
+        {"3", "Cancel", "&No", "1,234.500", "Search"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.idioma);
+        hostWrites(QStringLiteral("('*BDE*LANGUAGE', 1, '%1')").arg(QString::fromLatin1(c.idioma)));
+        entry::DBSync(conn);
+        QMessageBox caixa;
+        caixa.setStandardButtons(QMessageBox::Cancel | QMessageBox::No);
+        EXPECT_EQ(caixa.button(QMessageBox::Cancel)->text(), QString::fromUtf8(c.cancelar));
+        EXPECT_EQ(caixa.button(QMessageBox::No)->text(), QString::fromUtf8(c.nao));
+        EXPECT_EQ(data::formatar(1234.5, QStringLiteral(",0.000")), QString::fromUtf8(c.numero));
+        // dates keep the suite's order in every language
+        EXPECT_EQ(data::formatar(QDate(2024, 3, 15)), QStringLiteral("15/03/2024"));
+        // the shared windows, built before the language was known, speak it too
+        ASSERT_FALSE(ui::F_PesquisaGlobal.isNull());
+        EXPECT_EQ(ui::F_PesquisaGlobal->windowTitle(), QString::fromUtf8(c.pesquisa));
+    }
+    // the end gives the host its own language and conventions back
+    entry::LibExit();
+    EXPECT_EQ(data::formatar(1234.5, QStringLiteral(",0.000")), QStringLiteral("1.234,500"));
+    QMessageBox caixa;
+    caixa.setStandardButtons(QMessageBox::Cancel);
+    EXPECT_EQ(caixa.button(QMessageBox::Cancel)->text(), QStringLiteral("Cancel"));
 }
 
 TEST(ClockCheck, threeHoursEitherWayIsTheLimit)

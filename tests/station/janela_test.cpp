@@ -70,7 +70,7 @@ protected:
         return *janela;
     }
 
-    QColor cor(data::GridModel *m, int row)
+    QColor cor(ui::GridModel *m, int row)
     {
         return m->index(row, 0).data(Qt::ForegroundRole).value<QColor>();
     }

@@ -1,4 +1,5 @@
 #include "db_edit.h"
+#include "db_error.h"
 #include "detail_grid.h"
 #include "entry_grid.h"
 #include "filter_dialogs.h"
@@ -259,7 +260,7 @@ TEST_F(BaseFormsTest, entryListTitleClickSortsAscendingThenDescending)
     q.setSql(QStringLiteral("select id, descricao from quarn.motivo"));
     lista.MainTable = &q;
     auto *grade = new QTableView;
-    data::GridModel modelo(&q);
+    ui::GridModel modelo(&q);
     modelo.setColumns({{QStringLiteral("ID"), QStringLiteral("Código"), {}},
                        {QStringLiteral("DESCRICAO"), QStringLiteral("Descrição"), {}}});
     modelo.bindView(grade);
@@ -344,4 +345,28 @@ TEST_F(BaseFormsTest, aDataBoxWithoutARecordRefusesTypingQuietly)
     type(QStringLiteral("abc"));
     EXPECT_EQ(vazia.fieldByName(QStringLiteral("nome")).asString(), QStringLiteral("abc"));
     janela.reject();
+}
+
+TEST_F(BaseFormsTest, menuItemsAreFoundByNameWhereverTheyMove)
+{
+    ui::TF_EntryGrid2 lista(*db);
+    ui::TF_Single_Form simples;
+    // a window that adds items of its own before and between the base's ones
+    lista.PopupMenu1->insertAction(lista.Novo1, new QAction(QStringLiteral("Antes"), lista.PopupMenu1));
+    lista.PopupMenu1->insertSeparator(lista.Filtro1);
+    simples.PopupMenu3->insertSeparator(simples.Sair1);
+    struct Caso
+    {
+        QMenu *menu;
+        const char *nome;
+        QAction *item;
+    };
+    const Caso casos[] = {
+        {lista.PopupMenu1, "Novo1", lista.Novo1},       {lista.PopupMenu1, "Filtro1", lista.Filtro1},
+        {lista.PopupMenu1, "Permisses1", lista.Permisses1}, {simples.PopupMenu3, "Sair1", simples.Sair1},
+    };
+    for (const Caso &c : casos)
+        EXPECT_EQ(ui::itemDoMenu(c.menu, QString::fromLatin1(c.nome)), c.item) << c.nome;
+    EXPECT_THROW(ui::itemDoMenu(lista.PopupMenu1, QStringLiteral("Sair2")), data::AppError);
+    EXPECT_THROW(ui::itemDoMenu(nullptr, QStringLiteral("Sair1")), data::AppError);
 }

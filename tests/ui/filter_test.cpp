@@ -2,6 +2,7 @@
 #include "entry_grid.h"
 #include "filtro_global.h"
 #include "grid_model.h"
+#include "guard.h"
 #include "sql_edit.h"
 #include "test_db.h"
 #include "modal_script.h"
@@ -12,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QScopeGuard>
 #include <QToolButton>
 
 using namespace data;
@@ -51,7 +53,7 @@ protected:
         lista = std::make_unique<ui::TF_EntryGrid2>(*db);
         lista->MainTable = q.get();
         grade = new QTableView;
-        modelo = new GridModel(q.get(), grade);
+        modelo = new ui::GridModel(q.get(), grade);
         modelo->setColumns({{QStringLiteral("ID"), QStringLiteral("Código"), {}},
                             {QStringLiteral("DESCRICAO"), QStringLiteral("Descrição"), {}}});
         modelo->bindView(grade);
@@ -77,7 +79,7 @@ protected:
     std::unique_ptr<Query> q;
     std::unique_ptr<ui::TF_EntryGrid2> lista;
     QTableView *grade = nullptr;
-    GridModel *modelo = nullptr;
+    ui::GridModel *modelo = nullptr;
 };
 
 TEST_F(FilterTest, conditionAndDescendingOrderMakeTheExactStatement)
@@ -183,23 +185,50 @@ TEST_F(FilterTest, aHandTypedConditionMaySelectButNeverWrite)
     ModalScript modal;
     modal.scripts.push_back([&](QDialog &d) {
         auto &f = static_cast<ui::TF_FiltroGlobal &>(d);
-        // a second statement cannot ride along
-        f.MemoWhere->setPlainText(QStringLiteral("1=1); delete from quarn.motivo; select (1"));
+        struct Caso
+        {
+            const char *digitado;
+            const char *mensagem;
+        };
+        const Caso casos[] = {
+            // a second statement cannot ride along
+            {"1=1); delete from quarn.motivo; select (1",
+             "Erro no filtro!\rO critério de seleção não pode conter ponto e vírgula."},
+            // nor a function, which could write, lock, wait or end another session
+            {"quarn.grava_marca() = 1",
+             "Erro no filtro!\rFunções não são permitidas no critério de seleção: quarn.grava_marca"},
+            {"\"id\" = 1 union select 1, 'x', null, null",
+             "Erro no filtro!\rComandos não são permitidos no critério de seleção: union"},
+        };
+        for (const Caso &c : casos) {
+            prompter.asked.clear();
+            f.MemoWhere->setPlainText(QString::fromUtf8(c.digitado));
+            f.B_OK->click();
+            EXPECT_EQ(prompter.asked, QStringList{QString::fromUtf8(c.mensagem)});
+            EXPECT_TRUE(d.isVisible()); // the dialog stays open to be corrected
+        }
+        // what the server itself refuses is still reported as the filter's error
+        prompter.asked.clear();
+        f.MemoWhere->setPlainText(QStringLiteral("\"descricao\" > 1"));
         f.B_OK->click();
         ASSERT_EQ(prompter.asked.size(), 1);
         EXPECT_TRUE(prompter.asked[0].startsWith(
             QStringLiteral("Erro no filtro!\rVerifique se o CRITÉRIO DE SELEÇÃO não possui erros.\r")));
-        EXPECT_TRUE(d.isVisible()); // the dialog stays open to be corrected
-        // the check selects no row, so this one passes it; the list itself refuses it below
-        f.MemoWhere->setPlainText(QStringLiteral("quarn.grava_marca() = 1"));
-        f.B_OK->click();
+        f.B_Cancela->click();
     });
     lista->B_Filtro->click();
-    ASSERT_EQ(prompter.asked.size(), 2);
-    EXPECT_TRUE(prompter.asked[1].contains(QStringLiteral("read-only"))) << prompter.asked[1].toStdString();
+    EXPECT_TRUE(modal.scripts.empty());
+
+    // behind the rules the list still opens read-only: a condition that got past them (here
+    // one of the program's own) selects, never writes, and the list goes back to what it showed
+    try {
+        lista->AplicaFiltro(QStringLiteral("quarn.grava_marca() = 1"));
+        ADD_FAILURE() << "a writing condition was run";
+    } catch (const DbError &e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("read-only"))) << e.message().toStdString();
+    }
     EXPECT_EQ(marcas(), QStringLiteral("0"));
     EXPECT_EQ(fresh->adminValue(QStringLiteral("select count(*) from quarn.motivo")), QStringLiteral("4"));
-    // the list goes back to what it showed
     EXPECT_EQ(q->sqlText(), kLista);
     EXPECT_EQ(ids(), (QList<qlonglong>{1, 2, 3, 4}));
     EXPECT_TRUE(lista->GetCriterioFiltro().isEmpty());
@@ -212,6 +241,77 @@ TEST_F(FilterTest, aHandTypedConditionMaySelectButNeverWrite)
     db->commit();
     EXPECT_EQ(fresh->adminValue(QStringLiteral("select count(*) from quarn.motivo")), QStringLiteral("5"));
     EXPECT_EQ(marcas(), QStringLiteral("0"));
+}
+
+TEST_F(FilterTest, aConditionThatRunsTooLongIsCancelledAndTheListStays)
+{
+    ScriptedPrompter prompter;
+    ModalScript modal;
+    // statements a hand-typed condition builds run read-only, under the read-only limit
+    const int limiteAnterior = db->readOnlyTimeoutMs();
+    db->setReadOnlyTimeoutMs(200);
+    const auto volta = qScopeGuard([&] { db->setReadOnlyTimeoutMs(limiteAnterior); });
+    QStringList sqlStates;
+    ui::setExceptionHandler([&](const std::exception &e) {
+        const auto *d = dynamic_cast<const DbError *>(&e);
+        sqlStates.append(d ? d->sqlState() : QString::fromUtf8(e.what()));
+    });
+    const auto semTratador = qScopeGuard([] { ui::setExceptionHandler({}); });
+
+    // a list that shows little until filtered, over a base where this condition must look
+    // at hundreds of millions of rows
+    Query pesada(*db);
+    pesada.setSql(QStringLiteral("select 1 as id"));
+    ui::TF_EntryGrid2 grande(*db);
+    grande.MainTable = &pesada;
+    grande.SQL_INICIAL_Filtro = QStringLiteral(
+        "select a.n + b.n as id from generate_series(1, 20000) a(n), generate_series(1, 20000) b(n)");
+    showActive(grande);
+    modal.scripts.push_back([&](QDialog &d) {
+        auto &f = static_cast<ui::TF_FiltroGlobal &>(d);
+        f.MemoWhere->setPlainText(QStringLiteral("\"id\" = -1"));
+        f.B_OK->click();
+    });
+    grande.B_Filtro->click();
+    EXPECT_EQ(sqlStates, QStringList{QStringLiteral("57014")});
+    EXPECT_TRUE(grande.isVisible());
+    EXPECT_EQ(pesada.sqlText(), QStringLiteral("select 1 as id"));
+    EXPECT_EQ(pesada.recordCount(), 1);
+    // the limit was the filter's only: the session runs without it again
+    EXPECT_EQ(db->exec(QStringLiteral("select current_setting('statement_timeout')")).value(0, 0).toString(),
+              QStringLiteral("0"));
+
+    // inside a transaction of the caller, the caller's own limit comes back
+    db->startTransaction();
+    db->exec(QStringLiteral("set local statement_timeout = '5min'"));
+    EXPECT_THROW(db->execReadOnly(QStringLiteral("select pg_sleep(10)")), DbError);
+    EXPECT_EQ(db->exec(QStringLiteral("select current_setting('statement_timeout')")).value(0, 0).toString(),
+              QStringLiteral("5min"));
+    db->rollback();
+}
+
+TEST_F(FilterTest, whatTheWindowWritesWhenTheFilteredRowsArriveIsKept)
+{
+    // the list's window reacts to its new current row with a write of its own (as the
+    // console records the romaneio being looked at); the filter's time limit must not wrap
+    // that write in a transaction that goes away
+    ScriptedPrompter prompter;
+    ModalScript modal;
+    QObject::connect(q.get(), &Query::reloaded, lista.get(), [this] {
+        if (q->active())
+            db->exec(QStringLiteral("insert into quarn.marca default values"));
+    });
+    modal.scripts.push_back([&](QDialog &d) {
+        auto &f = static_cast<ui::TF_FiltroGlobal &>(d);
+        f.MemoWhere->setPlainText(QStringLiteral("\"id\" <> 2"));
+        f.B_OK->click();
+    });
+    lista->B_Filtro->click();
+    EXPECT_EQ(ids(), (QList<qlonglong>{1, 3, 4}));
+    EXPECT_EQ(marcas(), QStringLiteral("1"));
+    EXPECT_FALSE(db->inTransaction());
+    EXPECT_EQ(db->exec(QStringLiteral("select current_setting('statement_timeout')")).value(0, 0).toString(),
+              QStringLiteral("0"));
 }
 
 TEST_F(FilterTest, theProgramsConditionIsAppliedWithoutTheDialogAndKeptForTheNextOne)

@@ -96,7 +96,7 @@ int main(int argc, char **argv)
 
     data::Query q(db);
     q.setSql(QStringLiteral("select placa, modelo, capacidade from quarn.veiculo order by placa"));
-    data::GridModel modelo(&q);
+    ui::GridModel modelo(&q);
     modelo.setColumns({{QStringLiteral("PLACA"), QStringLiteral("Placa"), {}},
                        {QStringLiteral("MODELO"), QStringLiteral("Modelo"), {}},
                        {QStringLiteral("CAPACIDADE"), QStringLiteral("Capacidade"), QStringLiteral(",0")}});

@@ -1,3 +1,5 @@
+#include "database.h"
+#include "db_edit.h"
 #include "forms.h"
 #include "label3d.h"
 #include "num_edit.h"
@@ -159,4 +161,36 @@ TEST(Label3DTest, drawsItsCaptionWithHighlightAndShadow)
         }
     EXPECT_TRUE(branco);
     EXPECT_TRUE(preto);
+}
+
+
+// A data edit box shows and reads numbers with the decimal separator of the person's
+// language; Portuguese and Spanish keep reading a text without a comma as typed.
+TEST(DataEditNumbersTest, followTheLanguagesSeparator)
+{
+    struct Caso
+    {
+        QLocale locale;
+        QString mostrado;              // 1234.5 as the box shows it
+        QList<QPair<QString, double>> digitados;
+    };
+    const Caso casos[] = {
+        {QLocale(QLocale::Portuguese, QLocale::Brazil), QStringLiteral("1234,5"),
+         {{QStringLiteral("1.234,5"), 1234.5}, {QStringLiteral("0,25"), 0.25}, {QStringLiteral("1.5"), 1.5}}},
+        {QLocale(QLocale::Spanish, QLocale::Argentina), QStringLiteral("1234,5"),
+         {{QStringLiteral("1.234,5"), 1234.5}, {QStringLiteral("0,25"), 0.25}}},
+        {QLocale(QLocale::English, QLocale::UnitedStates), QStringLiteral("1234.5"),
+         {{QStringLiteral("1,234.5"), 1234.5}, {QStringLiteral("0.25"), 0.25}, {QStringLiteral("1,5"), 15.0}}},
+    };
+    const QLocale antes;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.locale.name().toStdString());
+        QLocale::setDefault(c.locale);
+        EXPECT_EQ(ui::textoDoCampo(QVariant(1234.5)), c.mostrado);
+        EXPECT_EQ(ui::valorDoTexto(c.mostrado, int(data::FieldType::Float)).toDouble(), 1234.5);
+        for (const auto &[texto, valor] : c.digitados)
+            EXPECT_EQ(ui::valorDoTexto(texto, int(data::FieldType::Float)).toDouble(), valor)
+                << texto.toStdString();
+    }
+    QLocale::setDefault(antes);
 }

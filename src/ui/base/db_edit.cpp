@@ -22,7 +22,8 @@ QString textoDoCampo(const QVariant &valor)
             if (t.endsWith(u'.'))
                 t.chop(1);
         }
-        return t.replace(u'.', u',');
+        // the decimal separator of the person's language, no thousands separators
+        return t.replace(u'.', QLocale().decimalPoint());
     }
     case QMetaType::QDate:
         return valor.toDate().toString(QStringLiteral("dd/MM/yyyy"));
@@ -49,10 +50,17 @@ QVariant valorDoTexto(const QString &texto, int tipoDoCampo)
         return ok ? QVariant(n) : QVariant(texto); // the server's message tells what is wrong
     }
     case data::FieldType::Float: {
+        // written in the person's language: "1.234,5" in Portuguese and Spanish (a text
+        // without a comma is read as typed), "1,234.5" in English
+        const QLocale l;
         QString n = t;
-        if (n.contains(u',')) {
-            n.remove(u'.');
-            n.replace(u',', u'.');
+        if (l.decimalPoint() == QLatin1String(",")) {
+            if (n.contains(u',')) {
+                n.remove(u'.');
+                n.replace(u',', u'.');
+            }
+        } else {
+            n.remove(l.groupSeparator());
         }
         bool ok = false;
         const double d = n.toDouble(&ok);
@@ -72,7 +80,7 @@ QVariant valorDoTexto(const QString &texto, int tipoDoCampo)
 
 TDBEdit::TDBEdit(QWidget *parent) : QLineEdit(parent)
 {
-    connect(this, &QLineEdit::textEdited, this, [this](const QString &t) { guard([&] { grava(t); }); });
+    connect(this, &QLineEdit::textEdited, this, guarded([this](const QString &t) { grava(t); }));
 }
 
 void TDBEdit::setDataField(data::Query *query, const QString &campo)
@@ -83,9 +91,10 @@ void TDBEdit::setDataField(data::Query *query, const QString &campo)
     m_query = query;
     m_campo = campo;
     if (query) {
-        m_ligacoes << connect(query, &data::Query::recordChanged, this, &TDBEdit::carrega)
-                   << connect(query, &data::Query::currentRowChanged, this, &TDBEdit::carrega)
-                   << connect(query, &data::Query::reloaded, this, &TDBEdit::carrega);
+        const auto carrega = guarded([this] { this->carrega(); });
+        m_ligacoes << connect(query, &data::Query::recordChanged, this, carrega)
+                   << connect(query, &data::Query::currentRowChanged, this, carrega)
+                   << connect(query, &data::Query::reloaded, this, carrega);
     }
     carrega();
 }

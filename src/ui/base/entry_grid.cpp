@@ -115,7 +115,7 @@ void TF_EntryGrid2::OnCliqueTitulo(QAbstractItemView *grade, int coluna)
 {
     const ColunaGrade c = colunaDaGrade(grade, coluna);
     const Ordenacao o = alternaOrdenacao(c.query->sqlText(), c.campo);
-    reabreComTexto(*c.query, o.sql);
+    reordenaGrade(grade, coluna, *c.query, o.sql, o.descendente);
     if (c.query == MainTableFiltro)
         ULTIMO_ORDER_BY_Filtro = o.colunaCitada;
 }
@@ -158,7 +158,7 @@ void TF_EntryGrid2::filtra(const QString &extra, bool programa)
             }
         }
         try {
-            q.open();
+            q.open(); // read-only: under the read-only time limit
         } catch (...) {
             // the list goes back to what it showed; the error reaches the person
             q.setReadOnly(somenteLeituraAnterior);

@@ -175,7 +175,7 @@ public:
     explicit Private(data::Database &db) : db(db), Q_Inconsistencia(db) {}
     data::Database &db;
     data::Query Q_Inconsistencia;
-    data::GridModel *model = nullptr;
+    ui::GridModel *model = nullptr;
     QLabel *total = nullptr;
 };
 
@@ -191,7 +191,7 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
         "SELECT codigo_empresa, data, chave, especie, documento, "
         "       substr(descricao_erro, 1, 250) AS descricao "
         "  FROM quarn_fis.inconsistencia_contabilizacao ORDER BY data, especie"));
-    d->model = new data::GridModel(&d->Q_Inconsistencia, this);
+    d->model = new ui::GridModel(&d->Q_Inconsistencia, this);
     d->model->setColumns({{QStringLiteral("CODIGO_EMPRESA"), tr("Empresa"), {}},
                           {QStringLiteral("DATA"), tr("Data"), {}},
                           {QStringLiteral("CHAVE"), tr("Chave"), {}},

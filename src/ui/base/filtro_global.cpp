@@ -1,5 +1,6 @@
 #include "filtro_global.h"
 
+#include "condicao_filtro.h"
 #include "db_error.h"
 #include "guard.h"
 #include "prompter.h"
@@ -8,6 +9,7 @@
 #include "sql_text.h"
 
 #include <QCheckBox>
+#include <QScopeGuard>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -229,6 +231,12 @@ QString TF_FiltroGlobal::Filtro(data::Query &lista, bool oculto)
 
 bool TF_FiltroGlobal::executaOK()
 {
+    // what a person typed may only be what the dialog's buttons write, combined
+    const RecusaCondicao recusa = validaCondicaoFiltro(criterio(), m_colunas);
+    if (!recusa.aceita()) {
+        erro(tr("Erro no filtro!") + u'\r' + mensagemRecusa(recusa));
+        return false;
+    }
     const QString condicao = condicaoFiltro(criterio(), CONDICAO_EXTRA);
     const QString ordem = ordenacaoFiltro(ordenacao());
     const data::PreparedText p =

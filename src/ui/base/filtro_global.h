@@ -5,6 +5,9 @@
 
 #include <QHash>
 
+#include <chrono>
+#include <functional>
+
 class QCheckBox;
 class QListWidget;
 class QPlainTextEdit;
@@ -14,8 +17,9 @@ class QTabWidget;
 namespace ui {
 
 // The filter dialog of the entry lists: a condition and an ordering over the list's own
-// columns. The condition may also be typed by hand; whatever it says, the statements built
-// from it run read-only, so it can select but never write.
+// columns. The condition may also be typed by hand, within the rules of condicao_filtro.h
+// (what the buttons write, combined); the statements built from it run read-only and
+// under a time limit, so it can select but never write nor hold the window.
 class TF_FiltroGlobal : public TFilter5
 {
     Q_OBJECT

@@ -1,5 +1,6 @@
 #include "janela_base.h"
 
+#include "db_error.h"
 #include "guard.h"
 
 #include <QAbstractItemView>
@@ -195,7 +196,7 @@ void JanelaBase::keyPressEvent(QKeyEvent *e)
         return;
     }
     if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
-        close(); // the close step (questions about unsaved data) runs
+        guard([this] { close(); }); // the close step (questions about unsaved data) runs
         return;
     }
     QDialog::keyPressEvent(e);
@@ -230,6 +231,16 @@ QAction *adicionaItem(QMenu *menu, const QString &nome, const QString &texto,
         QObject::connect(a, &QAction::triggered, menu, guarded(std::move(acao)));
     menu->addAction(a);
     return a;
+}
+
+QAction *itemDoMenu(const QMenu *menu, const QString &nome)
+{
+    if (menu)
+        for (QAction *a : menu->actions())
+            if (a->objectName() == nome)
+                return a;
+    throw data::AppError(QCoreApplication::translate("ui::JanelaBase", "Item de menu %1 não encontrado.")
+                             .arg(nome));
 }
 
 } // namespace ui

@@ -103,5 +103,8 @@ void preparaGrade(QTableView *grade);
 // A pop-up menu item with its shortcuts, bound to a handler that runs guarded.
 QAction *adicionaItem(QMenu *menu, const QString &nome, const QString &texto,
                       const QList<QKeySequence> &atalhos, std::function<void()> acao);
+// A pop-up menu item by its name, wherever later items or separators put it; a name the
+// menu does not have is a fault of the window and raises.
+QAction *itemDoMenu(const QMenu *menu, const QString &nome);
 
 } // namespace ui

@@ -115,10 +115,10 @@ void setPopupMenu(QWidget *w, QMenu *menu)
     w->setProperty(kPopupMenu, QVariant::fromValue<QObject *>(menu));
     w->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::disconnect(w, &QWidget::customContextMenuRequested, nullptr, nullptr);
-    QObject::connect(w, &QWidget::customContextMenuRequested, w, [w](const QPoint &pos) {
+    QObject::connect(w, &QWidget::customContextMenuRequested, w, guarded([w](const QPoint &pos) {
         if (QMenu *m = popupMenu(w))
             m->exec(w->mapToGlobal(pos));
-    });
+    }));
 }
 
 QMenu *popupMenu(const QWidget *w)

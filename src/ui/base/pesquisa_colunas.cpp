@@ -128,7 +128,7 @@ PesquisaPorColuna::PesquisaPorColuna(data::Database &db, Variante variante, QWid
 
 PesquisaPorColuna::~PesquisaPorColuna() { Query.close(); }
 
-void PesquisaPorColuna::setModelo(data::GridModel *modelo)
+void PesquisaPorColuna::setModelo(ui::GridModel *modelo)
 {
     m_modelo = modelo;
     m_modelo->bindView(DBGrid1);
@@ -139,7 +139,7 @@ QStringList PesquisaPorColuna::colunasDoChamador() const { return m_colunas; }
 
 void PesquisaPorColuna::mostraColunas()
 {
-    QList<data::GridColumn> colunas;
+    QList<ui::GridColumn> colunas;
     for (const QString &nome : m_colunas)
         colunas.append({nome, nome, {}});
     m_modelo->setColumns(colunas);
@@ -216,7 +216,7 @@ void PesquisaPorColuna::Pesquisar()
 
 void PesquisaPorColuna::CliqueTitulo(int coluna)
 {
-    const QList<data::GridColumn> &colunas = m_modelo->columns();
+    const QList<ui::GridColumn> &colunas = m_modelo->columns();
     if (coluna < 0 || coluna >= colunas.size() || colunas[coluna].field.isEmpty())
         return;
     const int indice = Query.findField(colunas[coluna].field);
@@ -253,7 +253,7 @@ TF_PesquisaGlobal2::TF_PesquisaGlobal2(data::Database &db, QWidget *parent)
     : PesquisaPorColuna(db, Variante::Global2, parent)
 {
     setObjectName(QStringLiteral("F_PesquisaGlobal2"));
-    setModelo(new data::GridModel(&Query, this));
+    setModelo(new ui::GridModel(&Query, this));
 }
 
 QVariant TF_PesquisaGlobal2::Open(const QString &texto, int resultColumn, pgStyle estilo,
@@ -276,13 +276,13 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(data::Database &db, QWidget *parent)
     : PesquisaPorColuna(db, Variante::Global5, parent)
 {
     setObjectName(QStringLiteral("F_PesquisaGlobal5"));
-    setModelo(new data::GridModel(&Query, this));
+    setModelo(new ui::GridModel(&Query, this));
 }
 
 void TF_PesquisaGlobal5::mostraColunas()
 {
     // a row identifier is for the program, not for the person
-    QList<data::GridColumn> colunas;
+    QList<ui::GridColumn> colunas;
     for (const QString &nome : m_colunas)
         if (!ehRowid(nome))
             colunas.append({nome, nome, {}});

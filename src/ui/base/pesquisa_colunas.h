@@ -15,11 +15,9 @@ class QRadioButton;
 class QTableView;
 class QToolButton;
 
-namespace data {
-class GridModel;
-}
-
 namespace ui {
+
+class GridModel;
 
 // How a lookup opens: without the search panel, or with it.
 enum pgStyle { pgSingle = 0, pgWordSearch = 1 };
@@ -70,10 +68,10 @@ protected:
     // Columns the caller sees (the tick column and hidden ones left out).
     virtual QStringList colunasDoChamador() const;
     virtual void mostraColunas();
-    void setModelo(data::GridModel *modelo);
+    void setModelo(ui::GridModel *modelo);
 
     Variante m_variante;
-    data::GridModel *m_modelo = nullptr;
+    ui::GridModel *m_modelo = nullptr;
     QStringList m_colunas;             // the statement's columns, as last opened
     QVector<data::FieldType> m_tipos;  // and their kinds
 };

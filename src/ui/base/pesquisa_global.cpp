@@ -67,7 +67,7 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(data::Database &db, QWidget *parent)
 
     DBGrid1 = new QTableView(Panel_Client);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    m_modelo = new data::GridModel(&Query, this);
+    m_modelo = new ui::GridModel(&Query, this);
     m_modelo->bindView(DBGrid1);
     preparaGrade(DBGrid1);
     connect(DBGrid1, &QAbstractItemView::doubleClicked, this, guarded([this] { B_OKClick(); }));
@@ -88,7 +88,7 @@ TF_PesquisaGlobal::~TF_PesquisaGlobal() { Query.close(); }
 
 void TF_PesquisaGlobal::mostraColunas()
 {
-    QList<data::GridColumn> colunas;
+    QList<ui::GridColumn> colunas;
     for (const QString &nome : Query.fieldNames())
         colunas.append({nome, nome, {}});
     m_modelo->setColumns(colunas);

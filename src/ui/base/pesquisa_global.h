@@ -11,11 +11,9 @@ class QRadioButton;
 class QTableView;
 class QToolButton;
 
-namespace data {
-class GridModel;
-}
-
 namespace ui {
+
+class GridModel;
 
 // The word-search lookup: the caller sets the statement (with the parameter :WordSearch
 // when word search is on), the result column and the search flag, then opens it. The
@@ -60,7 +58,7 @@ private:
     void ligaPalavra();
     void mostraColunas();
 
-    data::GridModel *m_modelo = nullptr;
+    ui::GridModel *m_modelo = nullptr;
 };
 
 // The module's shared instance, alive from module start to module end.

@@ -20,11 +20,11 @@ namespace {
 constexpr int kMaximoColunas = 10; // the tick column and nine of the caller's
 
 // The grid's model with the first column as a tick box bound to SEL.
-class ModeloSelecao : public data::GridModel
+class ModeloSelecao : public ui::GridModel
 {
 public:
     ModeloSelecao(TF_PesquisaMultiplaSelecao *janela, data::Query *q)
-        : data::GridModel(q, janela), m_janela(janela)
+        : ui::GridModel(q, janela), m_janela(janela)
     {
     }
     QVariant data(const QModelIndex &index, int role) const override
@@ -34,11 +34,11 @@ public:
                 return m_janela->marcado(index.row()) ? Qt::Checked : Qt::Unchecked;
             return {};
         }
-        return data::GridModel::data(index, role);
+        return ui::GridModel::data(index, role);
     }
     Qt::ItemFlags flags(const QModelIndex &index) const override
     {
-        Qt::ItemFlags f = data::GridModel::flags(index);
+        Qt::ItemFlags f = ui::GridModel::flags(index);
         if (index.isValid() && index.column() == 0)
             f |= Qt::ItemIsUserCheckable;
         return f;
@@ -94,7 +94,7 @@ QStringList TF_PesquisaMultiplaSelecao::colunasDoChamador() const { return m_col
 
 void TF_PesquisaMultiplaSelecao::mostraColunas()
 {
-    QList<data::GridColumn> colunas;
+    QList<ui::GridColumn> colunas;
     for (int i = 0; i < m_colunas.size() && i < kMaximoColunas; ++i)
         colunas.append({m_colunas[i], i == 0 ? QString() : m_colunas[i], {}});
     m_modelo->setColumns(colunas);

@@ -2,6 +2,7 @@
 
 #include "db_error.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QRegularExpression>
 
@@ -49,7 +50,8 @@ QString operadorValido(const QString &operador)
 {
     const QString op = operador.trimmed();
     if (!comparacoes().contains(op))
-        throw data::AppError(QStringLiteral("Operador de pesquisa inválido: %1").arg(operador));
+        throw data::AppError(
+            QCoreApplication::translate("ui::SqlEdit", "Operador de pesquisa inválido: %1").arg(operador));
     return op;
 }
 
@@ -72,11 +74,10 @@ QString aspasSimples(const QString &texto)
 Ordenacao alternaOrdenacao(const QString &sql, const QString &campo)
 {
     const QString citada = aspasDuplas(campo);
-    const QString direcao =
-        sql.contains(QStringLiteral("ORDER BY ") + citada + OrdemAsc) ? OrdemDesc : OrdemAsc;
+    const bool descendente = sql.contains(QStringLiteral("ORDER BY ") + citada + OrdemAsc);
     return {baseOrdenacao(sql) + u'\n' + MarcadorOrderBy + QStringLiteral("\nORDER BY ") + citada +
-                direcao,
-            citada};
+                (descendente ? OrdemDesc : OrdemAsc),
+            citada, descendente};
 }
 
 Ordenacao ordenaAscendente(const QString &sql, const QString &campo)
@@ -173,7 +174,8 @@ QStringList trocaCondicao(QStringList linhas, const QString &linhaWhere)
         }
     }
     if (where < 0 || order < 0)
-        throw data::AppError(QStringLiteral("O comando da pesquisa não tem os marcadores de condição."));
+        throw data::AppError(QCoreApplication::translate(
+            "ui::SqlEdit", "O comando da pesquisa não tem os marcadores de condição."));
     linhas.erase(linhas.begin() + where, linhas.begin() + order);
     linhas.insert(where, MarcadorWhere);
     linhas.insert(where + 1, linhaWhere);

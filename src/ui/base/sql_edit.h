@@ -29,6 +29,7 @@ struct Ordenacao
 {
     QString sql;          // the new statement
     QString colunaCitada; // the column in double quotes (what an entry list remembers)
+    bool descendente = false;
 };
 
 // Entry lists: the first click on a column sorts ascending, the next one descending, and

@@ -1,32 +1,33 @@
 #include "grid_model.h"
 
 #include "formato.h"
-
+#include "guard.h"
 #include "query.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
-#include <QLocale>
+#include <QScopedValueRollback>
 #include <QTableView>
 
-namespace data {
+namespace ui {
 
-GridModel::GridModel(Query *query, QObject *parent) : QAbstractTableModel(parent), m_query(query)
+GridModel::GridModel(data::Query *query, QObject *parent) : QAbstractTableModel(parent), m_query(query)
 {
-    connect(query, &Query::aboutToReload, this, [this] { beginResetModel(); });
-    connect(query, &Query::reloaded, this, [this] {
+    connect(query, &data::Query::aboutToReload, this, [this] { beginResetModel(); });
+    connect(query, &data::Query::reloaded, this, [this] {
         m_fieldIndex.clear();
+        m_estiloFalhou = false;
         endResetModel();
     });
-    connect(query, &Query::rowDataChanged, this, [this](int row) {
+    connect(query, &data::Query::rowDataChanged, this, [this](int row) {
         if (row >= 0)
             emit dataChanged(index(row, 0), index(row, columnCount() - 1));
     });
-    connect(query, &Query::rowsInserted, this, [this](int row) {
+    connect(query, &data::Query::rowsInserted, this, [this](int row) {
         beginInsertRows({}, row, row);
         endInsertRows();
     });
-    connect(query, &Query::rowRemoved, this, [this](int row) {
+    connect(query, &data::Query::rowRemoved, this, [this](int row) {
         beginRemoveRows({}, row, row);
         endRemoveRows();
     });
@@ -62,17 +63,27 @@ int GridModel::columnCount(const QModelIndex &parent) const
 
 QString GridModel::format(const QVariant &v, const QString &format)
 {
-    return formatar(v, format);
+    return data::formatar(v, format);
 }
 
 QVariant GridModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || !m_query)
         return {};
-    if (styleHook) {
-        const QVariant styled = styleHook(index.row(), index.column(), role);
-        if (styled.isValid())
-            return styled;
+    if (styleHook && !m_estiloFalhou) {
+        try {
+            const QVariant styled = styleHook(index.row(), index.column(), role);
+            if (styled.isValid())
+                return styled;
+        } catch (...) {
+            // asked while painting: the grid shows the plain values and the person hears of it
+            // once, after the painting, instead of once per cell
+            m_estiloFalhou = true;
+            QMetaObject::invokeMethod(
+                const_cast<GridModel *>(this),
+                [falha = std::current_exception()] { guard([&] { std::rethrow_exception(falha); }); },
+                Qt::QueuedConnection);
+        }
     }
     const int col = fieldIndex(index.column());
     if (col < 0)
@@ -111,24 +122,26 @@ void GridModel::bindView(QTableView *view)
     auto select = [this, view](int row) {
         if (m_following || row < 0)
             return;
-        m_following = true;
+        const QScopedValueRollback seguindo(m_following, true);
+        // the program moved the query: its caller's guard answers for what follows
         const QModelIndex current = view->currentIndex();
         view->setCurrentIndex(index(row, current.isValid() ? current.column() : 0));
-        m_following = false;
     };
-    connect(m_query, &Query::currentRowChanged, view, select);
+    connect(m_query, &data::Query::currentRowChanged, view, select);
     connect(this, &QAbstractItemModel::modelReset, view, [this, select] {
         if (m_query)
             select(m_query->recNo());
     });
+    // A click or a key in the grid makes its row the query's current one; the windows'
+    // handlers of that change read the database, so a failure there shows the error dialog
+    // and the grid stays on the row the person chose.
     connect(view->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex &current) {
                 if (m_following || !current.isValid() || !m_query)
                     return;
-                m_following = true;
-                m_query->setRecNo(current.row());
-                m_following = false;
+                const QScopedValueRollback seguindo(m_following, true);
+                guard([&] { m_query->setRecNo(current.row()); });
             });
 }
 
-} // namespace data
+} // namespace ui

@@ -8,8 +8,10 @@
 class QTableView;
 
 namespace data {
-
 class Query;
+}
+
+namespace ui {
 
 // A grid column: the field it shows, its title and an optional display format
 // (",0.000" weights, ",0" counts, "dd/mm/yyyy" dates).
@@ -27,13 +29,15 @@ class GridModel : public QAbstractTableModel
 {
     Q_OBJECT
 public:
-    explicit GridModel(Query *query, QObject *parent = nullptr);
+    explicit GridModel(data::Query *query, QObject *parent = nullptr);
 
     void setColumns(const QList<GridColumn> &columns);
     const QList<GridColumn> &columns() const { return m_columns; }
-    Query *query() const { return m_query; }
+    data::Query *query() const { return m_query; }
 
     // Per-cell look (colours, fonts) decided by the window: (row, column, role) -> value.
+    // A failure in it is shown once (not from inside the painting) and the grid goes on
+    // with plain values until the rows are read again.
     std::function<QVariant(int, int, int)> styleHook;
 
     int rowCount(const QModelIndex &parent = {}) const override;
@@ -49,10 +53,11 @@ public:
 private:
     int fieldIndex(int column) const;
 
-    QPointer<Query> m_query;
+    QPointer<data::Query> m_query;
     QList<GridColumn> m_columns;
     mutable QVector<int> m_fieldIndex;
     bool m_following = false;
+    mutable bool m_estiloFalhou = false; // the window's look failed; plain until reloaded
 };
 
-} // namespace data
+} // namespace ui
