@@ -16,10 +16,63 @@
     </message>
 </context>
 <context>
+    <name>console::AberturaEstacao</name>
+    <message>
+        <source>Para expedir/estornar o Romaneio selecionado, é necessário cadastrar os parâmetros de produção para empresa selecionada!</source>
+        <translation>To ship or reverse the selected load, the production parameters of the selected company must be registered!</translation>
+    </message>
+    <message>
+        <source>Para expedir/estornar o Romaneio selecionado, é necessário cadastrar o parâmetro "Saída" no cadastro de parâmetros produção, aba "Estoque" grupo "Expedição".</source>
+        <translation>To ship or reverse the selected load, the parameter "Output" must be registered in the production parameters, tab "Stock", group "Shipping".</translation>
+    </message>
+    <message>
+        <source>Para expedir/estornar o Romaneio selecionado, é necessário cadastrar o parâmetro "Entrada/Estorno" no cadastro de parâmetros produção, aba "Estoque" grupo "Expedição".</source>
+        <translation>To ship or reverse the selected load, the parameter "Input/Reversal" must be registered in the production parameters, tab "Stock", group "Shipping".</translation>
+    </message>
+    <message>
+        <source>Não Existe espécie de Movimentação Cadastrada nos Parâmetros da Produção aba Estoque/Tipos de Movimento/Expedição para o controle de Quebra de Peso!</source>
+        <translation>No movement type is registered in the Production Parameters, tab Stock/Movement Types/Shipping, for the weight loss control!</translation>
+    </message>
+    <message>
+        <source>A balança não está parametrizada para a estação "%1".</source>
+        <translation>No scale is set up for the station "%1".</translation>
+    </message>
+    <message>
+        <source>Acesse o programa "Parâmetros de Produção" e cadastre a balança dessa estação para continuar.</source>
+        <translation>Open the "Production Parameters" program and register this station's scale to go on.</translation>
+    </message>
+    <message>
+        <source>Este Romaneio não está liberado para começar a Expedir! Efeturar a liberação para Expedição na tela de Cadastro Romaneio ou no cadastro de Pedido botão "Gerar Romaneio"!</source>
+        <translation>This load is not released for shipping yet! Release it for shipping in the Load register or in the Order register, button "Generate Load"!</translation>
+    </message>
+    <message>
+        <source>Para expedir/estornar o Romaneio selecionado, é necessário digitar a senha!</source>
+        <translation>To ship or reverse the selected load, the password must be typed!</translation>
+    </message>
+    <message>
+        <source>OPERAÇÃO NÃO PERMITIDA! O Romaneio (%1) possui Cliente(s) Bloqueado(s). </source>
+        <translation>OPERATION NOT ALLOWED! Load (%1) has blocked customer(s). </translation>
+    </message>
+</context>
+<context>
     <name>console::AcoesConsole</name>
     <message>
         <source>Esta função ainda não está disponível nesta versão.</source>
         <translation>This function is not available in this version yet.</translation>
+    </message>
+</context>
+<context>
+    <name>console::Autenticacao</name>
+    <message>
+        <source>Direito inválido: %1</source>
+        <translation>Invalid right: %1</translation>
+    </message>
+</context>
+<context>
+    <name>console::ContextoConsole</name>
+    <message>
+        <source>Romaneio %1 não encontrado.</source>
+        <translation>Load manifest %1 not found.</translation>
     </message>
 </context>
 <context>
@@ -51,6 +104,132 @@
     <message>
         <source>Senha e usuário não combinam !</source>
         <translation>User and password do not match!</translation>
+    </message>
+</context>
+<context>
+    <name>console::LiberacaoCarga</name>
+    <message>
+        <source>ATENÇÃO! O Motivo da Liberação deverá conter no mínimo 20 caracteres. Por favor verifique.</source>
+        <translation>ATTENTION! The release reason must have at least 20 characters. Please check.</translation>
+    </message>
+    <message>
+        <source>%1 - Data Saída: %2</source>
+        <translation>%1 - Departure Date: %2</translation>
+    </message>
+    <message>
+        <source>Liberação de carga registrada.</source>
+        <translation>Load release recorded.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! O Romaneio não possui pesagem cadastrada. A Liberação de Carga Máxima é registrada para a pesagem do veículo: pese o caminhão antes de liberar a carga.</source>
+        <translation>ATTENTION! The load has no weighing. A maximum load release is recorded for the vehicle's weighing: weigh the truck before releasing the load.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! O Usuário %1 não possui permissão para Liberação de Carga Máxima na Expedição. Por favor verifique.</source>
+        <translation>ATTENTION! User %1 is not allowed to release maximum loads in Shipping. Please check.</translation>
+    </message>
+    <message>
+        <source>A Liberação de Carga Máxima desta pesagem já foi registrada por %1 em %2, em outra estação. Esta justificativa não foi gravada.</source>
+        <translation>The maximum load release of this weighing was already recorded by %1 on %2, at another station. This justification was not saved.</translation>
+    </message>
+    <message>
+        <source>Email do Remetente não configurado para envio das Divergências de Carga, verifique as configurações no "Notify"!</source>
+        <translation>The sender e-mail for load divergences is not set up, check the settings in "Notify"!</translation>
+    </message>
+    <message>
+        <source>Erro no Envio de Email!</source>
+        <translation>Error sending the e-mail!</translation>
+    </message>
+</context>
+<context>
+    <name>console::RomaneioValidacao</name>
+    <message>
+        <source>É necessário digitar a Placa do Veículo !</source>
+        <translation>The vehicle plate must be typed!</translation>
+    </message>
+    <message>
+        <source>É necessário digitar o Lacre !</source>
+        <translation>The seal must be typed!</translation>
+    </message>
+    <message>
+        <source>É necessário selecionar a Transportadora !</source>
+        <translation>The carrier must be selected!</translation>
+    </message>
+    <message>
+        <source>Atenção: Para Romaneio que possui Placa Veículo é necessário informar a UF! Por favor, verifique!</source>
+        <translation>Attention: a load with a vehicle plate needs the plate's state! Please check!</translation>
+    </message>
+    <message>
+        <source>É necessário informar a UF da Placa do Veículo!</source>
+        <translation>The state of the vehicle plate must be given!</translation>
+    </message>
+    <message>
+        <source>É necessário informar a Marca do Veículo!</source>
+        <translation>The vehicle make must be given!</translation>
+    </message>
+    <message>
+        <source>É necessário informar uma pesagem para este romaneio.</source>
+        <translation>A weighing must be given for this load.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Foi informado a quantidade de ganchos, mas o romaneio não possue carregamento de carne com osso!</source>
+        <translation>Operation not allowed! A hook count was given, but the load carries no bone-in meat!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Quantidade de ganchos maior que o carregamento de carne c/ osso (%1)!</source>
+        <translation>Operation not allowed! More hooks than the bone-in meat loaded (%1)!</translation>
+    </message>
+    <message>
+        <source>Atenção! A Transportadora informada está parametrizada para gerar Conhecimento de Transporte.</source>
+        <translation>Attention! The given carrier is set up to issue a transport document.</translation>
+    </message>
+    <message>
+        <source>É necessário informar o Pedido CT-e. </source>
+        <translation>The CT-e order must be given. </translation>
+    </message>
+    <message>
+        <source>Atenção! Pedido CT-e não cadastrado.</source>
+        <translation>Attention! CT-e order not registered.</translation>
+    </message>
+    <message>
+        <source>Atenção! O emitente do Pedido CT-e é diferente da transportadora informada.</source>
+        <translation>Attention! The issuer of the CT-e order is not the given carrier.</translation>
+    </message>
+    <message>
+        <source>Atenção! O Pedido CT-e informado já está Fechado.</source>
+        <translation>Attention! The given CT-e order is already closed.</translation>
+    </message>
+    <message>
+        <source>Atenção! O Pedido CT-e informado foi Cancelado.</source>
+        <translation>Attention! The given CT-e order was cancelled.</translation>
+    </message>
+    <message>
+        <source>Atenção! O Saldo do Pedido CT-e deve ser maior que zero.</source>
+        <translation>Attention! The balance of the CT-e order must be above zero.</translation>
+    </message>
+    <message>
+        <source>Atenção! Essa Transportadora encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation>Attention! This carrier is inactive in the system. Check the entity register! </translation>
+    </message>
+    <message>
+        <source>Atenção! Esse Mototrista encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation>Attention! This driver is inactive in the system. Check the entity register! </translation>
+    </message>
+    <message>
+        <source>Atenção! Esse Entregador 1 encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation>Attention! Delivery person 1 is inactive in the system. Check the entity register! </translation>
+    </message>
+    <message>
+        <source>Atenção! Esse Entregador 2 encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation>Attention! Delivery person 2 is inactive in the system. Check the entity register! </translation>
+    </message>
+    <message>
+        <source>Atenção! Veículo não localizado. Verifique!</source>
+        <translation>Attention! Vehicle not found. Please check!</translation>
+    </message>
+    <message>
+        <source>Atenção! Veículo encontra-se Inativo no sistema. Verifique!</source>
+        <translation>Attention! The vehicle is inactive in the system. Please check!</translation>
     </message>
 </context>
 <context>
@@ -303,10 +482,264 @@
     </message>
 </context>
 <context>
-    <name>station</name>
+    <name>console::VerificarPesagem</name>
     <message>
-        <source>Romaneio %1 não encontrado.</source>
-        <translation>Load manifest %1 not found.</translation>
+        <source>Para expedir/estornar o Romaneio selecionado, é necessário pesar o Caminhão!</source>
+        <translation>To ship or reverse the selected load, the truck must be weighed!</translation>
+    </message>
+    <message>
+        <source>Esta pesagem já foi vinculada ao Romaneio %1 por outra estação. Para expedir este romaneio, pese o Caminhão novamente.</source>
+        <translation>This weighing was already bound to load %1 by another station. To ship this load, weigh the truck again.</translation>
+    </message>
+    <message>
+        <source>Atenção! Para expedir é necessário pesar a Entrada do Caminhão!</source>
+        <translation>Attention! The truck's entry must be weighed before shipping!</translation>
+    </message>
+    <message>
+        <source>Atenção! O Caminhão encontra-se com diferença de peso fora do limite de tolerância e necessita ser liberado para prosseguimento da expedição!</source>
+        <translation>Attention! The truck's weight difference is outside the tolerance: it must be released before shipping goes on!</translation>
+    </message>
+</context>
+<context>
+    <name>data::Database</name>
+    <message>
+        <source>O texto contém um caractere nulo, que o banco de dados não aceita.</source>
+        <translation>The text contains a null character, which the database does not accept.</translation>
+    </message>
+    <message>
+        <source>O valor '%1' da coluna %2 não é uma data que o módulo possa mostrar.</source>
+        <translation>The value '%1' of column %2 is not a date the module can show.</translation>
+    </message>
+    <message>
+        <source>A conexão com o banco de dados foi perdida. O que não tinha sido gravado foi desfeito; reconecte para continuar.</source>
+        <translation>The connection to the database was lost. Whatever had not been saved was undone; reconnect to continue.</translation>
+    </message>
+    <message>
+        <source>Falha ao comunicar com o banco de dados: %1</source>
+        <translation>Failed to communicate with the database: %1</translation>
+    </message>
+    <message>
+        <source>Outra estação está trabalhando neste registro. Aguarde um instante e tente novamente.</source>
+        <translation>Another station is working on this record. Wait a moment and try again.</translation>
+    </message>
+    <message>
+        <source>Campo %1 não encontrado.</source>
+        <translation>Field %1 not found.</translation>
+    </message>
+    <message>
+        <source>A conexão com o banco de dados não aceita texto em UTF-8 com strings padrão: %1</source>
+        <translation>The database connection does not accept UTF-8 text with standard strings: %1</translation>
+    </message>
+    <message>
+        <source>Banco de dados não conectado.</source>
+        <translation>Database not connected.</translation>
+    </message>
+    <message>
+        <source>Não foi possível reconectar ao banco de dados: %1</source>
+        <translation>Could not reconnect to the database: %1</translation>
+    </message>
+    <message>
+        <source>Os parâmetros só podem ser trocados com a conexão fechada.</source>
+        <translation>The parameters can only be changed while the connection is closed.</translation>
+    </message>
+    <message>
+        <source>Já existe uma transação em andamento.</source>
+        <translation>A transaction is already in progress.</translation>
+    </message>
+    <message>
+        <source>A transação não pôde ser confirmada: ela já tinha sido desfeita e nada dela foi gravado.</source>
+        <translation>The transaction could not be committed: it had already been undone and nothing of it was saved.</translation>
+    </message>
+    <message>
+        <source>A transação não pôde ser confirmada: um erro a interrompeu, ela foi desfeita e nada dela foi gravado.</source>
+        <translation>The transaction could not be committed: an error interrupted it, it was undone and nothing of it was saved.</translation>
+    </message>
+    <message>
+        <source>A consulta demorou demais e foi interrompida. Restrinja a condição e tente novamente.</source>
+        <translation>The query took too long and was stopped. Narrow the condition and try again.</translation>
+    </message>
+</context>
+<context>
+    <name>data::GlobalLibrary</name>
+    <message>
+        <source>&lt;Todas&gt;</source>
+        <translation>&lt;All&gt;</translation>
+    </message>
+    <message>
+        <source>Configuração inválida: %1</source>
+        <translation>Invalid setting: %1</translation>
+    </message>
+    <message>
+        <source>Tabela ou campo inválido: %1.%2 (%3)</source>
+        <translation>Invalid table or field: %1.%2 (%3)</translation>
+    </message>
+    <message>
+        <source>Sequence %1 não existe!</source>
+        <translation>Sequence %1 does not exist!</translation>
+    </message>
+    <message>
+        <source>Tipo de dado inválido!</source>
+        <translation>Invalid data type!</translation>
+    </message>
+    <message>
+        <source>A Pesagem informada não está cadastrada!</source>
+        <translation>The weighing entered is not registered!</translation>
+    </message>
+    <message>
+        <source>A Pesagem informada foi criada a mais de 3 dias e não pode ser utilizada! Efetue uma nova pesagem!</source>
+        <translation>The weighing entered was created more than 3 days ago and cannot be used! Make a new weighing!</translation>
+    </message>
+    <message>
+        <source>Esta Pesagem está cancelada!</source>
+        <translation>This weighing is cancelled!</translation>
+    </message>
+    <message>
+        <source>A Pesagem informada já está relacionada ao Romaneio: %1. Verifique!</source>
+        <translation>The weighing entered is already linked to Romaneio: %1. Please check!</translation>
+    </message>
+    <message>
+        <source>Esta Pesagem não possui a tara informada!</source>
+        <translation>This weighing has no tare entered!</translation>
+    </message>
+    <message>
+        <source>A categoria desta Pesagem não está configurada para estar disponível no Fechamento de Expedição! Verifique!</source>
+        <translation>This weighing's category is not set up to be available in the Shipping Closing! Please check!</translation>
+    </message>
+    <message>
+        <source>Recurso (%1) não lozalizado no Console de Integração. Por favor verifique.</source>
+        <translation>Resource (%1) not found in the Integration Console. Please check.</translation>
+    </message>
+    <message>
+        <source>Procedimento de integração inválido: %1</source>
+        <translation>Invalid integration procedure: %1</translation>
+    </message>
+    <message>
+        <source>Procedimento de integração %1.%2 não existe.</source>
+        <translation>Integration procedure %1.%2 does not exist.</translation>
+    </message>
+</context>
+<context>
+    <name>data::Query</name>
+    <message>
+        <source>'%1' não é um valor inteiro válido.</source>
+        <translation>'%1' is not a valid whole number.</translation>
+    </message>
+    <message>
+        <source>'%1' não é um valor numérico válido.</source>
+        <translation>'%1' is not a valid number.</translation>
+    </message>
+    <message>
+        <source>Parâmetro '%1' não encontrado.</source>
+        <translation>Parameter '%1' not found.</translation>
+    </message>
+    <message>
+        <source>Consulta sem banco de dados.</source>
+        <translation>Query without a database.</translation>
+    </message>
+    <message>
+        <source>Registro em edição: %1 não permitido.</source>
+        <translation>Record being edited: %1 not allowed.</translation>
+    </message>
+    <message>
+        <source>A consulta não está aberta.</source>
+        <translation>The query is not open.</translation>
+    </message>
+    <message>
+        <source>Campo %1 não encontrado.</source>
+        <translation>Field %1 not found.</translation>
+    </message>
+    <message>
+        <source>A consulta não está em edição ou inclusão.</source>
+        <translation>The query is not being edited or inserted.</translation>
+    </message>
+    <message>
+        <source>Campo inexistente.</source>
+        <translation>Field does not exist.</translation>
+    </message>
+    <message>
+        <source>Não há registro para alterar.</source>
+        <translation>There is no record to change.</translation>
+    </message>
+    <message>
+        <source>Não há registro para excluir.</source>
+        <translation>There is no record to delete.</translation>
+    </message>
+    <message>
+        <source>Esta consulta não permite gravar alterações.</source>
+        <translation>This query does not allow saving changes.</translation>
+    </message>
+    <message>
+        <source>Esta consulta não permite esta alteração.</source>
+        <translation>This query does not allow this change.</translation>
+    </message>
+    <message>
+        <source>O registro foi alterado ou excluído por outra estação. Atualize os dados e tente novamente.</source>
+        <translation>The record was changed or deleted by another station. Refresh the data and try again.</translation>
+    </message>
+    <message>
+        <source>Nome de tabela ou campo inválido: %1</source>
+        <translation>Invalid table or field name: %1</translation>
+    </message>
+    <message>
+        <source>A tabela %1 não tem chave para gravar.</source>
+        <translation>Table %1 has no key to save by.</translation>
+    </message>
+    <message>
+        <source>Uma consulta somente leitura não pode ser enviada em lote.</source>
+        <translation>A read-only query cannot be sent in a batch.</translation>
+    </message>
+</context>
+<context>
+    <name>entry::Modulo</name>
+    <message>
+        <source>O módulo precisa de uma aplicação gráfica.</source>
+        <translation>The module needs a graphical application.</translation>
+    </message>
+</context>
+<context>
+    <name>labels::Etiqueta</name>
+    <message>
+        <source>Código de barra inválido !</source>
+        <translation>Invalid barcode!</translation>
+    </message>
+    <message>
+        <source>É necessário informar o Código EAN no Cadastro de Produtos !</source>
+        <translation>The EAN code must be entered in the Product Register!</translation>
+    </message>
+    <message>
+        <source>Caixa Estornada no dia </source>
+        <translation>Box reversed on </translation>
+    </message>
+    <message>
+        <source>Etiqueta não Localizada no Estoque!</source>
+        <translation>Label not found in stock!</translation>
+    </message>
+    <message>
+        <source>Código do produto inválido !</source>
+        <translation>Invalid product code!</translation>
+    </message>
+    <message>
+        <source>Peso do produto inválido !</source>
+        <translation>Invalid product weight!</translation>
+    </message>
+    <message>
+        <source>Peso do produto deve ser maior que zero !</source>
+        <translation>Product weight must be greater than zero!</translation>
+    </message>
+    <message>
+        <source>Data inválida !</source>
+        <translation>Invalid date!</translation>
+    </message>
+    <message>
+        <source>Este produto já foi expedido no Pedido: </source>
+        <translation>This product has already been shipped on Order: </translation>
+    </message>
+</context>
+<context>
+    <name>station::Aparencia</name>
+    <message>
+        <source>Modo Embarque</source>
+        <translation>Loading Mode</translation>
     </message>
 </context>
 <context>
@@ -316,16 +749,51 @@
         <translation>Shipping boxes by reading labels is not available in this version yet.</translation>
     </message>
     <message>
-        <source>Modo Embarque</source>
-        <translation>Loading Mode</translation>
-    </message>
-    <message>
         <source>Expedição Manual - Código de Barras</source>
         <translation>Manual Shipping - Barcode</translation>
     </message>
     <message>
         <source>Código de Barras:</source>
         <translation>Barcode:</translation>
+    </message>
+    <message>
+        <source>Código de Barras não informado. Processo cancelado !</source>
+        <translation>Barcode not entered. Process cancelled!</translation>
+    </message>
+    <message>
+        <source>A categoria do pedido está marcada para gerar as consistências de entrada e não existe empresa </source>
+        <translation>The order's category is set to generate entry consistency records and there is no company </translation>
+    </message>
+    <message>
+        <source>cadastrada para o cliente do pedido. </source>
+        <translation>registered for the order's customer. </translation>
+    </message>
+    <message>
+        <source>O pedido %1 não será expedido.</source>
+        <translation>Order %1 will not be shipped.</translation>
+    </message>
+    <message>
+        <source>Placa </source>
+        <translation>Plate </translation>
+    </message>
+</context>
+<context>
+    <name>station::LocalizaEtiqueta</name>
+    <message>
+        <source>, Romaneio: </source>
+        <translation>, Load manifest: </translation>
+    </message>
+    <message>
+        <source> em: </source>
+        <translation> on: </translation>
+    </message>
+    <message>
+        <source>Caixa Estornada no dia </source>
+        <translation>Box reversed on </translation>
+    </message>
+    <message>
+        <source> por </source>
+        <translation> by </translation>
     </message>
 </context>
 <context>
@@ -662,6 +1130,10 @@
         <source>&amp;Fechar</source>
         <translation>&amp;Close</translation>
     </message>
+    <message>
+        <source>Placa </source>
+        <translation>Plate </translation>
+    </message>
 </context>
 <context>
     <name>station::TF_MensagemExpedicaoNovo</name>
@@ -838,6 +1310,45 @@
     </message>
 </context>
 <context>
+    <name>ui::CondicaoFiltro</name>
+    <message>
+        <source>Funções não são permitidas no critério de seleção: %1</source>
+        <translation>Functions are not allowed in the selection criteria: %1</translation>
+    </message>
+    <message>
+        <source>Campo desconhecido no critério de seleção: %1</source>
+        <translation>Unknown field in the selection criteria: %1</translation>
+    </message>
+    <message>
+        <source>Comandos não são permitidos no critério de seleção: %1</source>
+        <translation>Commands are not allowed in the selection criteria: %1</translation>
+    </message>
+    <message>
+        <source>Comentários não são permitidos no critério de seleção: %1</source>
+        <translation>Comments are not allowed in the selection criteria: %1</translation>
+    </message>
+    <message>
+        <source>O critério de seleção não pode conter ponto e vírgula.</source>
+        <translation>The selection criteria cannot contain a semicolon.</translation>
+    </message>
+    <message>
+        <source>O critério de seleção não pode conter: %1</source>
+        <translation>The selection criteria cannot contain: %1</translation>
+    </message>
+    <message>
+        <source>O critério de seleção está incompleto.</source>
+        <translation>The selection criteria are incomplete.</translation>
+    </message>
+    <message>
+        <source>O critério de seleção está incompleto: %1</source>
+        <translation>The selection criteria are incomplete: %1</translation>
+    </message>
+    <message>
+        <source>O critério de seleção não é válido perto de: %1</source>
+        <translation>The selection criteria are not valid near: %1</translation>
+    </message>
+</context>
+<context>
     <name>ui::DetailGridBase</name>
     <message>
         <source>&amp;Novo</source>
@@ -918,6 +1429,21 @@
         <source>&amp;Sair</source>
         <translation>E&amp;xit</translation>
     </message>
+    <message>
+        <source>Item de menu %1 não encontrado.</source>
+        <translation>Menu item %1 not found.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::Ordenacao</name>
+    <message>
+        <source>Campo %1 não encontrado.</source>
+        <translation>Field %1 not found.</translation>
+    </message>
+    <message>
+        <source>Esta coluna não pode ser ordenada.</source>
+        <translation>This column cannot be sorted.</translation>
+    </message>
 </context>
 <context>
     <name>ui::PesquisaPorColuna</name>
@@ -976,6 +1502,17 @@
     <message>
         <source>Selecione o campo da pesquisa.</source>
         <translation>Choose the field to search.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::SqlEdit</name>
+    <message>
+        <source>Operador de pesquisa inválido: %1</source>
+        <translation>Invalid search operator: %1</translation>
+    </message>
+    <message>
+        <source>O comando da pesquisa não tem os marcadores de condição.</source>
+        <translation>The search statement has no condition markers.</translation>
     </message>
 </context>
 <context>
@@ -1084,6 +1621,10 @@
     <message>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Reconectar</source>
+        <translation>&amp;Reconnect</translation>
     </message>
 </context>
 <context>

@@ -16,10 +16,63 @@
     </message>
 </context>
 <context>
+    <name>console::AberturaEstacao</name>
+    <message>
+        <source>Para expedir/estornar o Romaneio selecionado, é necessário cadastrar os parâmetros de produção para empresa selecionada!</source>
+        <translation>¡Para expedir/revertir el romaneo seleccionado, es necesario registrar los parámetros de producción para la empresa seleccionada!</translation>
+    </message>
+    <message>
+        <source>Para expedir/estornar o Romaneio selecionado, é necessário cadastrar o parâmetro "Saída" no cadastro de parâmetros produção, aba "Estoque" grupo "Expedição".</source>
+        <translation>Para expedir/revertir el romaneo seleccionado, es necesario registrar el parámetro "Salida" en el registro de parámetros de producción, pestaña "Stock" grupo "Expedición".</translation>
+    </message>
+    <message>
+        <source>Para expedir/estornar o Romaneio selecionado, é necessário cadastrar o parâmetro "Entrada/Estorno" no cadastro de parâmetros produção, aba "Estoque" grupo "Expedição".</source>
+        <translation>Para expedir/revertir el romaneo seleccionado, es necesario registrar el parámetro "Entrada/Reversión" en el registro de parámetros de producción, pestaña "Stock" grupo "Expedición".</translation>
+    </message>
+    <message>
+        <source>Não Existe espécie de Movimentação Cadastrada nos Parâmetros da Produção aba Estoque/Tipos de Movimento/Expedição para o controle de Quebra de Peso!</source>
+        <translation>¡No existe tipo de movimiento registrado en los Parámetros de Producción pestaña Stock/Tipos de Movimiento/Expedición para el control de Merma de Peso!</translation>
+    </message>
+    <message>
+        <source>A balança não está parametrizada para a estação "%1".</source>
+        <translation>La balanza no está parametrizada para la estación "%1".</translation>
+    </message>
+    <message>
+        <source>Acesse o programa "Parâmetros de Produção" e cadastre a balança dessa estação para continuar.</source>
+        <translation>Acceda al programa "Parámetros de Producción" y registre la balanza de esta estación para continuar.</translation>
+    </message>
+    <message>
+        <source>Este Romaneio não está liberado para começar a Expedir! Efeturar a liberação para Expedição na tela de Cadastro Romaneio ou no cadastro de Pedido botão "Gerar Romaneio"!</source>
+        <translation>¡Este romaneo no está liberado para comenzar a expedir! Efectúe la liberación para expedición en la pantalla de Registro de Romaneo o en el registro de Pedido, botón "Generar Romaneo"!</translation>
+    </message>
+    <message>
+        <source>Para expedir/estornar o Romaneio selecionado, é necessário digitar a senha!</source>
+        <translation>¡Para expedir/revertir el romaneo seleccionado, es necesario digitar la contraseña!</translation>
+    </message>
+    <message>
+        <source>OPERAÇÃO NÃO PERMITIDA! O Romaneio (%1) possui Cliente(s) Bloqueado(s). </source>
+        <translation>¡OPERACIÓN NO PERMITIDA! El romaneo (%1) tiene cliente(s) bloqueado(s). </translation>
+    </message>
+</context>
+<context>
     <name>console::AcoesConsole</name>
     <message>
         <source>Esta função ainda não está disponível nesta versão.</source>
         <translation>Esta función aún no está disponible en esta versión.</translation>
+    </message>
+</context>
+<context>
+    <name>console::Autenticacao</name>
+    <message>
+        <source>Direito inválido: %1</source>
+        <translation>Derecho inválido: %1</translation>
+    </message>
+</context>
+<context>
+    <name>console::ContextoConsole</name>
+    <message>
+        <source>Romaneio %1 não encontrado.</source>
+        <translation>Romaneio %1 no encontrado.</translation>
     </message>
 </context>
 <context>
@@ -51,6 +104,132 @@
     <message>
         <source>Senha e usuário não combinam !</source>
         <translation>¡Contraseña y usuario no coinciden!</translation>
+    </message>
+</context>
+<context>
+    <name>console::LiberacaoCarga</name>
+    <message>
+        <source>ATENÇÃO! O Motivo da Liberação deverá conter no mínimo 20 caracteres. Por favor verifique.</source>
+        <translation>¡ATENCIÓN! El motivo de la liberación debe contener como mínimo 20 caracteres. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>%1 - Data Saída: %2</source>
+        <translation>%1 - Fecha Salida: %2</translation>
+    </message>
+    <message>
+        <source>Liberação de carga registrada.</source>
+        <translation>Liberación de carga registrada.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! O Romaneio não possui pesagem cadastrada. A Liberação de Carga Máxima é registrada para a pesagem do veículo: pese o caminhão antes de liberar a carga.</source>
+        <translation>¡ATENCIÓN! El romaneo no tiene pesaje registrado. La Liberación de Carga Máxima se registra para el pesaje del vehículo: pese el camión antes de liberar la carga.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! O Usuário %1 não possui permissão para Liberação de Carga Máxima na Expedição. Por favor verifique.</source>
+        <translation>¡ATENCIÓN! El usuario %1 no tiene permiso para la Liberación de Carga Máxima en la Expedición. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>A Liberação de Carga Máxima desta pesagem já foi registrada por %1 em %2, em outra estação. Esta justificativa não foi gravada.</source>
+        <translation>La Liberación de Carga Máxima de este pesaje ya fue registrada por %1 el %2, en otra estación. Esta justificación no fue grabada.</translation>
+    </message>
+    <message>
+        <source>Email do Remetente não configurado para envio das Divergências de Carga, verifique as configurações no "Notify"!</source>
+        <translation>¡Email del remitente no configurado para el envío de las Divergencias de Carga, verifique la configuración en "Notify"!</translation>
+    </message>
+    <message>
+        <source>Erro no Envio de Email!</source>
+        <translation>¡Error en el envío de email!</translation>
+    </message>
+</context>
+<context>
+    <name>console::RomaneioValidacao</name>
+    <message>
+        <source>É necessário digitar a Placa do Veículo !</source>
+        <translation>¡Es necesario digitar la placa del vehículo!</translation>
+    </message>
+    <message>
+        <source>É necessário digitar o Lacre !</source>
+        <translation>¡Es necesario digitar el precinto!</translation>
+    </message>
+    <message>
+        <source>É necessário selecionar a Transportadora !</source>
+        <translation>¡Es necesario seleccionar la transportadora!</translation>
+    </message>
+    <message>
+        <source>Atenção: Para Romaneio que possui Placa Veículo é necessário informar a UF! Por favor, verifique!</source>
+        <translation>Atención: ¡Para un romaneo con placa de vehículo es necesario informar el estado! ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>É necessário informar a UF da Placa do Veículo!</source>
+        <translation>¡Es necesario informar el estado de la placa del vehículo!</translation>
+    </message>
+    <message>
+        <source>É necessário informar a Marca do Veículo!</source>
+        <translation>¡Es necesario informar la marca del vehículo!</translation>
+    </message>
+    <message>
+        <source>É necessário informar uma pesagem para este romaneio.</source>
+        <translation>Es necesario informar un pesaje para este romaneo.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Foi informado a quantidade de ganchos, mas o romaneio não possue carregamento de carne com osso!</source>
+        <translation>¡Operación no permitida! Se informó la cantidad de ganchos, ¡pero el romaneo no tiene carga de carne con hueso!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Quantidade de ganchos maior que o carregamento de carne c/ osso (%1)!</source>
+        <translation>¡Operación no permitida! ¡Cantidad de ganchos mayor que la carga de carne c/ hueso (%1)!</translation>
+    </message>
+    <message>
+        <source>Atenção! A Transportadora informada está parametrizada para gerar Conhecimento de Transporte.</source>
+        <translation>¡Atención! La transportadora informada está parametrizada para generar Conocimiento de Transporte.</translation>
+    </message>
+    <message>
+        <source>É necessário informar o Pedido CT-e. </source>
+        <translation>Es necesario informar el Pedido CT-e. </translation>
+    </message>
+    <message>
+        <source>Atenção! Pedido CT-e não cadastrado.</source>
+        <translation>¡Atención! Pedido CT-e no registrado.</translation>
+    </message>
+    <message>
+        <source>Atenção! O emitente do Pedido CT-e é diferente da transportadora informada.</source>
+        <translation>¡Atención! El emisor del Pedido CT-e es diferente de la transportadora informada.</translation>
+    </message>
+    <message>
+        <source>Atenção! O Pedido CT-e informado já está Fechado.</source>
+        <translation>¡Atención! El Pedido CT-e informado ya está cerrado.</translation>
+    </message>
+    <message>
+        <source>Atenção! O Pedido CT-e informado foi Cancelado.</source>
+        <translation>¡Atención! El Pedido CT-e informado fue cancelado.</translation>
+    </message>
+    <message>
+        <source>Atenção! O Saldo do Pedido CT-e deve ser maior que zero.</source>
+        <translation>¡Atención! El saldo del Pedido CT-e debe ser mayor que cero.</translation>
+    </message>
+    <message>
+        <source>Atenção! Essa Transportadora encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation>¡Atención! Esta transportadora está inactivada en el sistema. ¡Verificar el Registro de Entidades! </translation>
+    </message>
+    <message>
+        <source>Atenção! Esse Mototrista encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation>¡Atención! Este conductor está inactivado en el sistema. ¡Verificar el Registro de Entidades! </translation>
+    </message>
+    <message>
+        <source>Atenção! Esse Entregador 1 encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation>¡Atención! Este repartidor 1 está inactivado en el sistema. ¡Verificar el Registro de Entidades! </translation>
+    </message>
+    <message>
+        <source>Atenção! Esse Entregador 2 encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation>¡Atención! Este repartidor 2 está inactivado en el sistema. ¡Verificar el Registro de Entidades! </translation>
+    </message>
+    <message>
+        <source>Atenção! Veículo não localizado. Verifique!</source>
+        <translation>¡Atención! Vehículo no encontrado. ¡Verifique!</translation>
+    </message>
+    <message>
+        <source>Atenção! Veículo encontra-se Inativo no sistema. Verifique!</source>
+        <translation>¡Atención! El vehículo está inactivo en el sistema. ¡Verifique!</translation>
     </message>
 </context>
 <context>
@@ -303,10 +482,264 @@
     </message>
 </context>
 <context>
-    <name>station</name>
+    <name>console::VerificarPesagem</name>
     <message>
-        <source>Romaneio %1 não encontrado.</source>
-        <translation>Romaneio %1 no encontrado.</translation>
+        <source>Para expedir/estornar o Romaneio selecionado, é necessário pesar o Caminhão!</source>
+        <translation>¡Para expedir/revertir el romaneo seleccionado, es necesario pesar el camión!</translation>
+    </message>
+    <message>
+        <source>Esta pesagem já foi vinculada ao Romaneio %1 por outra estação. Para expedir este romaneio, pese o Caminhão novamente.</source>
+        <translation>Este pesaje ya fue vinculado al romaneo %1 por otra estación. Para expedir este romaneo, pese el camión nuevamente.</translation>
+    </message>
+    <message>
+        <source>Atenção! Para expedir é necessário pesar a Entrada do Caminhão!</source>
+        <translation>¡Atención! ¡Para expedir es necesario pesar la entrada del camión!</translation>
+    </message>
+    <message>
+        <source>Atenção! O Caminhão encontra-se com diferença de peso fora do limite de tolerância e necessita ser liberado para prosseguimento da expedição!</source>
+        <translation>¡Atención! ¡El camión tiene una diferencia de peso fuera del límite de tolerancia y necesita ser liberado para continuar la expedición!</translation>
+    </message>
+</context>
+<context>
+    <name>data::Database</name>
+    <message>
+        <source>O texto contém um caractere nulo, que o banco de dados não aceita.</source>
+        <translation>El texto contiene un carácter nulo, que la base de datos no acepta.</translation>
+    </message>
+    <message>
+        <source>O valor '%1' da coluna %2 não é uma data que o módulo possa mostrar.</source>
+        <translation>El valor '%1' de la columna %2 no es una fecha que el módulo pueda mostrar.</translation>
+    </message>
+    <message>
+        <source>A conexão com o banco de dados foi perdida. O que não tinha sido gravado foi desfeito; reconecte para continuar.</source>
+        <translation>Se perdió la conexión con la base de datos. Lo que no se había grabado fue deshecho; reconecte para continuar.</translation>
+    </message>
+    <message>
+        <source>Falha ao comunicar com o banco de dados: %1</source>
+        <translation>Error al comunicarse con la base de datos: %1</translation>
+    </message>
+    <message>
+        <source>Outra estação está trabalhando neste registro. Aguarde um instante e tente novamente.</source>
+        <translation>Otra estación está trabajando en este registro. Espere un momento e intente nuevamente.</translation>
+    </message>
+    <message>
+        <source>Campo %1 não encontrado.</source>
+        <translation>Campo %1 no encontrado.</translation>
+    </message>
+    <message>
+        <source>A conexão com o banco de dados não aceita texto em UTF-8 com strings padrão: %1</source>
+        <translation>La conexión con la base de datos no acepta texto en UTF-8 con cadenas estándar: %1</translation>
+    </message>
+    <message>
+        <source>Banco de dados não conectado.</source>
+        <translation>Base de datos no conectada.</translation>
+    </message>
+    <message>
+        <source>Não foi possível reconectar ao banco de dados: %1</source>
+        <translation>No fue posible reconectar a la base de datos: %1</translation>
+    </message>
+    <message>
+        <source>Os parâmetros só podem ser trocados com a conexão fechada.</source>
+        <translation>Los parámetros solo pueden cambiarse con la conexión cerrada.</translation>
+    </message>
+    <message>
+        <source>Já existe uma transação em andamento.</source>
+        <translation>Ya existe una transacción en curso.</translation>
+    </message>
+    <message>
+        <source>A transação não pôde ser confirmada: ela já tinha sido desfeita e nada dela foi gravado.</source>
+        <translation>No se pudo confirmar la transacción: ya había sido deshecha y nada de ella fue grabado.</translation>
+    </message>
+    <message>
+        <source>A transação não pôde ser confirmada: um erro a interrompeu, ela foi desfeita e nada dela foi gravado.</source>
+        <translation>No se pudo confirmar la transacción: un error la interrumpió, fue deshecha y nada de ella fue grabado.</translation>
+    </message>
+    <message>
+        <source>A consulta demorou demais e foi interrompida. Restrinja a condição e tente novamente.</source>
+        <translation>La consulta tardó demasiado y fue interrumpida. Restrinja la condición e intente nuevamente.</translation>
+    </message>
+</context>
+<context>
+    <name>data::GlobalLibrary</name>
+    <message>
+        <source>&lt;Todas&gt;</source>
+        <translation>&lt;Todas&gt;</translation>
+    </message>
+    <message>
+        <source>Configuração inválida: %1</source>
+        <translation>Configuración inválida: %1</translation>
+    </message>
+    <message>
+        <source>Tabela ou campo inválido: %1.%2 (%3)</source>
+        <translation>Tabla o campo inválido: %1.%2 (%3)</translation>
+    </message>
+    <message>
+        <source>Sequence %1 não existe!</source>
+        <translation>¡La secuencia %1 no existe!</translation>
+    </message>
+    <message>
+        <source>Tipo de dado inválido!</source>
+        <translation>¡Tipo de dato inválido!</translation>
+    </message>
+    <message>
+        <source>A Pesagem informada não está cadastrada!</source>
+        <translation>¡El Pesaje informado no está registrado!</translation>
+    </message>
+    <message>
+        <source>A Pesagem informada foi criada a mais de 3 dias e não pode ser utilizada! Efetue uma nova pesagem!</source>
+        <translation>¡El Pesaje informado fue creado hace más de 3 días y no puede utilizarse! ¡Efectúe un nuevo pesaje!</translation>
+    </message>
+    <message>
+        <source>Esta Pesagem está cancelada!</source>
+        <translation>¡Este Pesaje está cancelado!</translation>
+    </message>
+    <message>
+        <source>A Pesagem informada já está relacionada ao Romaneio: %1. Verifique!</source>
+        <translation>El Pesaje informado ya está relacionado al Romaneio: %1. ¡Verifique!</translation>
+    </message>
+    <message>
+        <source>Esta Pesagem não possui a tara informada!</source>
+        <translation>¡Este Pesaje no tiene la tara informada!</translation>
+    </message>
+    <message>
+        <source>A categoria desta Pesagem não está configurada para estar disponível no Fechamento de Expedição! Verifique!</source>
+        <translation>¡La categoría de este Pesaje no está configurada para estar disponible en el Cierre de Expedición! ¡Verifique!</translation>
+    </message>
+    <message>
+        <source>Recurso (%1) não lozalizado no Console de Integração. Por favor verifique.</source>
+        <translation>Recurso (%1) no localizado en la Consola de Integración. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Procedimento de integração inválido: %1</source>
+        <translation>Procedimiento de integración inválido: %1</translation>
+    </message>
+    <message>
+        <source>Procedimento de integração %1.%2 não existe.</source>
+        <translation>El procedimiento de integración %1.%2 no existe.</translation>
+    </message>
+</context>
+<context>
+    <name>data::Query</name>
+    <message>
+        <source>'%1' não é um valor inteiro válido.</source>
+        <translation>'%1' no es un valor entero válido.</translation>
+    </message>
+    <message>
+        <source>'%1' não é um valor numérico válido.</source>
+        <translation>'%1' no es un valor numérico válido.</translation>
+    </message>
+    <message>
+        <source>Parâmetro '%1' não encontrado.</source>
+        <translation>Parámetro '%1' no encontrado.</translation>
+    </message>
+    <message>
+        <source>Consulta sem banco de dados.</source>
+        <translation>Consulta sin base de datos.</translation>
+    </message>
+    <message>
+        <source>Registro em edição: %1 não permitido.</source>
+        <translation>Registro en edición: %1 no permitido.</translation>
+    </message>
+    <message>
+        <source>A consulta não está aberta.</source>
+        <translation>La consulta no está abierta.</translation>
+    </message>
+    <message>
+        <source>Campo %1 não encontrado.</source>
+        <translation>Campo %1 no encontrado.</translation>
+    </message>
+    <message>
+        <source>A consulta não está em edição ou inclusão.</source>
+        <translation>La consulta no está en edición o inclusión.</translation>
+    </message>
+    <message>
+        <source>Campo inexistente.</source>
+        <translation>Campo inexistente.</translation>
+    </message>
+    <message>
+        <source>Não há registro para alterar.</source>
+        <translation>No hay registro para modificar.</translation>
+    </message>
+    <message>
+        <source>Não há registro para excluir.</source>
+        <translation>No hay registro para eliminar.</translation>
+    </message>
+    <message>
+        <source>Esta consulta não permite gravar alterações.</source>
+        <translation>Esta consulta no permite grabar cambios.</translation>
+    </message>
+    <message>
+        <source>Esta consulta não permite esta alteração.</source>
+        <translation>Esta consulta no permite este cambio.</translation>
+    </message>
+    <message>
+        <source>O registro foi alterado ou excluído por outra estação. Atualize os dados e tente novamente.</source>
+        <translation>El registro fue modificado o eliminado por otra estación. Actualice los datos e intente nuevamente.</translation>
+    </message>
+    <message>
+        <source>Nome de tabela ou campo inválido: %1</source>
+        <translation>Nombre de tabla o campo inválido: %1</translation>
+    </message>
+    <message>
+        <source>A tabela %1 não tem chave para gravar.</source>
+        <translation>La tabla %1 no tiene clave para grabar.</translation>
+    </message>
+    <message>
+        <source>Uma consulta somente leitura não pode ser enviada em lote.</source>
+        <translation>Una consulta de solo lectura no puede enviarse en lote.</translation>
+    </message>
+</context>
+<context>
+    <name>entry::Modulo</name>
+    <message>
+        <source>O módulo precisa de uma aplicação gráfica.</source>
+        <translation>El módulo necesita una aplicación gráfica.</translation>
+    </message>
+</context>
+<context>
+    <name>labels::Etiqueta</name>
+    <message>
+        <source>Código de barra inválido !</source>
+        <translation>¡Código de barras inválido!</translation>
+    </message>
+    <message>
+        <source>É necessário informar o Código EAN no Cadastro de Produtos !</source>
+        <translation>¡Es necesario informar el Código EAN en el Registro de Productos!</translation>
+    </message>
+    <message>
+        <source>Caixa Estornada no dia </source>
+        <translation>Caja revertida el día </translation>
+    </message>
+    <message>
+        <source>Etiqueta não Localizada no Estoque!</source>
+        <translation>¡Etiqueta no encontrada en el Stock!</translation>
+    </message>
+    <message>
+        <source>Código do produto inválido !</source>
+        <translation>¡Código de producto inválido!</translation>
+    </message>
+    <message>
+        <source>Peso do produto inválido !</source>
+        <translation>¡Peso del producto inválido!</translation>
+    </message>
+    <message>
+        <source>Peso do produto deve ser maior que zero !</source>
+        <translation>¡El peso del producto debe ser mayor que cero!</translation>
+    </message>
+    <message>
+        <source>Data inválida !</source>
+        <translation>¡Fecha inválida!</translation>
+    </message>
+    <message>
+        <source>Este produto já foi expedido no Pedido: </source>
+        <translation>Este producto ya fue expedido en el Pedido: </translation>
+    </message>
+</context>
+<context>
+    <name>station::Aparencia</name>
+    <message>
+        <source>Modo Embarque</source>
+        <translation>Modo Embarque</translation>
     </message>
 </context>
 <context>
@@ -316,16 +749,51 @@
         <translation>La expedición de cajas por lectura de etiquetas aún no está disponible en esta versión.</translation>
     </message>
     <message>
-        <source>Modo Embarque</source>
-        <translation>Modo Embarque</translation>
-    </message>
-    <message>
         <source>Expedição Manual - Código de Barras</source>
         <translation>Expedición Manual - Código de Barras</translation>
     </message>
     <message>
         <source>Código de Barras:</source>
         <translation>Código de Barras:</translation>
+    </message>
+    <message>
+        <source>Código de Barras não informado. Processo cancelado !</source>
+        <translation>Código de barras no informado. ¡Proceso cancelado!</translation>
+    </message>
+    <message>
+        <source>A categoria do pedido está marcada para gerar as consistências de entrada e não existe empresa </source>
+        <translation>La categoría del pedido está marcada para generar las consistencias de entrada y no existe empresa </translation>
+    </message>
+    <message>
+        <source>cadastrada para o cliente do pedido. </source>
+        <translation>registrada para el cliente del pedido. </translation>
+    </message>
+    <message>
+        <source>O pedido %1 não será expedido.</source>
+        <translation>El pedido %1 no será expedido.</translation>
+    </message>
+    <message>
+        <source>Placa </source>
+        <translation>Placa </translation>
+    </message>
+</context>
+<context>
+    <name>station::LocalizaEtiqueta</name>
+    <message>
+        <source>, Romaneio: </source>
+        <translation>, Romaneo: </translation>
+    </message>
+    <message>
+        <source> em: </source>
+        <translation> el: </translation>
+    </message>
+    <message>
+        <source>Caixa Estornada no dia </source>
+        <translation>Caja revertida el día </translation>
+    </message>
+    <message>
+        <source> por </source>
+        <translation> por </translation>
     </message>
 </context>
 <context>
@@ -662,6 +1130,10 @@
         <source>&amp;Fechar</source>
         <translation>&amp;Cerrar</translation>
     </message>
+    <message>
+        <source>Placa </source>
+        <translation>Placa </translation>
+    </message>
 </context>
 <context>
     <name>station::TF_MensagemExpedicaoNovo</name>
@@ -838,6 +1310,45 @@
     </message>
 </context>
 <context>
+    <name>ui::CondicaoFiltro</name>
+    <message>
+        <source>Funções não são permitidas no critério de seleção: %1</source>
+        <translation>No se permiten funciones en el criterio de selección: %1</translation>
+    </message>
+    <message>
+        <source>Campo desconhecido no critério de seleção: %1</source>
+        <translation>Campo desconocido en el criterio de selección: %1</translation>
+    </message>
+    <message>
+        <source>Comandos não são permitidos no critério de seleção: %1</source>
+        <translation>No se permiten comandos en el criterio de selección: %1</translation>
+    </message>
+    <message>
+        <source>Comentários não são permitidos no critério de seleção: %1</source>
+        <translation>No se permiten comentarios en el criterio de selección: %1</translation>
+    </message>
+    <message>
+        <source>O critério de seleção não pode conter ponto e vírgula.</source>
+        <translation>El criterio de selección no puede contener punto y coma.</translation>
+    </message>
+    <message>
+        <source>O critério de seleção não pode conter: %1</source>
+        <translation>El criterio de selección no puede contener: %1</translation>
+    </message>
+    <message>
+        <source>O critério de seleção está incompleto.</source>
+        <translation>El criterio de selección está incompleto.</translation>
+    </message>
+    <message>
+        <source>O critério de seleção está incompleto: %1</source>
+        <translation>El criterio de selección está incompleto: %1</translation>
+    </message>
+    <message>
+        <source>O critério de seleção não é válido perto de: %1</source>
+        <translation>El criterio de selección no es válido cerca de: %1</translation>
+    </message>
+</context>
+<context>
     <name>ui::DetailGridBase</name>
     <message>
         <source>&amp;Novo</source>
@@ -918,6 +1429,21 @@
         <source>&amp;Sair</source>
         <translation>&amp;Salir</translation>
     </message>
+    <message>
+        <source>Item de menu %1 não encontrado.</source>
+        <translation>Elemento de menú %1 no encontrado.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::Ordenacao</name>
+    <message>
+        <source>Campo %1 não encontrado.</source>
+        <translation>Campo %1 no encontrado.</translation>
+    </message>
+    <message>
+        <source>Esta coluna não pode ser ordenada.</source>
+        <translation>Esta columna no se puede ordenar.</translation>
+    </message>
 </context>
 <context>
     <name>ui::PesquisaPorColuna</name>
@@ -976,6 +1502,17 @@
     <message>
         <source>Selecione o campo da pesquisa.</source>
         <translation>Seleccione el campo de la búsqueda.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::SqlEdit</name>
+    <message>
+        <source>Operador de pesquisa inválido: %1</source>
+        <translation>Operador de búsqueda no válido: %1</translation>
+    </message>
+    <message>
+        <source>O comando da pesquisa não tem os marcadores de condição.</source>
+        <translation>El comando de búsqueda no tiene los marcadores de condición.</translation>
     </message>
 </context>
 <context>
@@ -1084,6 +1621,10 @@
     <message>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Reconectar</source>
+        <translation>&amp;Reconectar</translation>
     </message>
 </context>
 <context>

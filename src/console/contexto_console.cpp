@@ -22,10 +22,10 @@ QVariantMap primeiraLinha(const data::Result &r)
 
 int inteiro(const QVariant &v) { return v.isNull() ? 0 : v.toInt(); }
 
-QString tr(const char *texto)
+struct Textos
 {
-    return QCoreApplication::translate("console::ContextoConsole", texto);
-}
+    Q_DECLARE_TR_FUNCTIONS(console::ContextoConsole)
+};
 
 } // namespace
 
@@ -76,7 +76,7 @@ ContextoConsole lerContextoConsole(data::Database &db, qlonglong romaneio,
     c.romaneio = romaneio;
     c.nomeEstacao = nomeEstacao.isEmpty() ? data::RetornaNomeEstacao() : nomeEstacao;
     if (r[0].rowCount() == 0)
-        throw data::AppError(tr("Romaneio %1 não encontrado.").arg(romaneio));
+        throw data::AppError(Textos::tr("Romaneio %1 não encontrado.").arg(romaneio));
     c.empresaRomaneio = r[0].value(0, 0).toInt();
     c.empresa = c.empresaRomaneio;
     c.placa = r[0].value(0, 1).toString();

@@ -11,9 +11,11 @@ namespace labels {
 
 namespace {
 
-const char *const kContexto = "Etiqueta";
 
-QString tr(const char *texto) { return QCoreApplication::translate(kContexto, texto); }
+struct Textos
+{
+    Q_DECLARE_TR_FUNCTIONS(labels::Etiqueta)
+};
 
 // The characters of a field: none when the layout does not place it; fewer when the label
 // ends first.
@@ -197,23 +199,23 @@ Recusa recusa(Motivo motivo)
 {
     switch (motivo) {
     case Motivo::CodigoInvalido:
-        return {motivo, tr("Código de barra inválido !"), 28};
+        return {motivo, Textos::tr("Código de barra inválido !"), 28};
     case Motivo::EanNaoCadastrado:
-        return {motivo, tr("É necessário informar o Código EAN no Cadastro de Produtos !"), 18};
+        return {motivo, Textos::tr("É necessário informar o Código EAN no Cadastro de Produtos !"), 18};
     case Motivo::CaixaEstornada:
-        return {motivo, tr("Caixa Estornada no dia "), 14};
+        return {motivo, Textos::tr("Caixa Estornada no dia "), 14};
     case Motivo::NaoLocalizadaNoEstoque:
-        return {motivo, tr("Etiqueta não Localizada no Estoque!"), 21};
+        return {motivo, Textos::tr("Etiqueta não Localizada no Estoque!"), 21};
     case Motivo::ProdutoInvalido:
-        return {motivo, tr("Código do produto inválido !"), 28};
+        return {motivo, Textos::tr("Código do produto inválido !"), 28};
     case Motivo::PesoInvalido:
-        return {motivo, tr("Peso do produto inválido !"), 28};
+        return {motivo, Textos::tr("Peso do produto inválido !"), 28};
     case Motivo::PesoZero:
-        return {motivo, tr("Peso do produto deve ser maior que zero !"), 26};
+        return {motivo, Textos::tr("Peso do produto deve ser maior que zero !"), 26};
     case Motivo::DataInvalida:
-        return {motivo, tr("Data inválida !"), 28};
+        return {motivo, Textos::tr("Data inválida !"), 28};
     case Motivo::JaExpedida:
-        return {motivo, tr("Este produto já foi expedido no Pedido: "), 12};
+        return {motivo, Textos::tr("Este produto já foi expedido no Pedido: "), 12};
     }
     return {motivo, {}, 0};
 }

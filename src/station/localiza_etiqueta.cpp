@@ -105,7 +105,10 @@ const char *const Q_VerificaLoteEntrada = R"(SELECT /*PRG #7843*/ 1
 
 namespace {
 
-QString tr(const char *texto) { return QCoreApplication::translate("LocalizaEtiqueta", texto); }
+struct Textos
+{
+    Q_DECLARE_TR_FUNCTIONS(station::LocalizaEtiqueta)
+};
 
 QVariantMap linha(const data::Result &r, int row = 0)
 {
@@ -223,8 +226,8 @@ std::optional<labels::Recusa> LocalizaEtiqueta::recusaJaExpedida(const data::Res
         return recusa;
     }
     recusa.mensagem += r.value(0, QStringLiteral("SEQUENCIAL_PEDIDO")).toString() +
-                       tr(", Romaneio: ") +
-                       r.value(0, QStringLiteral("SEQUENCIAL_ROMANEIO")).toString() + tr(" em: ") +
+                       Textos::tr(", Romaneio: ") +
+                       r.value(0, QStringLiteral("SEQUENCIAL_ROMANEIO")).toString() + Textos::tr(" em: ") +
                        textoDataHora(r.value(0, QStringLiteral("DATA_MOVIMENTACAO")).toDateTime()) +
                        u'!';
     return recusa;
@@ -281,10 +284,10 @@ std::optional<labels::Recusa> LocalizaEtiqueta::identificaProduto(LeituraCaixa &
     const data::Result &estorno = r[1];
     if (estorno.rowCount() > 0)
         return recusaCom(Motivo::CaixaEstornada,
-                         tr("Caixa Estornada no dia ") +
+                         Textos::tr("Caixa Estornada no dia ") +
                              textoDataHora(estorno.value(0, QStringLiteral("DATA_ESTORNO"))
                                                .toDateTime()) +
-                             tr(" por ") +
+                             Textos::tr(" por ") +
                              estorno.value(0, QStringLiteral("USUARIO_ESTORNO")).toString());
     if (verificaEstoque && r[2].rowCount() == 0)
         return labels::recusa(Motivo::NaoLocalizadaNoEstoque);

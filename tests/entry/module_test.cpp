@@ -1,4 +1,8 @@
+#include "condicao_filtro.h"
+#include "contexto_console.h"
 #include "datamodule.h"
+#include "db_error.h"
+#include "etiqueta.h"
 #include "expedicao_novo.h"
 #include "global_library.h"
 #include "error_dialog.h"
@@ -135,6 +139,28 @@ TEST_F(ModuleTest, languageSetsQtsOwnTextsAndTheNumbersOfEveryWindow)
     QMessageBox caixa;
     caixa.setStandardButtons(QMessageBox::Cancel);
     EXPECT_EQ(caixa.button(QMessageBox::Cancel)->text(), QStringLiteral("Cancel"));
+}
+
+TEST_F(ModuleTest, messagesOfLogicWithoutWindowsFollowTheLanguage)
+{
+    // texts made outside any window class must be found in the catalogue under the
+    // context they are asked for
+    hostWrites(QStringLiteral("('*BDE*LANGUAGE', 1, '3')"));
+    entry::DBSync(conn);
+    const labels::EtiquetaDecodificada gs1 =
+        labels::decodificar(QStringLiteral("]C1019"), {}, false, {});
+    ASSERT_TRUE(gs1.recusa.has_value());
+    EXPECT_EQ(gs1.recusa->mensagem, QStringLiteral("Invalid barcode!"));
+    try {
+        console::lerContextoConsole(db(), 987654, {});
+        ADD_FAILURE() << "a romaneio that does not exist was read";
+    } catch (const data::AppError &e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Load manifest 987654 not found."));
+    }
+    const ui::RecusaCondicao funcao =
+        ui::validaCondicaoFiltro(QStringLiteral("pg_sleep(5) is null"), {QStringLiteral("id")});
+    EXPECT_EQ(ui::mensagemRecusa(funcao),
+              QStringLiteral("Functions are not allowed in the selection criteria: pg_sleep"));
 }
 
 TEST(ClockCheck, threeHoursEitherWayIsTheLimit)

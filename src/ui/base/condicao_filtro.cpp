@@ -521,33 +521,32 @@ RecusaCondicao validaCondicaoFiltro(const QString &condicao, const QStringList &
 
 QString mensagemRecusa(const RecusaCondicao &r)
 {
-    const char *const contexto = "ui::CondicaoFiltro";
     switch (r.motivo) {
     case RecusaCondicao::Nenhum:
         return {};
     case RecusaCondicao::Funcao:
-        return QCoreApplication::translate(contexto, "Funções não são permitidas no critério de seleção: %1")
+        return QCoreApplication::translate("ui::CondicaoFiltro", "Funções não são permitidas no critério de seleção: %1")
             .arg(r.trecho);
     case RecusaCondicao::ColunaDesconhecida:
-        return QCoreApplication::translate(contexto, "Campo desconhecido no critério de seleção: %1")
+        return QCoreApplication::translate("ui::CondicaoFiltro", "Campo desconhecido no critério de seleção: %1")
             .arg(r.trecho);
     case RecusaCondicao::PalavraReservada:
-        return QCoreApplication::translate(contexto, "Comandos não são permitidos no critério de seleção: %1")
+        return QCoreApplication::translate("ui::CondicaoFiltro", "Comandos não são permitidos no critério de seleção: %1")
             .arg(r.trecho);
     case RecusaCondicao::Comentario:
-        return QCoreApplication::translate(contexto, "Comentários não são permitidos no critério de seleção: %1")
+        return QCoreApplication::translate("ui::CondicaoFiltro", "Comentários não são permitidos no critério de seleção: %1")
             .arg(r.trecho);
     case RecusaCondicao::PontoEVirgula:
-        return QCoreApplication::translate(contexto, "O critério de seleção não pode conter ponto e vírgula.");
+        return QCoreApplication::translate("ui::CondicaoFiltro", "O critério de seleção não pode conter ponto e vírgula.");
     case RecusaCondicao::Simbolo:
-        return QCoreApplication::translate(contexto, "O critério de seleção não pode conter: %1").arg(r.trecho);
+        return QCoreApplication::translate("ui::CondicaoFiltro", "O critério de seleção não pode conter: %1").arg(r.trecho);
     case RecusaCondicao::Incompleta:
         return r.trecho.isEmpty()
-                   ? QCoreApplication::translate(contexto, "O critério de seleção está incompleto.")
-                   : QCoreApplication::translate(contexto, "O critério de seleção está incompleto: %1")
+                   ? QCoreApplication::translate("ui::CondicaoFiltro", "O critério de seleção está incompleto.")
+                   : QCoreApplication::translate("ui::CondicaoFiltro", "O critério de seleção está incompleto: %1")
                          .arg(r.trecho);
     case RecusaCondicao::Inesperado:
-        return QCoreApplication::translate(contexto, "O critério de seleção não é válido perto de: %1")
+        return QCoreApplication::translate("ui::CondicaoFiltro", "O critério de seleção não é válido perto de: %1")
             .arg(r.trecho);
     }
     return {};
