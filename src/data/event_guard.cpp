@@ -3,6 +3,7 @@
 #include "db_error.h"
 #include "prompter.h"
 
+#include <QCoreApplication>
 #include <QLoggingCategory>
 
 namespace data {
@@ -46,7 +47,7 @@ void guard(const std::function<void()> &fn)
     } catch (...) {
         qCCritical(lcGuard) << "unknown exception in an event handler";
         prompter().message(MessageKind::Error,
-                                 QStringLiteral("Erro interno inesperado."), {AnswerOk});
+                                 QCoreApplication::translate("data::EventGuard", "Erro interno inesperado."), {AnswerOk});
     }
 }
 

@@ -162,8 +162,9 @@ TEST_F(SessionTest, aLostConnectionIsSaidOnceAndReconnectingRestoresTheSession)
         }
         EXPECT_TRUE(db.connectionLost());
         // nothing reports success for the transaction that was going on
-        if (db.inTransaction())
+        if (db.inTransaction()) {
             EXPECT_THROW(db.commit(), DbError);
+        }
 
         db.reconnect();
         EXPECT_FALSE(db.connectionLost());
