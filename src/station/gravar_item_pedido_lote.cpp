@@ -2,6 +2,8 @@
 
 #include "db_error.h"
 
+#include <QCoreApplication>
+
 namespace station {
 
 namespace sql {
@@ -68,7 +70,9 @@ ResultadoGravacao gravarItemPedidoLote(data::Database &db, const ParametrosGrava
     try {
         const data::Result res = db.exec(st.sql, st.params);
         if (res.rowCount() == 0)
-            throw data::DbError(QStringLiteral("A gravação da caixa não devolveu o item do pedido."),
+            throw data::DbError(QCoreApplication::translate(
+                                    "station::GravarItemPedidoLote",
+                                    "A gravação da caixa não devolveu o item do pedido."),
                                 QString::fromLatin1(data::sqlstate::ClientFailure));
         r.situacao = Gravacao::Gravado;
         r.idItemPedidoLote = res.value(0, QStringLiteral("ID_ITEM_PEDIDO_LOTE"));
