@@ -46,7 +46,8 @@ create unique index item_pedido_lote_uma_saida on quarn_ven.item_pedido_lote (id
 -- Reversal history: the reversed shipment rows.
 create table quarn_ven.motivo_estorno_expedicao (
     id_motivo_estorno_expedicao integer primary key,
-    descricao                   varchar(100) not null
+    descricao                   varchar(100) not null,
+    ativo                       integer not null default 1
 );
 create table quarn_ven.item_pedido_lote_estorno (
     id_item_pedido_lote_estorno bigint primary key,
@@ -125,9 +126,11 @@ create table quarn_ven.container_produto (
 create index container_produto_item on quarn_ven.container_produto (sequencial_item_pedido);
 
 -- Stoppages of a romaneio's loading; the first reading after one closes it.
+create sequence quarn_pcp.sq_motivo_paralisacao;
 create table quarn_pcp.motivo_paralisacao (
     id_motivo_paralisacao integer primary key,
-    descricao             varchar(100) not null
+    descricao_motivo      varchar(100) not null,
+    observacao            varchar(400)
 );
 create sequence quarn_pcp.sq_paralisacao;
 create table quarn_pcp.paralisacao (
@@ -136,15 +139,12 @@ create table quarn_pcp.paralisacao (
     id_motivo_paralisacao integer references quarn_pcp.motivo_paralisacao,
     data_inicial          timestamp(0) not null default quarn.sysdate(),
     data_final            timestamp(0),
-    usuario               varchar(60) default quarn.usuario(),
-    observacao            varchar(400),
-    check (data_final is null or data_final >= data_inicial)
+    usuario               varchar(60) default quarn.usuario()
 );
 create index paralisacao_motivo on quarn_pcp.paralisacao (id_motivo_paralisacao);
--- one open stoppage per romaneio, found without reading the closed ones
-create unique index paralisacao_aberta on quarn_pcp.paralisacao (sequencial_romaneio)
+-- the open stoppages of a romaneio, found without reading the closed ones
+create index paralisacao_aberta on quarn_pcp.paralisacao (sequencial_romaneio)
     where data_final is null;
-create index paralisacao_romaneio on quarn_pcp.paralisacao (sequencial_romaneio, data_inicial);
 
 -- Replication mode: writes made while it is on are not sent to the other plants. Kept as a
 -- transaction-local setting, so a failed or killed block cannot leave it switched on.
