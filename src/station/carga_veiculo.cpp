@@ -17,13 +17,13 @@ DecisaoCarga validaCapacidadeCarga(const SituacaoCarga &s)
 {
     if (!s.possuiPesagem)
         return {ResultadoCarga::Recusa,
-                {Textos::tr("ATENÇÃO! Pesagem Balanção não foi informado no Romaneio !\r"
-                            "Por favor verifique."),
+                {Textos::tr("ATENÇÃO! Pesagem Balanção não foi informado no Romaneio !") +
+                     QLatin1Char('\r') + Textos::tr("Por favor verifique."),
                  28, true}};
     if (milesimos(s.taraKg) <= 0)
         return {ResultadoCarga::Recusa,
-                {Textos::tr("ATENÇÃO! A Tara do Veículo está com valor igual a Zero!\r"
-                            "Por favor verifique."),
+                {Textos::tr("ATENÇÃO! A Tara do Veículo está com valor igual a Zero!") +
+                     QLatin1Char('\r') + Textos::tr("Por favor verifique."),
                  28, true}};
     // loaded + box > capacity × (1 + tolerance/100), in grams and hundredths of a percent
     const Milesimos carga = milesimos(s.carregadoCarga) + milesimos(s.pesoCaixa);

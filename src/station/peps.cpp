@@ -13,11 +13,11 @@ struct Textos
 
 QString textoPeps(bool porValidade)
 {
-    return porValidade
-               ? Textos::tr("Etiqueta lida não atende o critério de PEPS.\r Existem etiquetas "
-                            "produzidas com data de Validade mais antiga disponível no estoque.")
-               : Textos::tr("Etiqueta lida não atende o critério de PEPS.\r Existem etiquetas "
-                            "produzidas com data de Produção mais antiga disponível no estoque.");
+    return Textos::tr("Etiqueta lida não atende o critério de PEPS.") + QLatin1Char('\r') +
+           (porValidade ? Textos::tr(" Existem etiquetas produzidas com data de Validade mais "
+                                     "antiga disponível no estoque.")
+                        : Textos::tr(" Existem etiquetas produzidas com data de Produção mais "
+                                     "antiga disponível no estoque."));
 }
 
 bool regraPorData(const SituacaoPeps &s)
@@ -71,8 +71,10 @@ std::optional<MensagemDecisao> validaCampanhaFIFO(const SituacaoCampanha &s)
     for (const CampanhaVigente &c : s.campanhas) {
         if (c.caixaNaFaixa && milesimos(c.quantidadeReservada) >= milesimos(c.caixasNaFaixa))
             return MensagemDecisao{
-                Textos::tr("Esta etiqueta não pode ser expedida neste pedido!\r A mesma "
-                           "encontra-se reservada para venda da campanha: \r") +
+                Textos::tr("Esta etiqueta não pode ser expedida neste pedido!") +
+                    QLatin1Char('\r') +
+                    Textos::tr(" A mesma encontra-se reservada para venda da campanha: ") +
+                    QLatin1Char('\r') +
                     QString::number(c.id) + QLatin1Char('-') + c.descricao + QLatin1Char('\r'),
                 16, true};
     }
