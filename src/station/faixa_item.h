@@ -73,8 +73,9 @@ struct DecisaoFaixa
 };
 
 // Whether the box is recorded on the open item, and whether the item closes, or which
-// question decides it. Checks in this order: closed item, the item's earliest production
-// date, the truck's capacity, then the item's range.
+// question decides it, for a box within the weight limits' maximum (a heavier box goes to
+// perguntaOpcaoPeso instead, see desfechoOpcaoPeso). Checks in this order: closed item, the
+// item's earliest production date, the truck's capacity, then the item's range.
 DecisaoFaixa decideFaixa(const SituacaoFaixa &s);
 
 // What follows an operator's answer: whether the recording step runs and with what, which
