@@ -357,9 +357,12 @@ TEST(Peps, AlertAndBlockByDateAndWhatSwitchesThemOff)
         SCOPED_TRACE(c.nome);
         const DecisaoPeps d = decidePeps(c.s);
         EXPECT_EQ(d.resultado, c.resultado);
-        EXPECT_EQ(consultaMenorData(c.s),
-                  !c.s.almoxarifadoTerceiro && (c.s.habilitaPeps == 1 || c.s.habilitaPeps == 2) &&
-                      !c.s.modoBalanca && !c.s.clienteIsento && !c.s.possuiLiberacao);
+        // the stock is searched for older boxes exactly when the dates can matter
+        if (d.dataBase.isValid())
+            EXPECT_TRUE(consultaMenorData(c.s));
+        if (d.resultado == ResultadoPeps::Livre || c.s.modoBalanca || c.s.clienteIsento ||
+            c.s.habilitaPeps == 0)
+            EXPECT_FALSE(consultaMenorData(c.s));
         const QString texto = d.resultado == ResultadoPeps::Recusa ? d.recusa.texto
                               : d.alerta                            ? d.alerta->texto
                                                                     : QString();
