@@ -560,6 +560,13 @@
     </message>
 </context>
 <context>
+    <name>data::EventGuard</name>
+    <message>
+        <source>Erro interno inesperado.</source>
+        <translation>Unexpected internal error.</translation>
+    </message>
+</context>
+<context>
     <name>data::GlobalLibrary</name>
     <message>
         <source>&lt;Todas&gt;</source>
@@ -743,6 +750,84 @@
     </message>
 </context>
 <context>
+    <name>station::CargaVeiculo</name>
+    <message>
+        <source>ATENÇÃO! Pesagem Balanção não foi informado no Romaneio !</source>
+        <translation>ATTENTION! The truck-scale weighing was not entered on the load!</translation>
+    </message>
+    <message>
+        <source>Por favor verifique.</source>
+        <translation>Please check.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! A Tara do Veículo está com valor igual a Zero!</source>
+        <translation>ATTENTION! The vehicle's tare is zero!</translation>
+    </message>
+</context>
+<context>
+    <name>station::CriterioExpedicao</name>
+    <message>
+        <source>Peso(</source>
+        <translation>Weight(</translation>
+    </message>
+    <message>
+        <source>) inferior ao Peso Mínimo(</source>
+        <translation>) below the Minimum Weight(</translation>
+    </message>
+    <message>
+        <source>) especificado no Pedido!</source>
+        <translation>) set on the Order!</translation>
+    </message>
+    <message>
+        <source>Data de Produção(</source>
+        <translation>Production Date(</translation>
+    </message>
+    <message>
+        <source>) da Etiqueta não permitida !</source>
+        <translation>) of the Label not allowed!</translation>
+    </message>
+    <message>
+        <source>Foi fixado no Pedido datas à partir de </source>
+        <translation>The Order sets dates from </translation>
+    </message>
+    <message>
+        <source>Caixas excedidas na Data de Produção </source>
+        <translation>Boxes exceeded on the Production Date </translation>
+    </message>
+    <message>
+        <source>Caixas excedidas na Data de Validade </source>
+        <translation>Boxes exceeded on the Expiry Date </translation>
+    </message>
+    <message>
+        <source>Caixas excedidas no Número de Lote </source>
+        <translation>Boxes exceeded on the Lot Number </translation>
+    </message>
+    <message>
+        <source>Produto com Número de Lote fora da especificação dos critérios do pedido!</source>
+        <translation>Product with a Lot Number outside the order's criteria!</translation>
+    </message>
+    <message>
+        <source>Produto com Data de Validade fora da especificação dos critérios do pedido!</source>
+        <translation>Product with an Expiry Date outside the order's criteria!</translation>
+    </message>
+    <message>
+        <source>Produto com Data de Produção fora da especificação dos critérios do pedido!</source>
+        <translation>Product with a Production Date outside the order's criteria!</translation>
+    </message>
+    <message>
+        <source>Data de Produção da caixa fora do "Critério de Expedição" e não está permitido carregar produtos produzidos hoje !</source>
+        <translation>The box's Production Date is outside the "Shipping Criterion" and loading products made today is not allowed!</translation>
+    </message>
+    <message>
+        <source>Não carregar produtos produzidos hoje !</source>
+        <translation>Do not load products made today!</translation>
+    </message>
+    <message>
+        <source>Etiqueta com data de produção maior que a data do dia!</source>
+        <translation>Label with a production date after today!</translation>
+    </message>
+</context>
+<context>
     <name>station::Estacao</name>
     <message>
         <source>A expedição de caixas pela leitura de etiquetas ainda não está disponível nesta versão.</source>
@@ -778,6 +863,87 @@
     </message>
 </context>
 <context>
+    <name>station::FaixaItem</name>
+    <message>
+        <source>Data produção deve ser igual ou maior que %1 !</source>
+        <translation>The production date must be on or after %1!</translation>
+    </message>
+    <message>
+        <source>Cliente com Restrição na Sefaz! Não é possível expedir este pedido!</source>
+        <translation>Customer restricted by the tax authority! This order cannot be shipped!</translation>
+    </message>
+    <message>
+        <source>Pedido Faturado. Impossível expedir !</source>
+        <translation>Order invoiced. It cannot be shipped!</translation>
+    </message>
+    <message>
+        <source>O Pedido </source>
+        <translation>Order </translation>
+    </message>
+    <message>
+        <source> foi liberado para faturamento.</source>
+        <translation> was released for invoicing.</translation>
+    </message>
+    <message>
+        <source>Será necessário voltar o pedido para expedição antes de expedir!</source>
+        <translation>The order must be returned to shipping before shipping!</translation>
+    </message>
+</context>
+<context>
+    <name>station::GravarItemPedidoLote</name>
+    <message>
+        <source>A gravação da caixa não devolveu o item do pedido.</source>
+        <translation>Recording the box did not return the order item.</translation>
+    </message>
+</context>
+<context>
+    <name>station::LimitesPeso</name>
+    <message>
+        <source>Verifique Cadastro de Produtos aba "Geral" - "Expedição", ou o Percentual de Tolerância nos Parâmetros de Vendas, aba "Expedição"</source>
+        <translation>Check the Product Register tab "General" - "Shipping", or the Tolerance Percentage in the Sales Parameters, tab "Shipping"</translation>
+    </message>
+    <message>
+        <source>O PESO MÍNIMO PARA ESTE PRODUTO É </source>
+        <translation>THE MINIMUM WEIGHT FOR THIS PRODUCT IS </translation>
+    </message>
+    <message>
+        <source> KG!</source>
+        <translation> KG!</translation>
+    </message>
+    <message>
+        <source>estipulado no cadastro de produtos!</source>
+        <translation>set in the product register!</translation>
+    </message>
+    <message>
+        <source>Produto com Peso Liquido abaixo do limite de </source>
+        <translation>Product with Net Weight below the limit of </translation>
+    </message>
+    <message>
+        <source>Produto com Peso Bruto abaixo do limite de </source>
+        <translation>Product with Gross Weight below the limit of </translation>
+    </message>
+    <message>
+        <source>Produto com Peso Liquido acima do limite de </source>
+        <translation>Product with Net Weight above the limit of </translation>
+    </message>
+    <message>
+        <source>Produto com Peso Bruto acima do limite de </source>
+        <translation>Product with Gross Weight above the limit of </translation>
+    </message>
+    <message>
+        <source>PESO INVÁLIDO !</source>
+        <translation>INVALID WEIGHT!</translation>
+    </message>
+    <message>
+        <source>Acima do Limite de </source>
+        <translation>Above the Limit of </translation>
+    </message>
+    <message>
+        <source>Abaixo do Limite de </source>
+        <translation>Below the Limit of </translation>
+    </message>
+</context>
+<context>
     <name>station::LocalizaEtiqueta</name>
     <message>
         <source>, Romaneio: </source>
@@ -794,6 +960,33 @@
     <message>
         <source> por </source>
         <translation> by </translation>
+    </message>
+</context>
+<context>
+    <name>station::Peps</name>
+    <message>
+        <source>Etiqueta lida não atende o critério de PEPS.</source>
+        <translation>The label read does not meet the first-in-first-out rule.</translation>
+    </message>
+    <message>
+        <source> Existem etiquetas produzidas com data de Validade mais antiga disponível no estoque.</source>
+        <translation> There are labels with an older expiry date available in stock.</translation>
+    </message>
+    <message>
+        <source> Existem etiquetas produzidas com data de Produção mais antiga disponível no estoque.</source>
+        <translation> There are labels with an older production date available in stock.</translation>
+    </message>
+    <message>
+        <source>Alerta!</source>
+        <translation>Warning!</translation>
+    </message>
+    <message>
+        <source>Esta etiqueta não pode ser expedida neste pedido!</source>
+        <translation>This label cannot be shipped on this order!</translation>
+    </message>
+    <message>
+        <source> A mesma encontra-se reservada para venda da campanha: </source>
+        <translation> It is reserved for the sale of the campaign: </translation>
     </message>
 </context>
 <context>

@@ -560,6 +560,13 @@
     </message>
 </context>
 <context>
+    <name>data::EventGuard</name>
+    <message>
+        <source>Erro interno inesperado.</source>
+        <translation>Error interno inesperado.</translation>
+    </message>
+</context>
+<context>
     <name>data::GlobalLibrary</name>
     <message>
         <source>&lt;Todas&gt;</source>
@@ -743,6 +750,84 @@
     </message>
 </context>
 <context>
+    <name>station::CargaVeiculo</name>
+    <message>
+        <source>ATENÇÃO! Pesagem Balanção não foi informado no Romaneio !</source>
+        <translation>¡ATENCIÓN! ¡El pesaje de báscula no fue informado en el Romaneo!</translation>
+    </message>
+    <message>
+        <source>Por favor verifique.</source>
+        <translation>Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! A Tara do Veículo está com valor igual a Zero!</source>
+        <translation>¡ATENCIÓN! ¡La tara del vehículo es igual a cero!</translation>
+    </message>
+</context>
+<context>
+    <name>station::CriterioExpedicao</name>
+    <message>
+        <source>Peso(</source>
+        <translation>Peso(</translation>
+    </message>
+    <message>
+        <source>) inferior ao Peso Mínimo(</source>
+        <translation>) inferior al Peso Mínimo(</translation>
+    </message>
+    <message>
+        <source>) especificado no Pedido!</source>
+        <translation>) especificado en el Pedido!</translation>
+    </message>
+    <message>
+        <source>Data de Produção(</source>
+        <translation>Fecha de Producción(</translation>
+    </message>
+    <message>
+        <source>) da Etiqueta não permitida !</source>
+        <translation>) de la Etiqueta no permitida!</translation>
+    </message>
+    <message>
+        <source>Foi fixado no Pedido datas à partir de </source>
+        <translation>El Pedido fija fechas a partir de </translation>
+    </message>
+    <message>
+        <source>Caixas excedidas na Data de Produção </source>
+        <translation>Cajas excedidas en la Fecha de Producción </translation>
+    </message>
+    <message>
+        <source>Caixas excedidas na Data de Validade </source>
+        <translation>Cajas excedidas en la Fecha de Vencimiento </translation>
+    </message>
+    <message>
+        <source>Caixas excedidas no Número de Lote </source>
+        <translation>Cajas excedidas en el Número de Lote </translation>
+    </message>
+    <message>
+        <source>Produto com Número de Lote fora da especificação dos critérios do pedido!</source>
+        <translation>¡Producto con Número de Lote fuera de la especificación de los criterios del pedido!</translation>
+    </message>
+    <message>
+        <source>Produto com Data de Validade fora da especificação dos critérios do pedido!</source>
+        <translation>¡Producto con Fecha de Vencimiento fuera de la especificación de los criterios del pedido!</translation>
+    </message>
+    <message>
+        <source>Produto com Data de Produção fora da especificação dos critérios do pedido!</source>
+        <translation>¡Producto con Fecha de Producción fuera de la especificación de los criterios del pedido!</translation>
+    </message>
+    <message>
+        <source>Data de Produção da caixa fora do "Critério de Expedição" e não está permitido carregar produtos produzidos hoje !</source>
+        <translation>¡Fecha de Producción de la caja fuera del "Criterio de Despacho" y no está permitido cargar productos producidos hoy!</translation>
+    </message>
+    <message>
+        <source>Não carregar produtos produzidos hoje !</source>
+        <translation>¡No cargar productos producidos hoy!</translation>
+    </message>
+    <message>
+        <source>Etiqueta com data de produção maior que a data do dia!</source>
+        <translation>¡Etiqueta con fecha de producción posterior a la fecha del día!</translation>
+    </message>
+</context>
+<context>
     <name>station::Estacao</name>
     <message>
         <source>A expedição de caixas pela leitura de etiquetas ainda não está disponível nesta versão.</source>
@@ -778,6 +863,87 @@
     </message>
 </context>
 <context>
+    <name>station::FaixaItem</name>
+    <message>
+        <source>Data produção deve ser igual ou maior que %1 !</source>
+        <translation>¡La fecha de producción debe ser igual o posterior a %1!</translation>
+    </message>
+    <message>
+        <source>Cliente com Restrição na Sefaz! Não é possível expedir este pedido!</source>
+        <translation>¡Cliente con restricción en la Sefaz! ¡No es posible despachar este pedido!</translation>
+    </message>
+    <message>
+        <source>Pedido Faturado. Impossível expedir !</source>
+        <translation>Pedido facturado. ¡Imposible despachar!</translation>
+    </message>
+    <message>
+        <source>O Pedido </source>
+        <translation>El Pedido </translation>
+    </message>
+    <message>
+        <source> foi liberado para faturamento.</source>
+        <translation> fue liberado para facturación.</translation>
+    </message>
+    <message>
+        <source>Será necessário voltar o pedido para expedição antes de expedir!</source>
+        <translation>¡Será necesario devolver el pedido a despacho antes de despachar!</translation>
+    </message>
+</context>
+<context>
+    <name>station::GravarItemPedidoLote</name>
+    <message>
+        <source>A gravação da caixa não devolveu o item do pedido.</source>
+        <translation>La grabación de la caja no devolvió el ítem del pedido.</translation>
+    </message>
+</context>
+<context>
+    <name>station::LimitesPeso</name>
+    <message>
+        <source>Verifique Cadastro de Produtos aba "Geral" - "Expedição", ou o Percentual de Tolerância nos Parâmetros de Vendas, aba "Expedição"</source>
+        <translation>Verifique el Registro de Productos pestaña "General" - "Despacho", o el Porcentaje de Tolerancia en los Parámetros de Ventas, pestaña "Despacho"</translation>
+    </message>
+    <message>
+        <source>O PESO MÍNIMO PARA ESTE PRODUTO É </source>
+        <translation>EL PESO MÍNIMO PARA ESTE PRODUCTO ES </translation>
+    </message>
+    <message>
+        <source> KG!</source>
+        <translation> KG!</translation>
+    </message>
+    <message>
+        <source>estipulado no cadastro de produtos!</source>
+        <translation>¡estipulado en el registro de productos!</translation>
+    </message>
+    <message>
+        <source>Produto com Peso Liquido abaixo do limite de </source>
+        <translation>Producto con Peso Neto por debajo del límite de </translation>
+    </message>
+    <message>
+        <source>Produto com Peso Bruto abaixo do limite de </source>
+        <translation>Producto con Peso Bruto por debajo del límite de </translation>
+    </message>
+    <message>
+        <source>Produto com Peso Liquido acima do limite de </source>
+        <translation>Producto con Peso Neto por encima del límite de </translation>
+    </message>
+    <message>
+        <source>Produto com Peso Bruto acima do limite de </source>
+        <translation>Producto con Peso Bruto por encima del límite de </translation>
+    </message>
+    <message>
+        <source>PESO INVÁLIDO !</source>
+        <translation>¡PESO INVÁLIDO!</translation>
+    </message>
+    <message>
+        <source>Acima do Limite de </source>
+        <translation>Por encima del Límite de </translation>
+    </message>
+    <message>
+        <source>Abaixo do Limite de </source>
+        <translation>Por debajo del Límite de </translation>
+    </message>
+</context>
+<context>
     <name>station::LocalizaEtiqueta</name>
     <message>
         <source>, Romaneio: </source>
@@ -794,6 +960,33 @@
     <message>
         <source> por </source>
         <translation> por </translation>
+    </message>
+</context>
+<context>
+    <name>station::Peps</name>
+    <message>
+        <source>Etiqueta lida não atende o critério de PEPS.</source>
+        <translation>La etiqueta leída no cumple el criterio PEPS.</translation>
+    </message>
+    <message>
+        <source> Existem etiquetas produzidas com data de Validade mais antiga disponível no estoque.</source>
+        <translation> Hay etiquetas con fecha de vencimiento más antigua disponibles en el stock.</translation>
+    </message>
+    <message>
+        <source> Existem etiquetas produzidas com data de Produção mais antiga disponível no estoque.</source>
+        <translation> Hay etiquetas con fecha de producción más antigua disponibles en el stock.</translation>
+    </message>
+    <message>
+        <source>Alerta!</source>
+        <translation>¡Alerta!</translation>
+    </message>
+    <message>
+        <source>Esta etiqueta não pode ser expedida neste pedido!</source>
+        <translation>¡Esta etiqueta no puede despacharse en este pedido!</translation>
+    </message>
+    <message>
+        <source> A mesma encontra-se reservada para venda da campanha: </source>
+        <translation> Está reservada para la venta de la campaña: </translation>
     </message>
 </context>
 <context>
