@@ -131,10 +131,12 @@ TEST(FaixaItem, RangeDecisionOfAnOpenItem)
         SCOPED_TRACE(c.nome);
         const DecisaoFaixa d = decideFaixa(c.s);
         EXPECT_EQ(d.passo, c.esperada.passo);
-        if (d.passo == PassoFaixa::Grava)
+        if (d.passo == PassoFaixa::Grava) {
             EXPECT_EQ(d.gravacao, c.esperada.gravacao);
-        if (d.passo == PassoFaixa::PerguntaLimiteExcedido)
+        }
+        if (d.passo == PassoFaixa::PerguntaLimiteExcedido) {
             EXPECT_EQ(d.pesoTexto, c.esperada.pesoTexto);
+        }
     }
 }
 
@@ -358,11 +360,13 @@ TEST(Peps, AlertAndBlockByDateAndWhatSwitchesThemOff)
         const DecisaoPeps d = decidePeps(c.s);
         EXPECT_EQ(d.resultado, c.resultado);
         // the stock is searched for older boxes exactly when the dates can matter
-        if (d.dataBase.isValid())
+        if (d.dataBase.isValid()) {
             EXPECT_TRUE(consultaMenorData(c.s));
+        }
         if (d.resultado == ResultadoPeps::Livre || c.s.modoBalanca || c.s.clienteIsento ||
-            c.s.habilitaPeps == 0)
+            c.s.habilitaPeps == 0) {
             EXPECT_FALSE(consultaMenorData(c.s));
+        }
         const QString texto = d.resultado == ResultadoPeps::Recusa ? d.recusa.texto
                               : d.alerta                            ? d.alerta->texto
                                                                     : QString();
@@ -404,8 +408,9 @@ TEST(Peps, CampaignReservations)
         SCOPED_TRACE(c.nome);
         const std::optional<MensagemDecisao> m = validaCampanhaFIFO(c.s);
         EXPECT_EQ(m.has_value(), !c.recusa.isEmpty());
-        if (m)
+        if (m) {
             EXPECT_EQ(*m, (MensagemDecisao{c.recusa, 16, true}));
+        }
     }
 }
 
@@ -596,8 +601,9 @@ TEST(LimitesPeso, ParametersAndProductLimits)
         SCOPED_TRACE(c.nome);
         const DecisaoLimitesPeso d = validaLimitesPeso(c.s);
         EXPECT_EQ(d.resultado, c.resultado);
-        if (c.resultado == R::Recusa)
+        if (c.resultado == R::Recusa) {
             EXPECT_EQ(d.mensagem, c.mensagem);
+        }
     }
     const DecisaoLimitesPeso d = validaLimitesPeso(caixa(20));
     EXPECT_DOUBLE_EQ(d.maximo, 22);
