@@ -2,6 +2,7 @@
 
 #include "database.h"
 #include "db_error.h"
+#include "romaneio_lista.h"
 #include "global_library.h"
 
 #include <QCoreApplication>
@@ -39,19 +40,6 @@ QString ContextoConsole::texto(const char *coluna) const
     return parametros.value(QString::fromLatin1(coluna).toUpper()).toString();
 }
 
-// Kept in step with the console's own statement: the station must see the same row
-// whether a console window or lerContextoConsole built its context.
-const char *const kSqlParametrosConsole = R"(SELECT /*PRG #7842*/ P.TIPO_EXPEDICAO, P.UTILIZA_PESO_MINIMO,
-       P.TIPO_BALANCA_EXPEDICAO, P.IMPRESSAO_ETIQUETA_AUTOMATICO, P.SLEEP_TOLEDO,
-       P.IMPRIME_PESO_BRUTO_ROMANEIO, P.SOLICITA_PLACA_EXPEDICAO, P.DIRETORIO_ARQUIVO_ARMAZENAGEM,
-       P.UTILIZA_REMESSA_ARMAZENAGEM, P.IMPRIMIR_DATA_ABATE_ETIQUETA, P.INCLUIR_DEVOLUCAO_PEPS,
-       P.UTILIZA_SELO_FISCAL, P.CONFIRMA_PESO_EXPEDICAO_TENDAL, P.ID_AUTO_TEXTO_EXPED_LOGISTICA,
-       P.DESABILITAR_PESAGEM_BALANCAO, P.EMAIL_DEST_EXPED_LOGISTICA, P.PERCENTUAL_TOLERANCIA_CARGA,
-       T.ASSUNTO, T.MENSAGEM
-  FROM QUARN_VEN.PARAMETROS P
-  LEFT JOIN QUARN.AUTO_TEXTO T ON T.ID_AUTO_TEXTO = P.ID_AUTO_TEXTO_EXPED_LOGISTICA
- WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA)";
-
 ContextoConsole lerContextoConsole(data::Database &db, qlonglong romaneio,
                                    const QString &nomeEstacao, int especieEmbarque)
 {
@@ -66,7 +54,7 @@ ContextoConsole lerContextoConsole(data::Database &db, qlonglong romaneio,
         data::namedStatement(QStringLiteral(R"(SELECT /*PRG #7843*/ ARQUIVO_BALANCA_EXPEDICAO, UTILIZA_VALIDACAO_CARGA_EXPED,
                           VERSAO_CONTROLE_ESTOQUE FROM QUARN.CONFIG_QUARN)"), {}),
         // the romaneio's company, in the same round trip
-        data::namedStatement(QString::fromUtf8(kSqlParametrosConsole)
+        data::namedStatement(QString::fromUtf8(kSqlParametros)
                                  .replace(QLatin1String(":CODIGO_EMPRESA"),
                                           QLatin1String("(SELECT R.CODIGO_EMPRESA FROM QUARN_VEN.ROMANEIO R "
                                                         "WHERE R.SEQUENCIAL_ROMANEIO = :ROMANEIO)")),

@@ -34,10 +34,6 @@ struct ContextoConsole
     bool operator==(const ContextoConsole &) const = default;
 };
 
-// The console's sales parameter row of a company (":CODIGO_EMPRESA"), with the logistics
-// e-mail template: what the console keeps in its Q_Parametros and hands to the station.
-extern const char *const kSqlParametrosConsole;
-
 // The same context read straight from the database (one round trip), so a station can open
 // without any console window (benchmarks, tests, an unattended station):
 // - the company is the romaneio's (a console lists only the romaneios of its company);
