@@ -11,16 +11,6 @@ namespace console {
 
 namespace {
 
-QVariantMap primeiraLinha(const data::Result &r)
-{
-    QVariantMap m;
-    if (r.rowCount() == 0)
-        return m;
-    for (int c = 0; c < r.columnCount(); ++c)
-        m.insert(r.columnNames()[c].toUpper(), r.value(0, c));
-    return m;
-}
-
 int inteiro(const QVariant &v) { return v.isNull() ? 0 : v.toInt(); }
 
 struct Textos
@@ -69,14 +59,14 @@ ContextoConsole lerContextoConsole(data::Database &db, qlonglong romaneio,
     c.empresa = c.empresaRomaneio;
     c.placa = r[0].value(0, 1).toString();
     c.regiaoVenda = r[0].value(0, 2).toString();
-    const QVariantMap config = primeiraLinha(r[1]);
+    const QVariantMap config = r[1].rowMap();
     c.arquivo_balanca = config.value(QStringLiteral("ARQUIVO_BALANCA_EXPEDICAO")).toString();
     c.utilizaValidacaoCapacidadeCarga =
         inteiro(config.value(QStringLiteral("UTILIZA_VALIDACAO_CARGA_EXPED"))) == 1;
     c.versao_controle_estoque = inteiro(config.value(QStringLiteral("VERSAO_CONTROLE_ESTOQUE")));
     // the weighing station (version 2) hides the choice and always ships "Misto"
     c.especieEmbarque = c.versao_controle_estoque == 2 ? EspecieMisto : especieEmbarque;
-    c.parametros = primeiraLinha(r[2]);
+    c.parametros = r[2].rowMap();
     return c;
 }
 

@@ -372,6 +372,16 @@ int Result::columnIndex(const QString &name) const
     return -1;
 }
 
+QVariantMap Result::rowMap(int row) const
+{
+    QVariantMap m;
+    if (row < 0 || row >= rowCount())
+        return m;
+    for (int c = 0; c < columnCount(); ++c)
+        m.insert(m_names.at(c).toUpper(), m_rows[row][c]);
+    return m;
+}
+
 QVariant Result::value(int row, const QString &name) const
 {
     const int c = columnIndex(name);

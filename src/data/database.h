@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <QVariantMap>
 #include <QVector>
 
 #include <algorithm>
@@ -38,6 +39,8 @@ public:
     int columnIndex(const QString &name) const;                 // case-insensitive, -1 if none
     const QVariant &value(int row, int col) const { return m_rows[row][col]; }
     QVariant value(int row, const QString &name) const;
+    // A row by upper-case column names; empty when there is no such row.
+    QVariantMap rowMap(int row = 0) const;
     qlonglong rowsAffected() const { return m_affected; }
 
     QStringList m_names;

@@ -22,16 +22,6 @@ data::Statement nomeado(const char *sql, const QVariantMap &valores)
     return data::namedStatement(QString::fromUtf8(sql), valores);
 }
 
-QVariantMap primeiraLinha(const data::Result &r)
-{
-    QVariantMap m;
-    if (r.rowCount() == 0)
-        return m;
-    for (int c = 0; c < r.columnCount(); ++c)
-        m.insert(r.columnNames()[c].toUpper(), r.value(0, c));
-    return m;
-}
-
 // Grids reload their queries while the handlers that follow them wait.
 struct Recarga
 {
@@ -176,9 +166,9 @@ void Estacao::abrir(const ContextoConsole &console)
     auto r = m_db.execBatch(lote);
     m_localizaEtiqueta.abrirCom(r[etiquetas], r[etiquetas + 1]);
 
-    m_operadorLinha = primeiraLinha(r[0]);
-    m_configuracao = primeiraLinha(r[1]);
-    m_leitorTerminal = primeiraLinha(r[2]);
+    m_operadorLinha = r[0].rowMap();
+    m_configuracao = r[1].rowMap();
+    m_leitorTerminal = r[2].rowMap();
     {
         Recarga recarga(m_recarregando);
         m_parametroVenda.openWith(std::move(r[3]));

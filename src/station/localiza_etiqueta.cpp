@@ -110,16 +110,6 @@ struct Textos
     Q_DECLARE_TR_FUNCTIONS(station::LocalizaEtiqueta)
 };
 
-QVariantMap linha(const data::Result &r, int row = 0)
-{
-    QVariantMap m;
-    if (row >= r.rowCount())
-        return m;
-    for (int c = 0; c < r.columnCount(); ++c)
-        m.insert(r.columnNames().at(c).toUpper(), r.value(row, c));
-    return m;
-}
-
 labels::Decimal decimalDe(const QVariant &texto)
 {
     return labels::Decimal::ler(texto.toString()).value_or(labels::Decimal());
@@ -341,14 +331,14 @@ LeituraCaixa LocalizaEtiqueta::localizar(const QString &CodBarra, const FatosLei
     const ConsultaCaixa consulta = consultaCaixa(l.numeroCaixa, fatos);
     l.hoje = consulta.agora.date();
     if (auto r = recusaJaExpedida(consulta.numeroCaixa)) {
-        l.caixaExpedida = linha(consulta.numeroCaixa);
+        l.caixaExpedida = consulta.numeroCaixa.rowMap();
         l.recusa = r;
         l.vErro = true;
         return l;
     }
 
     // in stock: the stock decides
-    l.loteEntrada = linha(consulta.loteEntrada);
+    l.loteEntrada = consulta.loteEntrada.rowMap();
     l.emEstoque = !l.loteEntrada.isEmpty();
     l.campoDataProducao = Q_LoteEntradaAfterOpen(l.loteEntrada, fatos);
     const QVariantMap &le = l.loteEntrada;
