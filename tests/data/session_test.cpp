@@ -117,6 +117,31 @@ TEST_F(SessionTest, sessionPrivateTablesShowEachConnectionOnlyItsOwnRows)
     dm->Database1.detach();
 }
 
+TEST_F(SessionTest, rowsOfEndedSessionsLeaveEverySessionPrivateTableAtConnect)
+{
+    // a session that ended without cleaning up left a row in each private table
+    const QString morta = QStringLiteral("'1.1'");
+    const QString tabelas[] = {
+        QStringLiteral("quarn.quarn_session_dados (sessao, name) values (%1, 'X')"),
+        QStringLiteral("quarn.clausula_in_dados (sessao, chave) values (%1, 8)"),
+        QStringLiteral("quarn_fis.contabilizacao_pendencia_dados (sessao, chave) values (%1, 'X')"),
+        QStringLiteral("quarn_fis.inconsistencia_contabilizacao_dados (sessao, chave) values (%1, 'X')"),
+        QStringLiteral("quarn_ven.item_pedido_lote_quarteio_tmp_dados (sessao, id_registro_abate) "
+                       "values (%1, 1)"),
+    };
+    for (const QString &t : tabelas)
+        fresh->admin(QStringLiteral("insert into ") + t.arg(morta));
+    dm->Database1.attach(conn);
+    for (const QString &t : tabelas) {
+        const QString tabela = t.section(u' ', 0, 0);
+        SCOPED_TRACE(tabela.toStdString());
+        EXPECT_EQ(fresh->adminValue(QStringLiteral("select count(*) from %1 where sessao = %2")
+                                        .arg(tabela, morta)),
+                  QStringLiteral("0"));
+    }
+    dm->Database1.detach();
+}
+
 TEST_F(SessionTest, aLostConnectionIsSaidOnceAndReconnectingRestoresTheSession)
 {
     fresh->admin("create table quarn.lacre (id integer primary key, numero text); "
