@@ -762,13 +762,22 @@ std::vector<Database::Resposta> Database::pipeline(std::vector<Envio> &envios,
     return respostas;
 }
 
-void Database::requeueUnsent(const std::vector<Envio> &envios,
-                             const std::vector<Resposta> &respostas, size_t pendingCount)
+std::vector<Database::Resposta> Database::sendQueued(std::vector<Envio> &envios,
+                                                     std::optional<DbError> &failure,
+                                                     size_t pendingCount)
 {
+    std::vector<Resposta> respostas;
+    try {
+        respostas = pipeline(envios, failure);
+    } catch (const DbError &) {
+        forgetTransaction(); // the connection's state is unknown: nothing of it is trusted
+        throw;
+    }
     // a BEGIN or savepoint that never left still has to go with the next statement
     for (size_t k = 0; k < pendingCount && k < respostas.size(); ++k)
         if (!respostas[k].sent)
             m_pending.push_back(envios[k].text);
+    return respostas;
 }
 
 std::vector<Result> Database::run(const std::vector<Statement> &statements, bool savepoint)
@@ -816,14 +825,7 @@ std::vector<Result> Database::run(const std::vector<Statement> &statements, bool
         envios.push_back({QByteArrayLiteral("RELEASE SAVEPOINT expedicao_stmt"), {}, -1});
 
     std::optional<DbError> failure;
-    std::vector<Resposta> respostas;
-    try {
-        respostas = pipeline(envios, failure);
-    } catch (const DbError &) {
-        forgetTransaction(); // the connection's state is unknown: nothing of it is trusted
-        throw;
-    }
-    requeueUnsent(envios, respostas, pendingCount);
+    std::vector<Resposta> respostas = sendQueued(envios, failure, pendingCount);
     std::vector<Result> results(statements.size());
     for (size_t k = 0; k < envios.size() && !failure; ++k) {
         const int idx = envios[k].statement;
@@ -887,14 +889,7 @@ Result Database::execReadOnly(const QString &sql, const std::vector<BoundValue> 
     }
 
     std::optional<DbError> failure;
-    std::vector<Resposta> respostas;
-    try {
-        respostas = pipeline(envios, failure);
-    } catch (const DbError &) {
-        forgetTransaction(); // the connection's state is unknown: nothing of it is trusted
-        throw;
-    }
-    requeueUnsent(envios, respostas, pendingCount);
+    std::vector<Resposta> respostas = sendQueued(envios, failure, pendingCount);
     Result result;
     for (size_t k = 0; k < envios.size() && !failure; ++k) {
         if (respostas[k].failed())

@@ -162,8 +162,10 @@ private:
     // Sends the statements in one pipeline; a statement libpq refused to send is reported in
     // sendFailure. Raises only when the connection could not be brought out of pipeline mode.
     std::vector<Resposta> pipeline(std::vector<Envio> &envios, std::optional<DbError> &sendFailure);
-    void requeueUnsent(const std::vector<Envio> &envios, const std::vector<Resposta> &respostas,
-                       size_t pendingCount);
+    // pipeline() for a statement's own sends after the pendingCount queued control
+    // statements; those that never left are queued again for the next statement.
+    std::vector<Resposta> sendQueued(std::vector<Envio> &envios, std::optional<DbError> &failure,
+                                     size_t pendingCount);
     void applySessionSettings();
     void ensureConnected() const;
     void forgetTransaction();
