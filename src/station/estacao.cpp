@@ -78,13 +78,9 @@ Estacao::Estacao(data::Database &db, Operador &operador, QObject *parent)
         return d;
     };
     m_fila.processa = [this](const QString &codigo) {
+        // a refused box leaves SetaItemPedido with the silent abort: the reading ends there
+        SetaItemPedido(codigo);
         estado.CodBarra = codigo;
-        if (!processarEtiqueta) {
-            m_decisao.exibeMensagem(tr("A expedição de caixas pela leitura de etiquetas ainda "
-                                       "não está disponível nesta versão."),
-                                    14, true);
-            return;
-        }
         processarEtiqueta();
     };
 }

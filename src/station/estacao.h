@@ -7,6 +7,7 @@
 #include "estado_estacao.h"
 #include "fila_leituras.h"
 #include "query.h"
+#include "resultado_leitura.h"
 #include "totais.h"
 
 #include <QObject>
@@ -102,12 +103,19 @@ public:
     void Q_PedidosAfterScroll();
     void Q_ItensAfterScroll();
 
-    // A code delivered by a reader (serial scanner, Ctrl+Shift+E, keyboard field).
+    // A code delivered by a reader (serial scanner, Ctrl+Shift+E, keyboard field): queued
+    // behind the reading in progress, then SetaItemPedido and processarEtiqueta.
     void recebeCodigo(const QString &codigo);
     // Ctrl+Shift+E: a code typed in an input box, processed as the serial scanner's.
     void expedicaoManualCodigo();
-    // The per-box routine; filled by the label pipeline. Empty: the station says so.
-    std::function<void()> processarEtiqueta;
+    // Moves the items grid to the item that suits the box, or refuses it: the refusal is
+    // shown and data::Abort raised, so the calling path stops too.
+    void SetaItemPedido(const QString &CodBarra);
+    // The box routine on estado.CodBarra: one box shipped against the current order, or
+    // refused. Database errors propagate after the reading's clean-up.
+    void processarEtiqueta();
+    const ResultadoLeitura &ultimaLeitura() const { return m_ultimaLeitura; }
+    ResultadoLeitura &ultimaLeitura() { return m_ultimaLeitura; }
     FilaLeituras &fila() { return m_fila; }
 
     // The box recorded and the order completed: the station's two sounds ("ok.wav",
@@ -169,6 +177,7 @@ private:
     QVariantMap m_configuracao;
     QVariantMap m_leitorTerminal;
     int m_recarregando = 0; // grids reloading: scroll handlers wait
+    ResultadoLeitura m_ultimaLeitura;
     bool m_aberta = false;
 };
 

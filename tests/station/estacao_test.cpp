@@ -322,14 +322,14 @@ TEST_F(StationTest, ManualCodeEntryIsCancelledWhenBlankAndQueuedWhileAReadingRun
     Estacao &e = abrir();
     QStringList processados;
     int profundidade = 0, maxima = 0;
-    e.processarEtiqueta = [&] {
+    e.fila().processa = [&](const QString &codigo) {
         ++profundidade;
         maxima = std::max(maxima, profundidade);
-        processados.append(e.estado.CodBarra);
-        if (e.estado.CodBarra == QLatin1String("A")) {
+        processados.append(codigo);
+        if (codigo == QLatin1String("A")) {
             // a scanner packet while a question waits for the operator
             e.recebeCodigo(QStringLiteral("B"));
-            EXPECT_EQ(e.estado.CodBarra, "A");
+            EXPECT_EQ(processados.size(), 1);
         }
         --profundidade;
     };
@@ -343,15 +343,6 @@ TEST_F(StationTest, ManualCodeEntryIsCancelledWhenBlankAndQueuedWhileAReadingRun
     EXPECT_EQ(processados, (QStringList{"A", "B"}));
     EXPECT_EQ(maxima, 1);
     EXPECT_FALSE(e.fila().emLeitura());
-}
-
-TEST_F(StationTest, ReadingWithoutThePipelineSaysItIsNotAvailable)
-{
-    Estacao &e = abrir();
-    e.recebeCodigo(QStringLiteral("00000001101"));
-    ASSERT_EQ(operador.perguntas.size(), 1u);
-    EXPECT_TRUE(operador.perguntas[0].texto.contains(QStringLiteral("não está disponível")));
-    EXPECT_EQ(e.estado.CodBarra, "00000001101");
 }
 
 TEST_F(StationTest, InformationCountsBoxesByKindOfVolume)
