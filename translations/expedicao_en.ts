@@ -830,10 +830,6 @@
 <context>
     <name>station::Estacao</name>
     <message>
-        <source>A expedição de caixas pela leitura de etiquetas ainda não está disponível nesta versão.</source>
-        <translation>Shipping boxes by reading labels is not available in this version yet.</translation>
-    </message>
-    <message>
         <source>Expedição Manual - Código de Barras</source>
         <translation>Manual Shipping - Barcode</translation>
     </message>
@@ -860,6 +856,10 @@
     <message>
         <source>Placa </source>
         <translation>Plate </translation>
+    </message>
+    <message>
+        <source>O produto %1 - %2 não Pertence a este Pedido</source>
+        <translation>Product %1 - %2 does not belong to this Order</translation>
     </message>
 </context>
 <context>
@@ -987,6 +987,217 @@
     <message>
         <source> A mesma encontra-se reservada para venda da campanha: </source>
         <translation> It is reserved for the sale of the campaign: </translation>
+    </message>
+</context>
+<context>
+    <name>station::ProcessarEtiqueta</name>
+    <message>
+        <source>Cliente com Restrição na Sefaz! Não é possível expedir este pedido!</source>
+        <translation>Customer restricted by the tax authority! This order cannot be shipped!</translation>
+    </message>
+    <message>
+        <source>Pedido Cancelado. Impossível expedir !</source>
+        <translation>Order Cancelled. Cannot ship!</translation>
+    </message>
+    <message>
+        <source>O Pedido %1 foi liberado para faturamento.</source>
+        <translation>Order %1 was released for invoicing.</translation>
+    </message>
+    <message>
+        <source>Será necessário voltar o pedido para expedição antes de expedir!</source>
+        <translation>The order must be returned to shipping before shipping!</translation>
+    </message>
+    <message>
+        <source>A impressão da etiqueta do cliente ainda não está disponível nesta versão: a caixa não foi expedida. Desmarque "Imprime Etiqueta Cliente" para expedir sem a etiqueta do cliente.</source>
+        <translation>Customer label printing is not available in this version yet: the box was not shipped. Untick "Imprime Etiqueta Cliente" to ship without the customer label.</translation>
+    </message>
+    <message>
+        <source>É necessário habilitar a opção "Leitura de Pallets" !</source>
+        <translation>The "Leitura de Pallets" option must be ticked!</translation>
+    </message>
+    <message>
+        <source>A expedição de produtos compostos e capotes pela leitura de etiquetas ainda não está disponível nesta versão: a caixa não foi expedida.</source>
+        <translation>Shipping kits and capotes by reading labels is not available in this version yet: the box was not shipped.</translation>
+    </message>
+    <message>
+        <source>A linha desse produto obriga a montagem de pallet!</source>
+        <translation>This product's line requires a pallet!</translation>
+    </message>
+    <message>
+        <source>Foi obtida a Etiqueta %1 porém ela não está Palletizada!</source>
+        <translation>Label %1 was read but it is not on a pallet!</translation>
+    </message>
+    <message>
+        <source>A Etiqueta %1 não está Palletizada!</source>
+        <translation>Label %1 is not on a pallet!</translation>
+    </message>
+    <message>
+        <source>A Etiqueta %1 foi retirada do Pallet %2 e neste momento não está Palletizada!</source>
+        <translation>Label %1 was taken off pallet %2 and is not on a pallet now!</translation>
+    </message>
+    <message>
+        <source>A Etiqueta %1 pertence ao Pallet %2 desmontado!</source>
+        <translation>Label %1 belongs to the dismantled pallet %2!</translation>
+    </message>
+    <message>
+        <source>O estorno de caixas pela leitura de etiquetas ainda não está disponível nesta versão.</source>
+        <translation>Reversing boxes by reading labels is not available in this version yet.</translation>
+    </message>
+    <message>
+        <source>A verificação do mercado de destino do item ainda não está disponível nesta versão: a caixa não foi expedida.</source>
+        <translation>Checking the item's destination market is not available in this version yet: the box was not shipped.</translation>
+    </message>
+    <message>
+        <source>Esta etiqueta não pertence a Recepção Física da Nota Entrada que está sendo devolvida!</source>
+        <translation>This label does not belong to the physical reception of the entry invoice being returned!</translation>
+    </message>
+    <message>
+        <source>Atenção o pedido não esta fechado, varifique o Cadastro do Pedido!</source>
+        <translation>Attention: the order is not closed, check the order's record!</translation>
+    </message>
+    <message>
+        <source>O produto %1 - %2 não Pertence a este Pedido</source>
+        <translation>Product %1 - %2 does not belong to this Order</translation>
+    </message>
+    <message>
+        <source>Sistema de validação de Ordem de Venda está com problemas de parametrização!</source>
+        <translation>The Sales Order validation system is misconfigured!</translation>
+    </message>
+    <message>
+        <source>Entre em contato com o suporte do sistema.</source>
+        <translation>Contact the system's support.</translation>
+    </message>
+    <message>
+        <source>Parâmetro "Contrato Exportação" deve ser igual a "O"</source>
+        <translation>Parameter "Contrato Exportação" must be "O"</translation>
+    </message>
+    <message>
+        <source>Etiqueta não pode ser expedida pois pertence a Ordem de Venda %1</source>
+        <translation>The label cannot be shipped because it belongs to Sales Order %1</translation>
+    </message>
+    <message>
+        <source>Etiqueta lida foi produzida SEM CONTRATO</source>
+        <translation>The label read was produced WITHOUT A CONTRACT</translation>
+    </message>
+    <message>
+        <source>Etiqueta lida foi produzida para a O.V. %1</source>
+        <translation>The label read was produced for sales order %1</translation>
+    </message>
+    <message>
+        <source>Etiqueta não pertence a Ordem Venda %1 - %2</source>
+        <translation>The label does not belong to Sales Order %1 - %2</translation>
+    </message>
+    <message>
+        <source>Critério de expedição usado no item é obsoleto! (Ordem de Produção)</source>
+        <translation>The item's shipping criterion is obsolete! (Production Order)</translation>
+    </message>
+    <message>
+        <source>Outras estações estão expedindo neste item ao mesmo tempo. Leia a caixa novamente.</source>
+        <translation>Other stations are shipping on this item at the same time. Read the box again.</translation>
+    </message>
+    <message>
+        <source>O item do pedido foi alterado por outra estação. Leia a caixa novamente.</source>
+        <translation>The order item was changed by another station. Read the box again.</translation>
+    </message>
+    <message>
+        <source>Usuário não tem permissão para executar essa operação!</source>
+        <translation>The user is not allowed to perform this operation!</translation>
+    </message>
+    <message>
+        <source>Liberação de Carga Máxima</source>
+        <translation>Maximum Load Release</translation>
+    </message>
+    <message>
+        <source>Justificativa:</source>
+        <translation>Justification:</translation>
+    </message>
+    <message>
+        <source>A caixa não pode ser expedida! A OP %1 está em processo de Análise Laboratorial [%2] para o destino %3 !</source>
+        <translation>The box cannot be shipped! Production order %1 is under Laboratory Analysis [%2] for destination %3!</translation>
+    </message>
+    <message>
+        <source>A caixa não pode ser expedida! A OP %1 não foi liberada na Análise Laboratorial [%2] para o destino %3 !</source>
+        <translation>The box cannot be shipped! Production order %1 was not released by Laboratory Analysis [%2] for destination %3!</translation>
+    </message>
+    <message>
+        <source>Este produto já foi expedido no Pedido: %1 !</source>
+        <translation>This product was already shipped on Order: %1!</translation>
+    </message>
+    <message>
+        <source>Atenção! Etiqueta pertence ao Almoxarifado de Terceiro %1 Utilize Categoria de Pedido configurada como "Retorno Beneficiamento para Terceiros"</source>
+        <translation>Attention! The label belongs to the outside party's warehouse %1. Use an order category set as "Retorno Beneficiamento para Terceiros"</translation>
+    </message>
+    <message>
+        <source>A caixa não pode ser expedida! Pertence ao Almoxarifado %1 da empresa %2 !</source>
+        <translation>The box cannot be shipped! It belongs to warehouse %1 of company %2!</translation>
+    </message>
+    <message>
+        <source>Não foi possivel expedir a caixa: %1. Pois existem caixas expedidas pelo arquivo de remessa armazenagem. Utilize a opção importação de caixas !</source>
+        <translation>Box %1 could not be shipped: boxes were shipped from the storage shipment file. Use the box import option!</translation>
+    </message>
+    <message>
+        <source>Atenção! Operação não permitida, o produto %1-%2 não está configurado para utilizar etiquetas!</source>
+        <translation>Attention! Operation not allowed, product %1-%2 is not set up to use labels!</translation>
+    </message>
+    <message>
+        <source>Para leitura de etiqueta de Rastreabilidade é necessário informar a opção Balança!</source>
+        <translation>To read a Traceability label choose the Scale option!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Esta etiqueta é de origem "Devolução" e a mesma encontra-se em aberto! É necessário concluir a Devolução para efetuar a saida desta etiqueta!</source>
+        <translation>Operation not allowed! This label comes from a "Return" that is still open! The Return must be finished before this label can leave!</translation>
+    </message>
+    <message>
+        <source>Não é permitido enviar produtos do SIF %1 para o cliente %2!</source>
+        <translation>Products of inspection service %1 may not be sent to customer %2!</translation>
+    </message>
+    <message>
+        <source>Não é possível expedir este produto, ele foi produzido como "Sobra de Produção", só pode ser lido na Entrada da Desossa!</source>
+        <translation>This product cannot be shipped: it was produced as "Production Surplus" and can only be read at the Deboning Entry!</translation>
+    </message>
+    <message>
+        <source>Esta etiqueta está cancelada no sistema. Será necessário fazer o reprocessamento desta caixa!</source>
+        <translation>This label is cancelled in the system. The box must be reprocessed!</translation>
+    </message>
+    <message>
+        <source>Operação não Permitida! Etiqueta se Encontra no Almoxarifado Devolução: </source>
+        <translation>Operation not allowed! The label is in the Returns warehouse: </translation>
+    </message>
+    <message>
+        <source> É Necessário Finalizar o Controle de Qualidade para Transferir esta Etiqueta para o Almoxarifado de Produção!</source>
+        <translation> Quality Control must be finished to transfer this label to the Production warehouse!</translation>
+    </message>
+    <message>
+        <source>Esta Etiqueta não pode ser expedida porque existe caixa com data de validade menor.</source>
+        <translation>This label cannot be shipped because a box with an earlier expiry date exists.</translation>
+    </message>
+    <message>
+        <source>Verifique a caixa %1 em %2 !</source>
+        <translation>Check box %1 at %2!</translation>
+    </message>
+    <message>
+        <source>A caixa %1 em %2 foi produzida anteriormente. Verifique!</source>
+        <translation>Box %1 at %2 was produced earlier. Check it!</translation>
+    </message>
+    <message>
+        <source>É Necessário informar o Modo de Embarque Balança, para Utilizar a Quebra Frio!</source>
+        <translation>Choose the Scale loading mode to use Cold Shrink!</translation>
+    </message>
+    <message>
+        <source>Produto não possui dias de validade!</source>
+        <translation>The product has no shelf-life days!</translation>
+    </message>
+    <message>
+        <source>Data Validade %1 atingiu o prazo de entrega %2 !</source>
+        <translation>Expiry date %1 has reached the delivery limit %2!</translation>
+    </message>
+    <message>
+        <source>Não é possível expedir esta etiqueta, pois a mesma não pertence ao </source>
+        <translation>This label cannot be shipped, because it does not belong to </translation>
+    </message>
+    <message>
+        <source>almoxarifado %1 do terceiro %2</source>
+        <translation>warehouse %1 of outside party %2</translation>
     </message>
 </context>
 <context>

@@ -830,10 +830,6 @@
 <context>
     <name>station::Estacao</name>
     <message>
-        <source>A expedição de caixas pela leitura de etiquetas ainda não está disponível nesta versão.</source>
-        <translation>La expedición de cajas por lectura de etiquetas aún no está disponible en esta versión.</translation>
-    </message>
-    <message>
         <source>Expedição Manual - Código de Barras</source>
         <translation>Expedición Manual - Código de Barras</translation>
     </message>
@@ -860,6 +856,10 @@
     <message>
         <source>Placa </source>
         <translation>Placa </translation>
+    </message>
+    <message>
+        <source>O produto %1 - %2 não Pertence a este Pedido</source>
+        <translation>El producto %1 - %2 no pertenece a este Pedido</translation>
     </message>
 </context>
 <context>
@@ -987,6 +987,217 @@
     <message>
         <source> A mesma encontra-se reservada para venda da campanha: </source>
         <translation> Está reservada para la venta de la campaña: </translation>
+    </message>
+</context>
+<context>
+    <name>station::ProcessarEtiqueta</name>
+    <message>
+        <source>Cliente com Restrição na Sefaz! Não é possível expedir este pedido!</source>
+        <translation>¡Cliente con restricción en la Sefaz! ¡No es posible despachar este pedido!</translation>
+    </message>
+    <message>
+        <source>Pedido Cancelado. Impossível expedir !</source>
+        <translation>Pedido Cancelado. ¡Imposible despachar!</translation>
+    </message>
+    <message>
+        <source>O Pedido %1 foi liberado para faturamento.</source>
+        <translation>El Pedido %1 fue liberado para facturación.</translation>
+    </message>
+    <message>
+        <source>Será necessário voltar o pedido para expedição antes de expedir!</source>
+        <translation>¡Será necesario devolver el pedido a despacho antes de despachar!</translation>
+    </message>
+    <message>
+        <source>A impressão da etiqueta do cliente ainda não está disponível nesta versão: a caixa não foi expedida. Desmarque "Imprime Etiqueta Cliente" para expedir sem a etiqueta do cliente.</source>
+        <translation>La impresión de la etiqueta del cliente aún no está disponible en esta versión: la caja no fue despachada. Desmarque "Imprime Etiqueta Cliente" para despachar sin la etiqueta del cliente.</translation>
+    </message>
+    <message>
+        <source>É necessário habilitar a opção "Leitura de Pallets" !</source>
+        <translation>¡Es necesario habilitar la opción "Leitura de Pallets"!</translation>
+    </message>
+    <message>
+        <source>A expedição de produtos compostos e capotes pela leitura de etiquetas ainda não está disponível nesta versão: a caixa não foi expedida.</source>
+        <translation>El despacho de productos compuestos y capotes por lectura de etiquetas aún no está disponible en esta versión: la caja no fue despachada.</translation>
+    </message>
+    <message>
+        <source>A linha desse produto obriga a montagem de pallet!</source>
+        <translation>¡La línea de este producto obliga a armar pallet!</translation>
+    </message>
+    <message>
+        <source>Foi obtida a Etiqueta %1 porém ela não está Palletizada!</source>
+        <translation>¡Se obtuvo la etiqueta %1 pero no está paletizada!</translation>
+    </message>
+    <message>
+        <source>A Etiqueta %1 não está Palletizada!</source>
+        <translation>¡La etiqueta %1 no está paletizada!</translation>
+    </message>
+    <message>
+        <source>A Etiqueta %1 foi retirada do Pallet %2 e neste momento não está Palletizada!</source>
+        <translation>¡La etiqueta %1 fue retirada del pallet %2 y en este momento no está paletizada!</translation>
+    </message>
+    <message>
+        <source>A Etiqueta %1 pertence ao Pallet %2 desmontado!</source>
+        <translation>¡La etiqueta %1 pertenece al pallet desmontado %2!</translation>
+    </message>
+    <message>
+        <source>O estorno de caixas pela leitura de etiquetas ainda não está disponível nesta versão.</source>
+        <translation>La reversión de cajas por lectura de etiquetas aún no está disponible en esta versión.</translation>
+    </message>
+    <message>
+        <source>A verificação do mercado de destino do item ainda não está disponível nesta versão: a caixa não foi expedida.</source>
+        <translation>La verificación del mercado de destino del ítem aún no está disponible en esta versión: la caja no fue despachada.</translation>
+    </message>
+    <message>
+        <source>Esta etiqueta não pertence a Recepção Física da Nota Entrada que está sendo devolvida!</source>
+        <translation>¡Esta etiqueta no pertenece a la Recepción Física de la Nota de Entrada que se está devolviendo!</translation>
+    </message>
+    <message>
+        <source>Atenção o pedido não esta fechado, varifique o Cadastro do Pedido!</source>
+        <translation>Atención: el pedido no está cerrado, ¡verifique el registro del pedido!</translation>
+    </message>
+    <message>
+        <source>O produto %1 - %2 não Pertence a este Pedido</source>
+        <translation>El producto %1 - %2 no pertenece a este Pedido</translation>
+    </message>
+    <message>
+        <source>Sistema de validação de Ordem de Venda está com problemas de parametrização!</source>
+        <translation>¡El sistema de validación de Orden de Venta tiene problemas de parametrización!</translation>
+    </message>
+    <message>
+        <source>Entre em contato com o suporte do sistema.</source>
+        <translation>Contacte al soporte del sistema.</translation>
+    </message>
+    <message>
+        <source>Parâmetro "Contrato Exportação" deve ser igual a "O"</source>
+        <translation>El parámetro "Contrato Exportação" debe ser igual a "O"</translation>
+    </message>
+    <message>
+        <source>Etiqueta não pode ser expedida pois pertence a Ordem de Venda %1</source>
+        <translation>La etiqueta no puede ser despachada porque pertenece a la Orden de Venta %1</translation>
+    </message>
+    <message>
+        <source>Etiqueta lida foi produzida SEM CONTRATO</source>
+        <translation>Etiqueta leída fue producida SIN CONTRATO</translation>
+    </message>
+    <message>
+        <source>Etiqueta lida foi produzida para a O.V. %1</source>
+        <translation>Etiqueta leída fue producida para la O.V. %1</translation>
+    </message>
+    <message>
+        <source>Etiqueta não pertence a Ordem Venda %1 - %2</source>
+        <translation>La etiqueta no pertenece a la Orden de Venta %1 - %2</translation>
+    </message>
+    <message>
+        <source>Critério de expedição usado no item é obsoleto! (Ordem de Produção)</source>
+        <translation>¡El criterio de despacho usado en el ítem es obsoleto! (Orden de Producción)</translation>
+    </message>
+    <message>
+        <source>Outras estações estão expedindo neste item ao mesmo tempo. Leia a caixa novamente.</source>
+        <translation>Otras estaciones están despachando este ítem al mismo tiempo. Lea la caja nuevamente.</translation>
+    </message>
+    <message>
+        <source>O item do pedido foi alterado por outra estação. Leia a caixa novamente.</source>
+        <translation>El ítem del pedido fue modificado por otra estación. Lea la caja nuevamente.</translation>
+    </message>
+    <message>
+        <source>Usuário não tem permissão para executar essa operação!</source>
+        <translation>¡El usuario no tiene permiso para ejecutar esta operación!</translation>
+    </message>
+    <message>
+        <source>Liberação de Carga Máxima</source>
+        <translation>Liberación de Carga Máxima</translation>
+    </message>
+    <message>
+        <source>Justificativa:</source>
+        <translation>Justificación:</translation>
+    </message>
+    <message>
+        <source>A caixa não pode ser expedida! A OP %1 está em processo de Análise Laboratorial [%2] para o destino %3 !</source>
+        <translation>¡La caja no puede ser despachada! La OP %1 está en proceso de Análisis de Laboratorio [%2] para el destino %3 !</translation>
+    </message>
+    <message>
+        <source>A caixa não pode ser expedida! A OP %1 não foi liberada na Análise Laboratorial [%2] para o destino %3 !</source>
+        <translation>¡La caja no puede ser despachada! La OP %1 no fue liberada en el Análisis de Laboratorio [%2] para el destino %3 !</translation>
+    </message>
+    <message>
+        <source>Este produto já foi expedido no Pedido: %1 !</source>
+        <translation>¡Este producto ya fue despachado en el Pedido: %1 !</translation>
+    </message>
+    <message>
+        <source>Atenção! Etiqueta pertence ao Almoxarifado de Terceiro %1 Utilize Categoria de Pedido configurada como "Retorno Beneficiamento para Terceiros"</source>
+        <translation>¡Atención! La etiqueta pertenece al depósito de terceros %1. Utilice una categoría de pedido configurada como "Retorno Beneficiamento para Terceiros"</translation>
+    </message>
+    <message>
+        <source>A caixa não pode ser expedida! Pertence ao Almoxarifado %1 da empresa %2 !</source>
+        <translation>¡La caja no puede ser despachada! Pertenece al depósito %1 de la empresa %2 !</translation>
+    </message>
+    <message>
+        <source>Não foi possivel expedir a caixa: %1. Pois existem caixas expedidas pelo arquivo de remessa armazenagem. Utilize a opção importação de caixas !</source>
+        <translation>No fue posible despachar la caja: %1. Existen cajas despachadas por el archivo de remesa de almacenamiento. ¡Utilice la opción de importación de cajas!</translation>
+    </message>
+    <message>
+        <source>Atenção! Operação não permitida, o produto %1-%2 não está configurado para utilizar etiquetas!</source>
+        <translation>¡Atención! Operación no permitida, ¡el producto %1-%2 no está configurado para utilizar etiquetas!</translation>
+    </message>
+    <message>
+        <source>Para leitura de etiqueta de Rastreabilidade é necessário informar a opção Balança!</source>
+        <translation>¡Para leer una etiqueta de Trazabilidad es necesario elegir la opción Balanza!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Esta etiqueta é de origem "Devolução" e a mesma encontra-se em aberto! É necessário concluir a Devolução para efetuar a saida desta etiqueta!</source>
+        <translation>¡Operación no permitida! ¡Esta etiqueta es de origen "Devolución" y está abierta! ¡Es necesario concluir la Devolución para dar salida a esta etiqueta!</translation>
+    </message>
+    <message>
+        <source>Não é permitido enviar produtos do SIF %1 para o cliente %2!</source>
+        <translation>¡No se permite enviar productos del SIF %1 al cliente %2!</translation>
+    </message>
+    <message>
+        <source>Não é possível expedir este produto, ele foi produzido como "Sobra de Produção", só pode ser lido na Entrada da Desossa!</source>
+        <translation>No es posible despachar este producto, fue producido como "Sobra de Producción", ¡solo puede ser leído en la Entrada del Deshuese!</translation>
+    </message>
+    <message>
+        <source>Esta etiqueta está cancelada no sistema. Será necessário fazer o reprocessamento desta caixa!</source>
+        <translation>Esta etiqueta está cancelada en el sistema. ¡Será necesario reprocesar esta caja!</translation>
+    </message>
+    <message>
+        <source>Operação não Permitida! Etiqueta se Encontra no Almoxarifado Devolução: </source>
+        <translation>¡Operación no permitida! La etiqueta se encuentra en el Depósito de Devolución: </translation>
+    </message>
+    <message>
+        <source> É Necessário Finalizar o Controle de Qualidade para Transferir esta Etiqueta para o Almoxarifado de Produção!</source>
+        <translation> Es necesario finalizar el Control de Calidad para transferir esta etiqueta al Depósito de Producción!</translation>
+    </message>
+    <message>
+        <source>Esta Etiqueta não pode ser expedida porque existe caixa com data de validade menor.</source>
+        <translation>Esta etiqueta no puede ser despachada porque existe una caja con fecha de vencimiento menor.</translation>
+    </message>
+    <message>
+        <source>Verifique a caixa %1 em %2 !</source>
+        <translation>¡Verifique la caja %1 en %2 !</translation>
+    </message>
+    <message>
+        <source>A caixa %1 em %2 foi produzida anteriormente. Verifique!</source>
+        <translation>La caja %1 en %2 fue producida antes. ¡Verifique!</translation>
+    </message>
+    <message>
+        <source>É Necessário informar o Modo de Embarque Balança, para Utilizar a Quebra Frio!</source>
+        <translation>¡Es necesario elegir el Modo de Embarque Balanza para utilizar la Merma por Frío!</translation>
+    </message>
+    <message>
+        <source>Produto não possui dias de validade!</source>
+        <translation>¡El producto no tiene días de vencimiento!</translation>
+    </message>
+    <message>
+        <source>Data Validade %1 atingiu o prazo de entrega %2 !</source>
+        <translation>¡La fecha de vencimiento %1 alcanzó el plazo de entrega %2 !</translation>
+    </message>
+    <message>
+        <source>Não é possível expedir esta etiqueta, pois a mesma não pertence ao </source>
+        <translation>No es posible despachar esta etiqueta, porque no pertenece al </translation>
+    </message>
+    <message>
+        <source>almoxarifado %1 do terceiro %2</source>
+        <translation>depósito %1 del tercero %2</translation>
     </message>
 </context>
 <context>

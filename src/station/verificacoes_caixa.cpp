@@ -111,8 +111,9 @@ void ProcessarEtiqueta::verificaEstoque()
             terceiro = pedidoAtual("CODIGO_CLIENTE").toString() + QStringLiteral(" - ") +
                        pedidoAtual("CLIENTE").toString();
         recusaTerceiro(QStringLiteral("\r\r") +
-                       tr("Não é possível expedir esta etiqueta, pois a mesma não pertence ao "
-                          "\ralmoxarifado %1 do terceiro %2")
+                       tr("Não é possível expedir esta etiqueta, pois a mesma não pertence ao ") +
+                       QStringLiteral("\r") +
+                       tr("almoxarifado %1 do terceiro %2")
                            .arg(pedidoAtual("CODIGO_ALMOXARIFADO_TERCEIRO").toString(), terceiro));
     }
     if (caixaEncontrada && numero(fc, "CODIGO_EMPRESA_CAIXA") != c.empresa) {
