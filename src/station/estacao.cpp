@@ -275,7 +275,16 @@ ParametrosAparencia Estacao::parametrosAparencia() const
 
 void Estacao::recalculaAparencia()
 {
+    const Aparencia anterior = m_aparencia;
     m_aparencia = calculaAparencia(parametrosAparencia());
+    // the customer-label box follows the parameters when they change, else the operator
+    if (anterior.etqClienteVisivel != m_aparencia.etqClienteVisivel ||
+        m_etqClienteCalculada != m_aparencia.etqClienteMarcada || !m_etqClienteDefinida) {
+        imprimeEtiquetaCliente = m_aparencia.etqClienteVisivel && m_aparencia.etqClienteMarcada;
+        m_etqClienteDefinida = true;
+    }
+    m_etqClienteCalculada = m_aparencia.etqClienteMarcada;
+    m_aparencia.etqClienteMarcada = imprimeEtiquetaCliente;
     emit aparenciaMudou();
 }
 

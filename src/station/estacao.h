@@ -193,6 +193,8 @@ private:
     QVariantMap m_leitorTerminal;
     int m_recarregando = 0; // grids reloading: scroll handlers wait
     ResultadoLeitura m_ultimaLeitura;
+    bool m_etqClienteDefinida = false;
+    bool m_etqClienteCalculada = false;
     bool m_aberta = false;
 };
 

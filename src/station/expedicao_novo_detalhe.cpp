@@ -137,6 +137,16 @@ TF_ExpedicaoNovoDetalhe::TF_ExpedicaoNovoDetalhe(console::TF_ExpedicaoNovo &cons
 
     Estacao *e = m_estacao.get();
     connect(e, &Estacao::aparenciaMudou, this, ui::guarded([this] { aplicaAparencia(); }));
+    // the operator's choice of printing the customer label, while the box is shown
+    connect(cbImprimeEtiquetaCliente, &QCheckBox::toggled, this, ui::guarded([this](bool marcada) {
+                m_estacao->imprimeEtiquetaCliente = marcada && cbImprimeEtiquetaCliente->isVisibleTo(this);
+            }));
+    connect(e, &Estacao::etiquetaExpedida, this, ui::guarded([this] {
+                txtContador->setText(QStringLiteral("%1").arg(m_estacao->estado.contador_caixas, 6, 10,
+                                                              QLatin1Char('0')));
+                pnlEtiquetaExpedida->setVisible(true);
+                TimerEtiquetaLida->start();
+            }));
     connect(e, &Estacao::totaisMudaram, this, ui::guarded([this] { atualizaTotais(); }));
     connect(e, &Estacao::produtoSelecionado, this, ui::guarded([this] { mostraProduto(); }));
     connect(e, &Estacao::pedidoMudou, this, ui::guarded([this] { atualizaPedido(); }));
