@@ -291,6 +291,10 @@ TEST_F(CaixaTest, RefusalsRecordNothingLogNothingAndSayWhy)
         {"blocked by production",
          "update quarn_pcp.lote_entrada set bloqueado = 1 where id_lote_entrada = 1",
          "Operação não permitida! Esse produto foi bloqueado pelo processo de Bloqueio Produção! Verifique!"},
+        {"already in this order, though back in stock",
+         "insert into quarn_ven.item_pedido_lote (sequencial_item_pedido, numero_caixa, peso, quantidade,"
+         " sequencial_produto) values (711, '10000001101', 19.8, 1, 1)",
+         "Este produto já foi expedido no Pedido: 71 !"},
         {"first-in-first-out block",
          "update quarn_ven.linha set habilita_peps = 1, dias_alerta_peps = 1, dias_bloqueio_peps = 2;"
          "update quarn_pcp.lote_entrada set data_impressa = data_impressa - interval '3 days' where id_lote_entrada = 2",
@@ -307,7 +311,7 @@ TEST_F(CaixaTest, RefusalsRecordNothingLogNothingAndSayWhy)
         ASSERT_FALSE(operador.perguntas.empty());
         EXPECT_TRUE(operador.perguntas.back().texto.startsWith(QString::fromUtf8(c.mensagem)))
             << operador.perguntas.back().texto.toStdString();
-        EXPECT_EQ(linhas(), "0");
+        EXPECT_EQ(v("select count(*) from quarn_ven.item_pedido_lote where id_lote_entrada is not null"), "0");
         EXPECT_EQ(v("select count(*) from quarn_ven.item_pedido_log"), "3"); // the fixture's own
         EXPECT_EQ(v("select expedido from quarn_pcp.lote_entrada where id_lote_entrada = 1"), "0");
         EXPECT_TRUE(e.estado.CodBarra.isEmpty());
@@ -494,6 +498,43 @@ TEST_F(CaixaTest, AnItemShippedMeanwhileIsDecidedAgainOnFreshFigures)
     EXPECT_EQ(operador.perguntas[1].painel, Painel::LimiteExcedido);
     EXPECT_TRUE(e.ultimaLeitura().gravou);
     EXPECT_EQ(v("select peso_expedido from quarn_ven.item_pedido where sequencial_item_pedido = 711"), "1021.000");
+}
+
+TEST_F(CaixaTest, ACodeReadDuringAQuestionWaitsForTheReadingToEnd)
+{
+    fresh->admin("update quarn_pcp.lote_entrada set peso = 23 where id_lote_entrada = 1");
+    Estacao &e = naOrdem71();
+    QStringList ordem;
+    operador.tags = {3};
+    operador.duranteModal = [&](const Pergunta &) {
+        // the scanner delivers the next box while the operator is being asked
+        e.recebeCodigo(caixa(2));
+        ordem.append(QStringLiteral("pergunta"));
+        EXPECT_EQ(linhas(), "0");
+    };
+    e.recebeCodigo(caixa(1));
+    // both recorded, the second after the first
+    EXPECT_EQ(ordem, QStringList{"pergunta"});
+    EXPECT_EQ(linhas(), "2");
+    EXPECT_EQ(e.ultimaLeitura().codigo, caixa(2));
+    EXPECT_EQ(v("select string_agg(numero_caixa, ',' order by id_item_pedido_lote) from quarn_ven.item_pedido_lote"
+                " where sequencial_item_pedido = 711"),
+              caixa(1) + "," + caixa(2));
+}
+
+TEST_F(CaixaTest, ASupervisorReleasesTheLoadAboveCapacityWithAJustification)
+{
+    fresh->admin("update quarn_fro.equipamento set capacidade_carga = 10;"
+                 "insert into quarn_rh.funcionario (codigo_funcionario, nome, username, permite_liberar_carga_exp)"
+                 " values (2, 'Chefe', 'CHEFE', 1)");
+    Estacao &e = naOrdem71();
+    operador.tags = {2}; // "Liberar carga"
+    operador.supervisores = {QStringLiteral("CHEFE")};
+    operador.textos = {QStringLiteral("Cliente autorizou o excesso por telefone")};
+    e.recebeCodigo(caixa(1));
+    EXPECT_TRUE(e.ultimaLeitura().gravou) << e.ultimaLeitura().mensagem.toStdString();
+    EXPECT_EQ(v("select usuario from quarn_ven.log_permissao_carga_exp where sequencial_romaneio = 700"), "CHEFE");
+    EXPECT_EQ(linhas(), "1");
 }
 
 } // namespace
