@@ -76,8 +76,9 @@ select 1, c.caixa, c.produto, 1, c.peso, c.peso + p.tara_embalagem, 1,
         ('00951001101', 2, 24.600, 2), ('00951002101', 2, 25.100, 2), ('00951003101', 2, 25.400, 2),
         -- 2 alcatra heavier than 110% of its 22.8 kg box (25.08 kg), one above 120% (27.36 kg)
         ('00952001101', 3, 26.100, 2), ('00952002101', 3, 26.400, 2), ('00952003101', 3, 27.900, 2),
-        -- 3 picanha that brings the hotel's item past its minimum
-        ('00953001101', 1, 20.300, 2),
+        -- 3 picanha that brings the hotel's item past its minimum (40.4 kg), and one more that
+        --   keeps it below the ordered weight (59.8 kg)
+        ('00953001101', 1, 20.300, 2), ('00953002101', 1, 19.400, 2),
         -- 4 alcatra that passes the item's maximum
         ('00954001101', 3, 24.600, 2),
         -- 5 dry-aged flank steak, the ordered flank steak's substitute
