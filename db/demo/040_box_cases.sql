@@ -6,8 +6,8 @@
 -- section lists the boxes and what each gives.
 --
 -- Case boxes are numbered 0095 + case + sequence + 101 (00951001101 is the first box of the
--- first case); boxes loaded before today follow the item number, as on romaneio 2050. All
--- dates count back from the day the demo is loaded.
+-- first case); boxes loaded earlier are numbered after their item, as on romaneio 2050.
+-- All dates count back from the day the demo is loaded.
 
 -- Nominal box weights: an item's range is one box either way of the ordered weight, and the
 -- weight limits are percentages of this weight (gross: the net weight plus the packaging).
@@ -49,7 +49,7 @@ insert into quarn_ven.grupo_produto (sequencial_produto, produto_substituido) va
 
 -- What was loaded on romaneio 2050 before the cases: one picanha box for the hotel (order
 -- 60106) and ten boxes of alcatra for Santa Luzia (order 60105), whose item was kept open at
--- 219 kg of 220. Each box left stock when it was recorded.
+-- 219 kg of 220. Their stock entries, shipped, come at the end of this file.
 insert into quarn_ven.item_pedido_lote (sequencial_item_pedido, id_lote, numero_caixa, peso,
         quantidade, data_producao, sequencial_produto, codigo_almoxarifado, nome_terminal,
         usuario_criacao, data_movimentacao)
