@@ -47,6 +47,16 @@ std::optional<QString> OperadorRoteiro::loginSupervisor()
     return valor;
 }
 
+std::optional<QString> OperadorRoteiro::pesquisa(const QString &sql, const QVariantMap &)
+{
+    pesquisas.append(sql);
+    if (escolhas.empty())
+        return std::nullopt;
+    const std::optional<QString> v = escolhas.front();
+    escolhas.pop_front();
+    return v;
+}
+
 std::optional<QString> OperadorRoteiro::escolheArquivo(const QString &, const QString &)
 {
     if (arquivos.empty())
@@ -74,6 +84,8 @@ int Decisao::pergunta(Pergunta p)
         p.barra = descreveLeitura(m_contexto.codigo);
     if (p.detalhes && detalheFifo)
         p.fifo = detalheFifo();
+    if (aoPerguntar)
+        aoPerguntar(p);
     if (sinalLeitor)
         sinalLeitor();
     return m_operador->pergunta(p);

@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 
 #include <deque>
 #include <functional>
@@ -87,6 +88,9 @@ public:
     // The user name of a supervisor who logged in, or none.
     virtual std::optional<QString> loginSupervisor() = 0;
     virtual std::optional<QString> escolheArquivo(const QString &titulo, const QString &filtro) = 0;
+    // The word-search look-up window over a statement (values bound by name): the value of
+    // the chosen row's first column, or none when the person chose nothing.
+    virtual std::optional<QString> pesquisa(const QString &sql, const QVariantMap &valores) = 0;
 };
 
 // Scripted answers, in order; records every question. When the script runs out the dialog
@@ -99,6 +103,8 @@ public:
     std::deque<QString> textos;
     std::deque<std::optional<QString>> supervisores;
     std::deque<std::optional<QString>> arquivos;
+    std::deque<std::optional<QString>> escolhas; // look-up answers
+    QStringList pesquisas;                       // every look-up statement shown
     std::vector<Pergunta> perguntas; // every decision-dialog question asked
     QStringList mensagens;           // every message box text and input label
     // Runs while a question is "on screen" (a test can deliver a scan meanwhile).
@@ -110,6 +116,7 @@ public:
     bool entradaTexto(const QString &titulo, const QString &rotulo, QString &valor) override;
     std::optional<QString> loginSupervisor() override;
     std::optional<QString> escolheArquivo(const QString &titulo, const QString &filtro) override;
+    std::optional<QString> pesquisa(const QString &sql, const QVariantMap &valores) override;
 };
 
 // The decision routines the label pipeline calls. Each builds its question, sends the
@@ -134,6 +141,8 @@ public:
     std::function<DetalheFifo()> detalheFifo;
     // Sounds the serial scanner's bell when the station is set up for it.
     std::function<void()> sinalLeitor;
+    // Told of every question before it is asked (the station keeps the reading's outcome).
+    std::function<void(const Pergunta &)> aoPerguntar;
     // Whether the sales parameter offers "Não aceita o produto e Encerra ?" for weights.
     std::function<bool()> exibeOpcaoNaoAceitaEncerra;
 

@@ -78,6 +78,8 @@ Estacao::Estacao(data::Database &db, Operador &operador, QObject *parent)
         return d;
     };
     m_fila.processa = [this](const QString &codigo) {
+        m_ultimaLeitura = ResultadoLeitura();
+        m_ultimaLeitura.codigo = codigo;
         // a refused box leaves SetaItemPedido with the silent abort: the reading ends there
         SetaItemPedido(codigo);
         estado.CodBarra = codigo;

@@ -99,6 +99,16 @@ public:
     // Reopens the production parameters with what is known of the scales now.
     void reabreParametros();
 
+    // The grids after a reading, sent with the reading's last batch: the statements (the
+    // orders when asked, the items of the current order, the totals and the truck), then
+    // their rows taken back from r[inicio...], the order and the item located again.
+    std::vector<data::Statement> consultasGrades(bool pedidos);
+    void abreGrades(std::vector<data::Result> &r, size_t inicio, bool pedidos,
+                    const QVariant &pedido, const QVariant &item);
+    bool modoLeitor() const { return m_modoLeitor; }
+    // "Imprime Etiqueta Cliente" ticked and visible.
+    bool imprimeEtiquetaCliente = false;
+
     // Scroll handlers of the orders and items grids (do nothing while a grid reloads).
     void Q_PedidosAfterScroll();
     void Q_ItensAfterScroll();
@@ -157,8 +167,13 @@ signals:
     void totaisMudaram();
     // Another order became current (the window shows its observation).
     void pedidoMudou();
+    // A box was shipped: the window shows "Etiqueta Expedida" for a moment.
+    void etiquetaExpedida();
+    // The reading ended: the window empties the code and carcass fields.
+    void leituraTerminada();
 
 private:
+    friend class ProcessarEtiqueta;
     void recalculaAparencia();
     QString ordemPedidos() const;
     QString SubstituiFiltro() const;

@@ -35,6 +35,45 @@ void Estacao::atualizaTotalizacao()
     emit totaisMudaram();
 }
 
+std::vector<data::Statement> Estacao::consultasGrades(bool pedidos)
+{
+    std::vector<data::Statement> lote;
+    if (pedidos)
+        lote.push_back(m_pedidos.preparedStatement());
+    m_itens.paramByName(QStringLiteral("SEQUENCIAL_PEDIDO")).setValue(atual(m_pedidos, "SEQUENCIAL_PEDIDO"));
+    m_itens.paramByName(QStringLiteral("LOCAL")).setValue(estado.localItens);
+    m_itens.paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(m_console.empresa);
+    lote.push_back(m_itens.preparedStatement());
+    m_totalizacao.paramByName(QStringLiteral("IMPRIME_PESO_BRUTO_ROMANEIO"))
+        .setValue(m_console.parametro("IMPRIME_PESO_BRUTO_ROMANEIO"));
+    m_totalizacao.paramByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setValue(m_console.romaneio);
+    lote.push_back(m_totalizacao.preparedStatement());
+    if (m_console.utilizaValidacaoCapacidadeCarga)
+        lote.push_back(m_dadosVeiculo.preparedStatement());
+    return lote;
+}
+
+void Estacao::abreGrades(std::vector<data::Result> &r, size_t i, bool pedidos,
+                         const QVariant &pedido, const QVariant &item)
+{
+    {
+        Recarga recarga(m_recarregando);
+        if (pedidos) {
+            m_pedidos.openWith(std::move(r[i++]));
+            if (!m_pedidos.locate(QStringLiteral("SEQUENCIAL_PEDIDO"), pedido))
+                m_pedidos.first();
+        }
+        m_itens.openWith(std::move(r[i++]));
+        if (item.isNull() || !m_itens.locate(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), item))
+            m_itens.first();
+        m_totalizacao.openWith(std::move(r[i++]));
+        if (m_console.utilizaValidacaoCapacidadeCarga)
+            m_dadosVeiculo.openWith(std::move(r[i++]));
+    }
+    emit totaisMudaram();
+    recalculaAparencia();
+}
+
 void Estacao::recarregaItensPedido()
 {
     if (estado.LendoMultiplasEtiquetas || estado.vLendoPalletTendal)

@@ -40,7 +40,7 @@ double numero(const data::Result &r, const char *coluna)
 
 } // namespace
 
-ResultadoGravacao gravarItemPedidoLote(data::Database &db, const ParametrosGravacao &p)
+data::Statement comandoGravacao(const ParametrosGravacao &p)
 {
     QVariantMap v;
     v.insert(QStringLiteral("ACEITA"), p.aceita ? 1 : 0);
@@ -64,45 +64,61 @@ ResultadoGravacao gravarItemPedidoLote(data::Database &db, const ParametrosGrava
     v.insert(QStringLiteral("ID_LOTE_ENTRADA"), nuloSeVazio(p.idLoteEntrada));
     v.insert(QStringLiteral("PESADO_LIDO"), nuloSeVazio(p.pesadoLido));
     v.insert(QStringLiteral("EXPEDIDO_LIDO"), nuloSeVazio(p.expedidoLido));
+    return data::namedStatement(QString::fromUtf8(sql::Q_Item_Lote), v);
+}
 
-    const data::Statement st = data::namedStatement(QString::fromUtf8(sql::Q_Item_Lote), v);
+ResultadoGravacao lerGravacao(const data::Result &res)
+{
+    if (res.rowCount() == 0)
+        throw data::DbError(QCoreApplication::translate(
+                                "station::GravarItemPedidoLote",
+                                "A gravação da caixa não devolveu o item do pedido."),
+                            QString::fromLatin1(data::sqlstate::ClientFailure));
     ResultadoGravacao r;
-    try {
-        const data::Result res = db.exec(st.sql, st.params);
-        if (res.rowCount() == 0)
-            throw data::DbError(QCoreApplication::translate(
-                                    "station::GravarItemPedidoLote",
-                                    "A gravação da caixa não devolveu o item do pedido."),
-                                QString::fromLatin1(data::sqlstate::ClientFailure));
-        r.situacao = Gravacao::Gravado;
-        r.idItemPedidoLote = res.value(0, QStringLiteral("ID_ITEM_PEDIDO_LOTE"));
-        r.quantidadeExpedido = numero(res, "QUANTIDADE_EXPEDIDO");
-        r.pesoExpedido = numero(res, "PESO_EXPEDIDO");
-        r.pesado = numero(res, "PESADO");
-        r.restante = numero(res, "RESTANTE");
-        r.expedido = res.value(0, QStringLiteral("EXPEDIDO")).toInt();
+    r.situacao = SituacaoGravacao::Gravado;
+    r.idItemPedidoLote = res.value(0, QStringLiteral("ID_ITEM_PEDIDO_LOTE"));
+    r.quantidadeExpedido = numero(res, "QUANTIDADE_EXPEDIDO");
+    r.pesoExpedido = numero(res, "PESO_EXPEDIDO");
+    r.pesado = numero(res, "PESADO");
+    r.restante = numero(res, "RESTANTE");
+    r.expedido = res.value(0, QStringLiteral("EXPEDIDO")).toInt();
+    return r;
+}
+
+std::optional<ResultadoGravacao> recusaGravacao(const data::DbError &e)
+{
+    // detail: "order;romaneio;date-time" (already shipped) or "total;closed" (changed)
+    const QStringList partes = e.detail().split(QLatin1Char(';'));
+    ResultadoGravacao r;
+    if (e.is(sqlstate_gravacao::JaExpedido)) {
+        r.situacao = SituacaoGravacao::JaExpedido;
+        r.pedido = partes.value(0);
+        r.romaneio = partes.value(1);
+        const QDateTime lida = QDateTime::fromString(partes.value(2),
+                                                     QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        if (lida.isValid())
+            r.dataMovimentacao = QDateTime(lida.date(), lida.time(), Qt::UTC);
         return r;
+    }
+    if (e.is(sqlstate_gravacao::TotalMudou)) {
+        r.situacao = SituacaoGravacao::TotalMudou;
+        if (!partes.value(0).isEmpty())
+            r.pesadoAtual = partes.value(0).toDouble();
+        if (!partes.value(1).isEmpty())
+            r.expedidoAtual = partes.value(1).toInt();
+        return r;
+    }
+    return std::nullopt;
+}
+
+ResultadoGravacao gravarItemPedidoLote(data::Database &db, const ParametrosGravacao &p)
+{
+    const data::Statement st = comandoGravacao(p);
+    try {
+        return lerGravacao(db.exec(st.sql, st.params));
     } catch (const data::DbError &e) {
-        // detail: "order;romaneio;date-time" (already shipped) or "total;closed" (changed)
-        const QStringList partes = e.detail().split(QLatin1Char(';'));
-        if (e.is(sqlstate_gravacao::JaExpedido)) {
-            r.situacao = Gravacao::JaExpedido;
-            r.pedido = partes.value(0);
-            r.romaneio = partes.value(1);
-            const QDateTime lida = QDateTime::fromString(partes.value(2),
-                                                         QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-            if (lida.isValid())
-                r.dataMovimentacao = QDateTime(lida.date(), lida.time(), Qt::UTC);
-            return r;
-        }
-        if (e.is(sqlstate_gravacao::TotalMudou)) {
-            r.situacao = Gravacao::TotalMudou;
-            if (!partes.value(0).isEmpty())
-                r.pesadoAtual = partes.value(0).toDouble();
-            if (!partes.value(1).isEmpty())
-                r.expedidoAtual = partes.value(1).toInt();
-            return r;
-        }
+        if (auto r = recusaGravacao(e))
+            return *r;
         throw;
     }
 }

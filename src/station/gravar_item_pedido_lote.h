@@ -6,6 +6,12 @@
 #include <QString>
 #include <QVariant>
 
+#include <optional>
+
+namespace data {
+class DbError;
+}
+
 namespace station {
 
 // What the station records for one box (the recording block's parameters). Empty QVariants
@@ -38,7 +44,7 @@ struct ParametrosGravacao
 };
 
 // How a recording ended.
-enum class Gravacao {
+enum class SituacaoGravacao {
     Gravado,     // recorded (or, without ACEITA, the item closed as asked)
     JaExpedido,  // the box was shipped meanwhile: nothing recorded
     TotalMudou,  // another station shipped to the item meanwhile: decide again
@@ -46,7 +52,7 @@ enum class Gravacao {
 
 struct ResultadoGravacao
 {
-    Gravacao situacao = Gravacao::Gravado;
+    SituacaoGravacao situacao = SituacaoGravacao::Gravado;
     // recorded: the new row and the item's figures after it
     QVariant idItemPedidoLote;     // null when the box was not accepted
     double quantidadeExpedido = 0;
@@ -74,5 +80,12 @@ inline constexpr char TotalMudou[] = "EXP11";
 // (group readings) it becomes part of it. The two refusals come back as values; any other
 // failure is raised as data::DbError.
 ResultadoGravacao gravarItemPedidoLote(data::Database &db, const ParametrosGravacao &p);
+
+// The same call as a statement, for a caller that sends it in a batch with other work, and
+// the reading of its answer: the recorded figures, or, from the error the batch raised,
+// one of the two refusals (none for any other failure, which the caller raises again).
+data::Statement comandoGravacao(const ParametrosGravacao &p);
+ResultadoGravacao lerGravacao(const data::Result &r);
+std::optional<ResultadoGravacao> recusaGravacao(const data::DbError &e);
 
 } // namespace station

@@ -192,11 +192,17 @@ ConsultaCaixa LocalizaEtiqueta::consultaCaixa(const QString &numeroCaixa,
         {QStringLiteral("NUMERO_CAIXA"), numeroCaixa},
         {QStringLiteral("UTILIZAARQUIVOARMAZEM"), fatos.utilizaArquivoArmazem ? 1 : 0},
     };
-    const auto r = m_db.execBatch({
+    std::vector<data::Statement> lote{
         data::namedStatement(QString::fromUtf8(sql::Q_NumeroCaixa), valores),
         data::namedStatement(QString::fromUtf8(sql::Q_LoteEntrada), valores),
         {QStringLiteral("SELECT /*PRG #7843*/ QUARN.SYSDATE()"), {}},
-    });
+    };
+    if (consultasJunto) {
+        for (auto &st : consultasJunto(numeroCaixa))
+            lote.push_back(std::move(st));
+    }
+    auto r = m_db.execBatch(lote);
+    resultadosJunto.assign(std::make_move_iterator(r.begin() + 3), std::make_move_iterator(r.end()));
     return {r[0], r[1], r[2].value(0, 0).toDateTime()};
 }
 
@@ -302,6 +308,7 @@ std::optional<QDate> LocalizaEtiqueta::Q_LoteEntradaAfterOpen(const QVariantMap 
 LeituraCaixa LocalizaEtiqueta::localizar(const QString &CodBarra, const FatosLeitura &fatos)
 {
     using labels::Motivo;
+    resultadosJunto.clear();
     LeituraCaixa l;
     l.CodBarra = CodBarra;
     l.peso = fatos.peso;

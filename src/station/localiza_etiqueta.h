@@ -7,6 +7,7 @@
 #include <QVariant>
 #include <QVariantMap>
 
+#include <functional>
 #include <optional>
 
 namespace station {
@@ -128,6 +129,11 @@ public:
     // The whole lookup of a label, step by step: decoding, quantity, already shipped,
     // stock, product, weight and dates.
     LeituraCaixa localizar(const QString &CodBarra, const FatosLeitura &fatos);
+
+    // Statements a caller sends in the same round trip as the box lookup (given the box
+    // number), and their results once it ran (empty when the label never got that far).
+    std::function<std::vector<data::Statement>(const QString &numeroCaixa)> consultasJunto;
+    std::vector<data::Result> resultadosJunto;
 
     // The production-date field's date when the operator can set it, else the given date.
     static QDate obterDataProducao(const QDate &data, const FatosLeitura &fatos);

@@ -1,5 +1,7 @@
 #include "operador_qt.h"
 
+#include "pesquisa_global.h"
+
 #include "acoes_console.h"
 #include "janelas_login.h"
 #include "mensagem_expedicao.h"
@@ -73,6 +75,19 @@ std::optional<QString> OperadorQt::loginSupervisor()
     if (!janela.Conectou)
         return std::nullopt;
     return janela.Usuario->text().trimmed();
+}
+
+std::optional<QString> OperadorQt::pesquisa(const QString &sql, const QVariantMap &valores)
+{
+    ui::TF_PesquisaGlobal janela(m_db, m_janela);
+    janela.Query.setSql(sql);
+    for (auto it = valores.cbegin(); it != valores.cend(); ++it)
+        janela.Query.paramByName(it.key()).setValue(it.value());
+    janela.ResultField = 1;
+    const QVariant v = janela.Open();
+    if (v.isNull() || v.toString().trimmed().isEmpty())
+        return std::nullopt;
+    return v.toString().trimmed();
 }
 
 std::optional<QString> OperadorQt::escolheArquivo(const QString &titulo, const QString &filtro)

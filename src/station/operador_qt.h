@@ -30,6 +30,7 @@ public:
     bool entradaTexto(const QString &titulo, const QString &rotulo, QString &valor) override;
     std::optional<QString> loginSupervisor() override;
     std::optional<QString> escolheArquivo(const QString &titulo, const QString &filtro) override;
+    std::optional<QString> pesquisa(const QString &sql, const QVariantMap &valores) override;
 
     // The decision dialog's alarm: the error sound when its file exists, else a beep.
     void alarme();

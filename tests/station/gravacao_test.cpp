@@ -131,7 +131,7 @@ TEST_F(GravacaoTest, OneCallRecordsTheBoxTheItemAndTheStockEntry)
         const quint64 antes = db->roundTrips();
         const ResultadoGravacao r = gravarItemPedidoLote(*db, p);
         EXPECT_EQ(db->roundTrips() - antes, 1u);
-        ASSERT_EQ(r.situacao, Gravacao::Gravado);
+        ASSERT_EQ(r.situacao, SituacaoGravacao::Gravado);
         ASSERT_FALSE(r.idItemPedidoLote.isNull());
         EXPECT_DOUBLE_EQ(r.pesado, c.pesado);
         EXPECT_DOUBLE_EQ(r.restante, c.restante);
@@ -166,7 +166,7 @@ TEST_F(GravacaoTest, OneCallRecordsTheBoxTheItemAndTheStockEntry)
     ParametrosGravacao p = caixa(801, "00000012101", "2001", 21.4);
     p.pesadoLido = 19.8;
     const ResultadoGravacao r = gravarItemPedidoLote(*db, p);
-    ASSERT_EQ(r.situacao, Gravacao::Gravado);
+    ASSERT_EQ(r.situacao, SituacaoGravacao::Gravado);
     EXPECT_DOUBLE_EQ(r.pesado, 41.2);
     EXPECT_DOUBLE_EQ(r.quantidadeExpedido, 2);
     EXPECT_EQ(v(QStringLiteral("select count(*) from quarn_pcp.lote_entrada "
@@ -201,7 +201,7 @@ TEST_F(GravacaoTest, ClosingTheItemWithOrWithoutTheBox)
         p.aceita = c.aceita;
         p.encerra = true;
         const ResultadoGravacao r = gravarItemPedidoLote(*db, p);
-        ASSERT_EQ(r.situacao, Gravacao::Gravado);
+        ASSERT_EQ(r.situacao, SituacaoGravacao::Gravado);
         EXPECT_EQ(r.expedido, 1);
         EXPECT_EQ(r.idItemPedidoLote.isNull(), !c.aceita);
         EXPECT_EQ(v(QStringLiteral("select expedido from quarn_ven.item_pedido where sequencial_item_pedido = %1")
@@ -223,7 +223,7 @@ TEST_F(GravacaoTest, ClosingTheItemWithOrWithoutTheBox)
 TEST_F(GravacaoTest, BoxShippedMeanwhileIsRefusedAndNothingIsRecorded)
 {
     ASSERT_EQ(gravarItemPedidoLote(*db, caixa(801, "00000011101", "2001", 19.8)).situacao,
-              Gravacao::Gravado);
+              SituacaoGravacao::Gravado);
 
     struct Caso
     {
@@ -240,7 +240,7 @@ TEST_F(GravacaoTest, BoxShippedMeanwhileIsRefusedAndNothingIsRecorded)
         p.idLoteEntrada = c.lote;
         p.encerra = true;
         const ResultadoGravacao r = gravarItemPedidoLote(*db, p);
-        ASSERT_EQ(r.situacao, Gravacao::JaExpedido);
+        ASSERT_EQ(r.situacao, SituacaoGravacao::JaExpedido);
         EXPECT_EQ(r.pedido, QStringLiteral("80"));
         EXPECT_EQ(r.romaneio, QStringLiteral("800"));
         EXPECT_TRUE(r.dataMovimentacao.isValid());
@@ -266,18 +266,18 @@ TEST_F(GravacaoTest, BoxShippedMeanwhileIsRefusedAndNothingIsRecorded)
 TEST_F(GravacaoTest, ItemChangedSinceTheDecisionIsRefused)
 {
     ASSERT_EQ(gravarItemPedidoLote(*db, caixa(801, "00000011101", "2001", 19.8)).situacao,
-              Gravacao::Gravado);
+              SituacaoGravacao::Gravado);
 
     struct Caso
     {
         const char *nome;
         QVariant pesado, expedido;
-        Gravacao esperado;
+        SituacaoGravacao esperado;
     };
     const Caso casos[] = {
-        {"the station saw nothing shipped", 0, 0, Gravacao::TotalMudou},
-        {"the station saw the item closed", 19.8, 1, Gravacao::TotalMudou},
-        {"the station saw the figures as they are", 19.8, 0, Gravacao::Gravado},
+        {"the station saw nothing shipped", 0, 0, SituacaoGravacao::TotalMudou},
+        {"the station saw the item closed", 19.8, 1, SituacaoGravacao::TotalMudou},
+        {"the station saw the figures as they are", 19.8, 0, SituacaoGravacao::Gravado},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
@@ -288,7 +288,7 @@ TEST_F(GravacaoTest, ItemChangedSinceTheDecisionIsRefused)
         p.encerra = true;
         const ResultadoGravacao r = gravarItemPedidoLote(*db, p);
         ASSERT_EQ(r.situacao, c.esperado);
-        if (c.esperado == Gravacao::TotalMudou) {
+        if (c.esperado == SituacaoGravacao::TotalMudou) {
             EXPECT_DOUBLE_EQ(r.pesadoAtual.toDouble(), 19.8);
             EXPECT_EQ(r.expedidoAtual.toInt(), 0);
             EXPECT_EQ(linhas(), antes);
@@ -306,7 +306,7 @@ TEST_F(GravacaoTest, ItemChangedSinceTheDecisionIsRefused)
 TEST_F(GravacaoTest, DatabaseRefusesASecondLiveShipmentOfOneStockEntry)
 {
     ASSERT_EQ(gravarItemPedidoLote(*db, caixa(801, "00000011101", "2001", 19.8)).situacao,
-              Gravacao::Gravado);
+              SituacaoGravacao::Gravado);
     // another writer, bypassing the function
     try {
         db->exec(QStringLiteral("insert into quarn_ven.item_pedido_lote (sequencial_item_pedido, "
@@ -331,11 +331,11 @@ TEST_F(GravacaoTest, TwoStationsRacingForOneBoxRecordItOnce)
     {
         const char *nome;
         bool primeiraConfirma; // the first station commits (or its reading is rolled back)
-        Gravacao segunda;
+        SituacaoGravacao segunda;
     };
     const Caso casos[] = {
-        {"the first commits: the second is told the box is shipped", true, Gravacao::JaExpedido},
-        {"the first rolls back: the second records it", false, Gravacao::Gravado},
+        {"the first commits: the second is told the box is shipped", true, SituacaoGravacao::JaExpedido},
+        {"the first rolls back: the second records it", false, SituacaoGravacao::Gravado},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
@@ -350,7 +350,7 @@ TEST_F(GravacaoTest, TwoStationsRacingForOneBoxRecordItOnce)
         // the first station holds the box inside its open transaction
         db->startTransaction();
         ASSERT_EQ(gravarItemPedidoLote(*db, caixa(801, "00000012101", "2001", 21.4)).situacao,
-                  Gravacao::Gravado);
+                  SituacaoGravacao::Gravado);
 
         ResultadoGravacao daOutra;
         std::string erro;
@@ -387,9 +387,9 @@ TEST_F(GravacaoTest, KilledStationLeavesNothingOfItsOpenGroupReading)
     p.lendoGancheira = true;
     p.idLoteEntrada = 11;
     p.taraTotal = 0;
-    ASSERT_EQ(gravarItemPedidoLote(*db, p).situacao, Gravacao::Gravado);
+    ASSERT_EQ(gravarItemPedidoLote(*db, p).situacao, SituacaoGravacao::Gravado);
     ASSERT_EQ(gravarItemPedidoLote(*db, caixa(801, "00000012101", "2001", 21.4)).situacao,
-              Gravacao::Gravado);
+              SituacaoGravacao::Gravado);
 
     fresh->admin(QStringLiteral("select pg_terminate_backend(%1)").arg(pid));
     EXPECT_THROW(db->commit(), data::DbError);
@@ -426,9 +426,9 @@ TEST_F(GravacaoTest, InsideTheCallersTransactionNothingShowsUntilItCommits)
         p.lendoGancheira = true;
         p.idLoteEntrada = 11;
         p.taraTotal = 3.5;
-        ASSERT_EQ(gravarItemPedidoLote(*db, p).situacao, Gravacao::Gravado);
+        ASSERT_EQ(gravarItemPedidoLote(*db, p).situacao, SituacaoGravacao::Gravado);
         const ResultadoGravacao r = gravarItemPedidoLote(*db, caixa(801, "00000012101", "2001", 21.4));
-        ASSERT_EQ(r.situacao, Gravacao::Gravado);
+        ASSERT_EQ(r.situacao, SituacaoGravacao::Gravado);
         EXPECT_DOUBLE_EQ(r.pesado, 41.2); // the caller's own transaction sees its boxes
         EXPECT_TRUE(db->inTransaction());
         // another session sees none of it yet

@@ -186,11 +186,12 @@ TEST_F(JanelaTest, KeysMoveFocusAndCommandsOfLaterFeaturesSaySo)
     QTest::keyClick(w.DBGrid1, Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
     ASSERT_EQ(operador.perguntas.size(), 1u);
     EXPECT_EQ(operador.perguntas[0].tamanhoFonte, 22);
-    // a typed code goes to the reading (not in this build yet: the station says so)
+    // a typed code goes to the reading (refused here: the fixture has no label layouts)
     QTest::keyClicks(w.EditCodBarra, QStringLiteral("abc123"));
     EXPECT_EQ(w.EditCodBarra->text(), "ABC123");
     QTest::keyClick(w.EditCodBarra, Qt::Key_Return);
-    EXPECT_EQ(w.estacao().estado.CodBarra, "ABC123");
+    EXPECT_EQ(w.estacao().ultimaLeitura().codigo, "ABC123");
+    EXPECT_FALSE(w.estacao().ultimaLeitura().gravou);
     EXPECT_TRUE(w.EditCodBarra->text().isEmpty());
     EXPECT_EQ(operador.perguntas.size(), 2u);
 }

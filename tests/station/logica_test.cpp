@@ -397,7 +397,8 @@ TEST_F(StationTest, OperatorMessagesAndCaptionsGoThroughTranslation)
     EXPECT_EQ(operador.mensagens[1], "«Código de Barras:»");
     ASSERT_EQ(operador.perguntas.size(), 2u);
     EXPECT_EQ(operador.perguntas[0].texto, "«Código de Barras não informado. Processo cancelado !»");
-    EXPECT_TRUE(operador.perguntas[1].texto.startsWith(QStringLiteral("«A expedição de caixas")));
+    // the station has no label layouts: the reading is refused in the operator's language
+    EXPECT_EQ(operador.perguntas[1].texto, "«Código de barra inválido !»");
     EXPECT_EQ(t.placaTitulo, "«Placa »ABC1D23");
     EXPECT_EQ(titulo, "«Modo Embarque»");
     EXPECT_EQ(semRomaneio, "«Romaneio 999 não encontrado.»");

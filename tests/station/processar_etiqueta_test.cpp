@@ -1,0 +1,499 @@
+// The box routine against the real server: a label read at the station becomes a shipped
+// box on the right item, or a refusal that records nothing; the range decision and each
+// answer of its questions, first-in-first-out, criteria, capacity, closed items released by
+// a supervisor, substitutes, the stoppage, and two stations racing for one box.
+
+#include "db_error.h"
+#include "station_fixture.h"
+
+#include <libpq-fe.h>
+
+#include <gtest/gtest.h>
+
+using namespace station;
+
+namespace {
+
+// On top of the station fixture (romaneio 700, order 71 with the weight item 711 of P1,
+// 200 kg, nominal box 20 kg): the bare box-number layout, the sales tolerances (maximum 10 %,
+// limit 30 %, minimum 50 % of the nominal box), and boxes of P1 in stock.
+const char *const kCaixas = R"SQL(
+insert into quarn_pcp.parametro_codigo_barras (id_parametro_codigo_barras, descricao, campo_chave)
+values (2, 'Número da caixa', 11);
+insert into quarn_pcp.item_parametro_codigo_barras (id_parametro_codigo_barras,
+        coluna_relacionada, posicao, qtd_digitos)
+values (2, 'NUMERO_CAIXA', 1, 11);
+insert into quarn_pcp.parametro_numero_etiqueta (codigo_empresa, imprime_empresa) values (1, 0);
+update quarn_ven.parametros set peso_maximo_expedicao = 10, peso_limite_expedicao = 30,
+       peso_minimo_expedicao = 50, exibe_opcao_nao_aceita_encerra = 1;
+update quarn_ven.produto set dias_validade = 60;
+insert into quarn_ven.linha (id_linha, descricao) values (1, 'Cortes');
+update quarn_ven.produto set id_linha = 1;
+insert into quarn_pcp.lote_entrada (id_lote_entrada, codigo_empresa, numero_caixa,
+       sequencial_produto, codigo_almoxarifado, peso, peso_bruto, quantidade, data_impressa,
+       data_validade)
+select g, 1, '1' || lpad(g::text, 7, '0') || '101', 1, 1, 19.8, 20.8, 1,
+       date_trunc('day', localtimestamp) - interval '2 days',
+       date_trunc('day', localtimestamp) + interval '58 days'
+  from generate_series(1, 20) g;
+)SQL";
+
+class CaixaTest : public StationTest
+{
+protected:
+    void SetUp() override
+    {
+        StationTest::SetUp();
+        fresh->admin(QString::fromUtf8(kCaixas));
+    }
+
+    static QString caixa(int n)
+    {
+        return QLatin1Char('1') + QString::number(n).rightJustified(7, QLatin1Char('0')) +
+               QStringLiteral("101");
+    }
+
+    // The station on romaneio 700 with order 71 (item 711) current.
+    Estacao &naOrdem71()
+    {
+        Estacao &e = abrir();
+        e.gradePedidos().locate(QStringLiteral("SEQUENCIAL_PEDIDO"), 71);
+        return e;
+    }
+    QString v(const QString &sql) const { return fresh->adminValue(sql); }
+    QString linhas(int item = 711) const
+    {
+        return v(QStringLiteral("select count(*) from quarn_ven.item_pedido_lote where "
+                                "sequencial_item_pedido = %1").arg(item));
+    }
+    // Ships boxes on item 711 through the recording function until it holds `kg`.
+    void jaExpedido(double kg)
+    {
+        fresh->admin(QStringLiteral(
+            "update quarn_ven.item_pedido set quantidade = 1000 where sequencial_item_pedido = 711;"
+            "insert into quarn_ven.item_pedido_lote (sequencial_item_pedido, numero_caixa, peso,"
+            " quantidade, sequencial_produto) values (711, '99999999101', %1, 1, 1);"
+            "call quarn_ven.pkg_item_pedido_lote__atualiza_item_pedido(711, 0);")
+                         .arg(kg));
+    }
+};
+
+TEST_F(CaixaTest, AnOrdinaryBoxIsRecordedOnceWithItsStockAndTheGridsFollow)
+{
+    Estacao &e = naOrdem71();
+    const quint64 antes = db->roundTrips();
+    e.recebeCodigo(caixa(1));
+    const quint64 gastos = db->roundTrips() - antes;
+    const ResultadoLeitura &r = e.ultimaLeitura();
+    EXPECT_TRUE(r.gravou) << r.mensagem.toStdString();
+    EXPECT_TRUE(e.estado.gravou);
+    EXPECT_EQ(r.perguntas, 0);
+    EXPECT_EQ(linhas(), "1");
+    EXPECT_EQ(v("select expedido || '/' || id_item_pedido_lote from quarn_pcp.lote_entrada where id_lote_entrada = 1"),
+              "1/" + r.idItemPedidoLote.toString());
+    EXPECT_EQ(v("select peso_expedido from quarn_ven.item_pedido where sequencial_item_pedido = 711"), "19.800");
+    // the grids and totals show the box
+    EXPECT_EQ(e.atual(e.Q_Itens(), "SEQUENCIAL_ITEM_PEDIDO").toInt(), 711);
+    EXPECT_DOUBLE_EQ(e.atual(e.Q_Itens(), "PESADO").toDouble(), 19.8);
+    EXPECT_EQ(e.estado.contador_caixas, 1);
+    EXPECT_LE(gastos, 4u);
+
+    // the same box again at once: refused without a word, nothing more recorded
+    operador.perguntas.clear();
+    e.recebeCodigo(caixa(1));
+    EXPECT_FALSE(e.ultimaLeitura().gravou);
+    EXPECT_TRUE(e.ultimaLeitura().vErro);
+    EXPECT_TRUE(operador.perguntas.empty());
+    EXPECT_EQ(linhas(), "1");
+    // the same box once the ten seconds passed: refused with where it went
+    fresh->admin("update quarn_ven.item_pedido_lote set data_movimentacao = data_movimentacao - interval '1 minute'");
+    e.recebeCodigo(caixa(1));
+    ASSERT_EQ(operador.perguntas.size(), 1u);
+    EXPECT_TRUE(operador.perguntas[0].texto.startsWith("Este produto já foi expedido no Pedido: 71, Romaneio: 700"))
+        << operador.perguntas[0].texto.toStdString();
+}
+
+TEST_F(CaixaTest, TheCostOfABoxDoesNotGrowWithTheBoxesAlreadyShipped)
+{
+    Estacao &e = naOrdem71();
+    e.recebeCodigo(caixa(1));
+    const quint64 antes = db->roundTrips();
+    e.recebeCodigo(caixa(2));
+    const quint64 segunda = db->roundTrips() - antes;
+    ASSERT_TRUE(e.ultimaLeitura().gravou) << e.ultimaLeitura().mensagem.toStdString();
+    // a few hundred boxes more on the romaneio change nothing in the count
+    fresh->admin("insert into quarn_ven.item_pedido_lote (sequencial_item_pedido, numero_caixa, peso,"
+                 " quantidade, sequencial_produto) select 722, 'X' || g, 4, 1, 2 from generate_series(1, 300) g");
+    const quint64 antes2 = db->roundTrips();
+    e.recebeCodigo(caixa(3));
+    ASSERT_TRUE(e.ultimaLeitura().gravou) << e.ultimaLeitura().mensagem.toStdString();
+    EXPECT_EQ(db->roundTrips() - antes2, segunda);
+    EXPECT_LE(segunda, 4u);
+}
+
+// 1000 kg ordered, nominal box 20 kg: minimum 980, maximum 1020.
+TEST_F(CaixaTest, TheRangeDecisionClosesKeepsOpenOrAsks)
+{
+    struct Caso
+    {
+        double expedido, peso;
+        Painel pergunta; // Mensagem: no question
+        int resposta;    // the option's tag
+        bool gravou, encerrado;
+    };
+    const Caso casos[] = {
+        {990, 25, Painel::Mensagem, 0, true, true},        // 1015: closes without a question
+        {950, 20, Painel::Mensagem, 0, true, false},       // 970: stays open
+        {960, 25, Painel::EncerrarItem, 1, true, true},    // 985: "Deseja Encerrar ?" yes
+        {960, 25, Painel::EncerrarItem, 0, true, false},   //      no: recorded, open
+        {990, 21, Painel::Mensagem, 0, true, true},        // 1011
+        {999.5, 21, Painel::LimiteExcedido, 3, true, true},  // 1020.5: accept and close
+        {999.5, 21, Painel::LimiteExcedido, 2, false, true}, // refuse and close
+        {999.5, 21, Painel::LimiteExcedido, 1, false, false},// refuse and continue
+        {999.5, 21, Painel::LimiteExcedido, 0, false, false},// closed the dialog
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(QStringLiteral("%1 + %2, answer %3").arg(c.expedido).arg(c.peso).arg(c.resposta).toStdString());
+        reinicia();
+        jaExpedido(c.expedido);
+        // boxes of any of these weights are within the product's own limits
+        fresh->admin(QStringLiteral("update quarn_ven.parametros set peso_maximo_expedicao = 100,"
+                                    " peso_limite_expedicao = 200;"
+                                    "update quarn_pcp.lote_entrada set peso = %1 where id_lote_entrada = 1")
+                         .arg(c.peso));
+        operador = OperadorRoteiro();
+        operador.tags = {c.resposta};
+        Estacao &e = naOrdem71();
+        e.recebeCodigo(caixa(1));
+        if (c.pergunta == Painel::Mensagem) {
+            EXPECT_TRUE(operador.perguntas.empty()) << operador.perguntas[0].texto.toStdString();
+        } else {
+            ASSERT_EQ(operador.perguntas.size(), 1u);
+            EXPECT_EQ(operador.perguntas[0].painel, c.pergunta);
+        }
+        EXPECT_EQ(e.ultimaLeitura().gravou, c.gravou);
+        EXPECT_EQ(linhas(), c.gravou ? "2" : "1");
+        EXPECT_EQ(v("select expedido from quarn_ven.item_pedido where sequencial_item_pedido = 711"),
+                  c.encerrado ? "1" : "0");
+        EXPECT_EQ(v("select expedido from quarn_pcp.lote_entrada where id_lote_entrada = 1"),
+                  c.gravou ? "1" : "0");
+    }
+}
+
+TEST_F(CaixaTest, AUnitItemClosesOnItsLastUnitAndAsksForOneMore)
+{
+    fresh->admin("insert into quarn_pcp.lote_entrada (id_lote_entrada, codigo_empresa, numero_caixa,"
+                 " sequencial_produto, codigo_almoxarifado, peso, quantidade, data_impressa, data_validade)"
+                 " values (101, 1, '20000101101', 2, 1, 4, 1, localtimestamp, localtimestamp + interval '60 days'),"
+                 "        (102, 1, '20000102101', 2, 1, 4, 1, localtimestamp, localtimestamp + interval '60 days');"
+                 "update quarn_ven.item_pedido set quantidade = 4 where sequencial_item_pedido = 722");
+    Estacao &e = abrir();
+    e.gradePedidos().locate(QStringLiteral("SEQUENCIAL_PEDIDO"), 72);
+    e.recebeCodigo(QStringLiteral("20000101101"));
+    EXPECT_TRUE(e.ultimaLeitura().gravou) << e.ultimaLeitura().mensagem.toStdString();
+    EXPECT_TRUE(operador.perguntas.empty());
+    EXPECT_EQ(v("select expedido from quarn_ven.item_pedido where sequencial_item_pedido = 722"), "1");
+    // a fifth unit on the closed item asks for a release; nobody releases it
+    e.gradeItens().locate(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), 722);
+    operador.tags = {0};
+    e.recebeCodigo(QStringLiteral("20000102101"));
+    EXPECT_FALSE(e.ultimaLeitura().gravou);
+    ASSERT_EQ(operador.perguntas.size(), 1u);
+    EXPECT_EQ(operador.perguntas[0].painel, Painel::Liberacao) << operador.perguntas[0].texto.toStdString();
+    EXPECT_EQ(linhas(722), "4");
+}
+
+TEST_F(CaixaTest, AClosedItemIsReleasedOnlyByASupervisorWithTheRight)
+{
+    fresh->admin("update quarn_ven.item_pedido set expedido = 1 where sequencial_item_pedido = 711;"
+                 "insert into quarn_rh.funcionario (codigo_funcionario, nome, username, liberar_expedicao)"
+                 " values (2, 'Chefe', 'CHEFE', 1), (3, 'Ajudante', 'AJUDANTE', 0)");
+    Estacao &e = naOrdem71();
+    // a user without the right
+    operador.tags = {1};
+    operador.supervisores = {QStringLiteral("AJUDANTE")};
+    e.recebeCodigo(caixa(1));
+    EXPECT_FALSE(e.ultimaLeitura().gravou);
+    EXPECT_TRUE(operador.mensagens.contains("Usuário não tem permissão para executar essa operação!"));
+    EXPECT_EQ(linhas(), "0");
+    EXPECT_EQ(v("select count(*) from quarn_ven.item_pedido_log where sequencial_item_pedido = 711"), "0");
+    // the supervisor: released, logged with their name, recorded
+    operador.tags = {1};
+    operador.supervisores = {QStringLiteral("CHEFE")};
+    e.recebeCodigo(caixa(1));
+    EXPECT_TRUE(e.ultimaLeitura().gravou) << e.ultimaLeitura().mensagem.toStdString();
+    EXPECT_EQ(linhas(), "1");
+    EXPECT_EQ(v("select username || ' ' || liberacao || ' ' || descricao from quarn_ven.item_pedido_log"
+                " where sequencial_item_pedido = 711"),
+              "CHEFE 1 (LIBERACAO) - PRODUTO : P1 - PEDIDO : 9071");
+}
+
+TEST_F(CaixaTest, AHeavyBoxIsAskedAboutAndEachAnswerRecordsAndLogsItsOwnWay)
+{
+    // 19.8 kg boxes on a 20 kg product: 23 kg is above the maximum (22) below the limit (26)
+    struct Caso
+    {
+        int tag;
+        bool gravou, encerrado;
+        const char *log;
+    };
+    const Caso casos[] = {
+        {3, true, false, "(PESO FORA DA FAIXA) - PRODUTO : P1 - PEDIDO : 9071 - PESO_MEDIO : 20.000 - PESO : 23.000"},
+        {2, false, true, "(ENCERRAMENTO) - PRODUTO : P1 - PEDIDO : 9071"},
+        {1, false, false, ""},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.tag);
+        reinicia();
+        fresh->admin("update quarn_pcp.lote_entrada set peso = 23 where id_lote_entrada = 1");
+        operador = OperadorRoteiro();
+        operador.tags = {c.tag};
+        Estacao &e = naOrdem71();
+        e.recebeCodigo(caixa(1));
+        ASSERT_EQ(operador.perguntas.size(), 1u);
+        EXPECT_EQ(operador.perguntas[0].painel, Painel::OpcaoPeso);
+        EXPECT_EQ(e.ultimaLeitura().gravou, c.gravou);
+        EXPECT_EQ(linhas(), c.gravou ? "1" : "0");
+        EXPECT_EQ(v("select expedido from quarn_ven.item_pedido where sequencial_item_pedido = 711"),
+                  c.encerrado ? "1" : "0");
+        EXPECT_EQ(v("select coalesce(string_agg(descricao, '|'), '') from quarn_ven.item_pedido_log"
+                    " where sequencial_item_pedido = 711"),
+                  QString::fromUtf8(c.log));
+    }
+}
+
+TEST_F(CaixaTest, RefusalsRecordNothingLogNothingAndSayWhy)
+{
+    struct Caso
+    {
+        const char *nome;
+        const char *sql;
+        const char *mensagem;
+    };
+    const Caso casos[] = {
+        {"weight above the limit", "update quarn_pcp.lote_entrada set peso = 27 where id_lote_entrada = 1",
+         "PESO INVÁLIDO !\rAcima do Limite de 26"},
+        {"weight below the minimum", "update quarn_pcp.lote_entrada set peso = 9 where id_lote_entrada = 1",
+         "PESO INVÁLIDO !\rAbaixo do Limite de 10"},
+        {"cancelled label", "update quarn_pcp.lote_entrada set cancelado = 1 where id_lote_entrada = 1",
+         "Esta etiqueta está cancelada no sistema."},
+        {"production surplus", "update quarn_pcp.lote_entrada set sobra_producao = 1 where id_lote_entrada = 1",
+         "Não é possível expedir este produto, ele foi produzido como \"Sobra de Produção\""},
+        {"order not closed", "update quarn_ven.pedido set fechado = 0 where sequencial_pedido = 71",
+         "Atenção o pedido não esta fechado"},
+        {"criterion window full",
+         "insert into quarn_ven.criterio_expedicao (sequencial_item_pedido, criterio, data_inicial, data_final, quantidade)"
+         " values (711, 'P', localtimestamp - interval '5 days', localtimestamp, 0)",
+         "Caixas excedidas na Data de Produção "},
+        {"production order criterion", "update quarn_ven.item_pedido set id_tabela_pcp = 1 where sequencial_item_pedido = 711;"
+                                        "insert into quarn_pcp.tabela_pcp (id_tabela_pcp, codigo_empresa) values (1, 1)",
+         "Critério de expedição usado no item é obsoleto! (Ordem de Produção)"},
+        {"blocked by production",
+         "update quarn_pcp.lote_entrada set bloqueado = 1 where id_lote_entrada = 1",
+         "Operação não permitida! Esse produto foi bloqueado pelo processo de Bloqueio Produção! Verifique!"},
+        {"first-in-first-out block",
+         "update quarn_ven.linha set habilita_peps = 1, dias_alerta_peps = 1, dias_bloqueio_peps = 2;"
+         "update quarn_pcp.lote_entrada set data_impressa = data_impressa - interval '3 days' where id_lote_entrada = 2",
+         "Etiqueta lida não atende o critério de PEPS.\r Existem etiquetas produzidas com data de Produção mais antiga"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        reinicia();
+        fresh->admin(QString::fromUtf8(c.sql));
+        operador = OperadorRoteiro();
+        Estacao &e = naOrdem71();
+        e.recebeCodigo(caixa(1));
+        EXPECT_FALSE(e.ultimaLeitura().gravou);
+        ASSERT_FALSE(operador.perguntas.empty());
+        EXPECT_TRUE(operador.perguntas.back().texto.startsWith(QString::fromUtf8(c.mensagem)))
+            << operador.perguntas.back().texto.toStdString();
+        EXPECT_EQ(linhas(), "0");
+        EXPECT_EQ(v("select count(*) from quarn_ven.item_pedido_log"), "3"); // the fixture's own
+        EXPECT_EQ(v("select expedido from quarn_pcp.lote_entrada where id_lote_entrada = 1"), "0");
+        EXPECT_TRUE(e.estado.CodBarra.isEmpty());
+    }
+}
+
+TEST_F(CaixaTest, FirstInFirstOutAlertsAndGoesOnButNotAtTheScaleOrForAnExemptCustomer)
+{
+    fresh->admin("update quarn_ven.linha set habilita_peps = 1, dias_alerta_peps = 2, dias_bloqueio_peps = 5;"
+                 "update quarn_pcp.lote_entrada set data_impressa = data_impressa - interval '3 days' where id_lote_entrada = 2");
+    Estacao &e = naOrdem71();
+    e.recebeCodigo(caixa(1));
+    ASSERT_EQ(operador.perguntas.size(), 1u);
+    EXPECT_TRUE(operador.perguntas[0].texto.endsWith("Alerta!"));
+    EXPECT_TRUE(operador.perguntas[0].detalhes);
+    EXPECT_TRUE(e.ultimaLeitura().gravou);
+    EXPECT_EQ(e.estado.codigo_produto_msg, "P1");
+
+    // the customer is exempt: no question
+    fresh->admin("update quarn_fin.cliente set isenta_peps = 1");
+    operador.perguntas.clear();
+    e.recebeCodigo(caixa(3));
+    EXPECT_TRUE(operador.perguntas.empty());
+    EXPECT_TRUE(e.ultimaLeitura().gravou);
+}
+
+TEST_F(CaixaTest, AStoppageEndsWithTheFirstReadingEvenARefusedOneAtTheServersClock)
+{
+    fresh->admin("insert into quarn_pcp.motivo_paralisacao (id_motivo_paralisacao, descricao_motivo) values (1, 'Chuva');"
+                 "insert into quarn_pcp.paralisacao (sequencial_romaneio, id_motivo_paralisacao, data_inicial)"
+                 " values (700, 1, quarn.sysdate() - interval '1 hour');"
+                 "update quarn_pcp.lote_entrada set cancelado = 1 where id_lote_entrada = 1");
+    Estacao &e = naOrdem71();
+    e.recebeCodigo(caixa(1));
+    EXPECT_FALSE(e.ultimaLeitura().gravou);
+    EXPECT_EQ(v("select count(*) from quarn_pcp.paralisacao where data_final is null"), "0");
+    EXPECT_EQ(v("select abs(extract(epoch from data_final - quarn.sysdate())) < 60 from quarn_pcp.paralisacao"), "t");
+}
+
+TEST_F(CaixaTest, AWarehouseOfAnotherCompanyStopsTheReadingSilently)
+{
+    fresh->admin("insert into quarn_fis.empresa (codigo_empresa, razao_social, nome_fantasia) values (2, 'Outra', 'Outra');"
+                 "insert into quarn_mat.almoxarifado (codigo_almoxarifado, codigo_empresa, descricao) values (2, 2, 'Câmara B');"
+                 "update quarn_pcp.lote_entrada set codigo_almoxarifado = 2, codigo_empresa = 2 where id_lote_entrada = 1");
+    Estacao &e = naOrdem71();
+    e.estado.CodBarra = caixa(1);
+    EXPECT_THROW(e.processarEtiqueta(), data::Abort);
+    ASSERT_EQ(operador.perguntas.size(), 1u);
+    EXPECT_EQ(operador.perguntas[0].texto, "A caixa não pode ser expedida! Pertence ao Almoxarifado 2-Câmara B da empresa Outra !");
+    EXPECT_FALSE(e.estado.vErro);
+    EXPECT_EQ(linhas(), "0");
+}
+
+TEST_F(CaixaTest, AProductOutsideTheOrderIsRefusedBeforeTheRoutine)
+{
+    fresh->admin("insert into quarn_pcp.lote_entrada (id_lote_entrada, codigo_empresa, numero_caixa,"
+                 " sequencial_produto, codigo_almoxarifado, peso, quantidade, data_impressa, data_validade)"
+                 " values (201, 1, '30000201101', 5, 1, 90, 1, localtimestamp, localtimestamp + interval '60 days')");
+    Estacao &e = naOrdem71();
+    e.recebeCodigo(QStringLiteral("30000201101"));
+    ASSERT_EQ(operador.perguntas.size(), 1u);
+    EXPECT_EQ(operador.perguntas[0].texto, "O produto C5 - Dianteiro com osso não Pertence a este Pedido");
+    EXPECT_TRUE(e.ultimaLeitura().vErro);
+    EXPECT_EQ(linhas(), "0");
+}
+
+TEST_F(CaixaTest, ASubstituteIsShippedOnTheOrderedItemAndLoggedAsAProductChange)
+{
+    // P2 may go for P1; item 711 has its 1000 kg, so the box is not booked on it by itself:
+    // the operator substitutes it, and the item closes at 1020 kg (its maximum)
+    fresh->admin("insert into quarn_ven.grupo_produto (sequencial_produto, produto_substituido) values (1, 2);"
+                 "update quarn_ven.produto set tipo_unidade_medida = 'P', peso_bruto = 20 where sequencial_produto = 2;"
+                 "insert into quarn_pcp.lote_entrada (id_lote_entrada, codigo_empresa, numero_caixa,"
+                 " sequencial_produto, codigo_almoxarifado, peso, quantidade, data_impressa, data_validade)"
+                 " values (101, 1, '20000101101', 2, 1, 20, 1, localtimestamp, localtimestamp + interval '60 days')");
+    jaExpedido(1000);
+    Estacao &e = naOrdem71();
+    operador.tags = {1};
+    operador.escolhas = {QStringLiteral("P2")};
+    e.recebeCodigo(QStringLiteral("20000101101"));
+    ASSERT_GE(operador.perguntas.size(), 1u);
+    EXPECT_EQ(operador.perguntas[0].painel, Painel::TrocaProduto);
+    EXPECT_TRUE(e.ultimaLeitura().gravou) << e.ultimaLeitura().mensagem.toStdString();
+    EXPECT_EQ(v("select descricao from quarn_ven.item_pedido_log where descricao like '(TROCA%'"),
+              "(TROCA PRODUTO) - PRODUTO PEDIDO : P1 - PRODUTO EXPEDIDO : P2 - PEDIDO : 9071");
+    EXPECT_EQ(v("select expedido from quarn_ven.item_pedido where sequencial_item_pedido = 711"), "1");
+
+    // a look-up answer that is not the box's product records nothing
+    fresh->admin("insert into quarn_pcp.lote_entrada (id_lote_entrada, codigo_empresa, numero_caixa,"
+                 " sequencial_produto, codigo_almoxarifado, peso, quantidade, data_impressa, data_validade)"
+                 " values (102, 1, '20000102101', 2, 1, 20, 1, localtimestamp, localtimestamp + interval '60 days')");
+    operador.perguntas.clear();
+    operador.tags = {1};
+    operador.escolhas = {QStringLiteral("P9")};
+    e.gradeItens().locate(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), 711);
+    e.recebeCodigo(QStringLiteral("20000102101"));
+    EXPECT_FALSE(e.ultimaLeitura().gravou);
+    EXPECT_EQ(operador.perguntas.back().painel, Painel::DiferencaProduto);
+    EXPECT_EQ(linhas(), "2");
+}
+
+TEST_F(CaixaTest, AboveTheTrucksCapacityOnlyAReleaseLetsTheBoxOn)
+{
+    fresh->admin("update quarn_fro.equipamento set capacidade_carga = 10");
+    Estacao &e = naOrdem71();
+    operador.tags = {0}; // "Voltar"
+    e.recebeCodigo(caixa(1));
+    ASSERT_EQ(operador.perguntas.size(), 1u);
+    EXPECT_EQ(operador.perguntas[0].painel, Painel::CargaMaxima);
+    EXPECT_FALSE(e.ultimaLeitura().gravou);
+    EXPECT_EQ(linhas(), "0");
+    // once a release exists the box goes on without a question
+    fresh->admin("insert into quarn_ven.log_permissao_carga_exp (sequencial_romaneio, id_pesagem, usuario, motivo_liberacao)"
+                 " values (700, 1, 'SUPERVISOR', 'Carga liberada pela logística do cliente')");
+    operador.perguntas.clear();
+    e.recebeCodigo(caixa(1));
+    EXPECT_TRUE(operador.perguntas.empty());
+    EXPECT_TRUE(e.ultimaLeitura().gravou) << e.ultimaLeitura().mensagem.toStdString();
+}
+
+TEST_F(CaixaTest, TwoStationsReadingOneBoxRecordItOnce)
+{
+    // the other station records the box between this one's checks and its recording
+    Estacao &e = naOrdem71();
+    PGconn *outra = fresh->connect();
+    operador.duranteModal = [&](const Pergunta &) {};
+    e.localizaEtiqueta(); // opened
+    bool feito = false;
+    e.decisao().aoPerguntar = nullptr;
+    // deliver the competing recording right before this station's recording batch
+    fresh->admin("update quarn_pcp.lote_entrada set peso = 23 where id_lote_entrada = 1"); // asks
+    operador.tags = {3};
+    operador.duranteModal = [&](const Pergunta &) {
+        if (feito)
+            return;
+        feito = true;
+        PGresult *r = PQexec(outra,
+                             "select id_item_pedido_lote from quarn_ven.grava_item_pedido_lote(1, 0, 711, null,"
+                             " '10000001101', 23, '10000001101', null, 'P1', 1, null, 1, 0, 'DOCA02', null,"
+                             " null, 0, null, 1, null, null)");
+        EXPECT_EQ(PQresultStatus(r), PGRES_TUPLES_OK) << PQresultErrorMessage(r);
+        PQclear(r);
+    };
+    e.recebeCodigo(caixa(1));
+    PQfinish(outra);
+    EXPECT_TRUE(feito);
+    EXPECT_FALSE(e.ultimaLeitura().gravou);
+    EXPECT_TRUE(e.ultimaLeitura().vErro);
+    EXPECT_EQ(linhas(), "1");
+    EXPECT_EQ(v("select nome_terminal from quarn_ven.item_pedido_lote where sequencial_item_pedido = 711"), "DOCA02");
+    EXPECT_TRUE(operador.perguntas.back().texto.startsWith("Este produto já foi expedido no Pedido: 71, Romaneio: 700"))
+        << operador.perguntas.back().texto.toStdString();
+    // the out-of-range log of the refused reading was not written either
+    EXPECT_EQ(v("select count(*) from quarn_ven.item_pedido_log where sequencial_item_pedido = 711"), "0");
+}
+
+TEST_F(CaixaTest, AnItemShippedMeanwhileIsDecidedAgainOnFreshFigures)
+{
+    // 1000 kg, 990 shipped: the box of 19.8 kg would close it without a question; another
+    // station ships 5 kg meanwhile (at the laboratory read), so 1014.8 still closes; with
+    // 40 kg more the new total passes the maximum and the question is asked
+    jaExpedido(960);
+    Estacao &e = naOrdem71();
+    PGconn *outra = fresh->connect();
+    bool feito = false;
+    // the first question of the reading is the "close?" question at 979.8; meanwhile the
+    // other station ships 40 kg, so the recording sees another total and decides again
+    operador.tags = {1, 3};
+    operador.duranteModal = [&](const Pergunta &) {
+        if (feito)
+            return;
+        feito = true;
+        PGresult *r = PQexec(outra,
+                             "select 1 from quarn_ven.grava_item_pedido_lote(1, 0, 711, null, 'Y', 40, 'Y',"
+                             " null, 'P1', 1, null, 1, 0, 'DOCA02', null, null, 0, null, null, null, null)");
+        EXPECT_EQ(PQresultStatus(r), PGRES_TUPLES_OK) << PQresultErrorMessage(r);
+        PQclear(r);
+    };
+    fresh->admin("update quarn_pcp.lote_entrada set peso = 21 where id_lote_entrada = 1");
+    e.recebeCodigo(caixa(1));
+    PQfinish(outra);
+    ASSERT_EQ(operador.perguntas.size(), 2u);
+    EXPECT_EQ(operador.perguntas[0].painel, Painel::EncerrarItem);
+    EXPECT_EQ(operador.perguntas[1].painel, Painel::LimiteExcedido);
+    EXPECT_TRUE(e.ultimaLeitura().gravou);
+    EXPECT_EQ(v("select peso_expedido from quarn_ven.item_pedido where sequencial_item_pedido = 711"), "1021.000");
+}
+
+} // namespace
