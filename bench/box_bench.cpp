@@ -1,9 +1,9 @@
 // Ships boxes through the loading station without its window, on the ordinary path (reader
 // mode, box in stock, its item open with plenty left, no question), and measures each box:
-// round trips and milliseconds. Between two boxes it times a bare one-row insert and commit
-// on the same connection, as the yardstick of the server's own speed. Run on two copies of
-// one plant, with 100 and with 5,000 boxes already shipped on the romaneio, to show whether
-// a box costs more as the load grows.
+// round trips and milliseconds. After each box it times a bare one-row insert and commit on
+// the same connection, as the yardstick of the server's own speed. Two copies of one plant,
+// with 100 and with 5,000 boxes already shipped on the romaneio, read their boxes in turn,
+// to show whether a box costs more as the load grows.
 //   box_bench <boxes> <database with 100 shipped> <database with 5,000 shipped>
 // (host, port and user from the PG* environment). Exits 1 when a box is not recorded or
 // the station asks anything: a run that measures refusals measures nothing.
@@ -25,6 +25,7 @@
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <numeric>
 #include <vector>
 
@@ -106,111 +107,126 @@ qlonglong caixasNoRomaneio(data::Database &db)
         .toLongLong();
 }
 
-Figuras medir(const QString &banco, int caixas)
+// One plant with its own connection and station, open for the whole run.
+struct Planta
 {
     Figuras f;
-    f.banco = banco;
-    const QByteArray conninfo = "dbname=" + banco.toUtf8();
-    PGconn *conn = PQconnectdb(conninfo.constData());
-    if (PQstatus(conn) != CONNECTION_OK)
-        falha(QString::fromUtf8(PQerrorMessage(conn)));
+    PGconn *conn = nullptr;
+    std::unique_ptr<data::TDataModule_Library> dm;
+    station::OperadorRoteiro operador; // answers nothing: the ordinary path asks nothing
+    std::unique_ptr<station::Estacao> estacao;
+    QStringList etiquetas;
 
+    data::Database &db() { return dm->Database1; }
+
+    Planta(const QString &banco, int caixas)
     {
-        data::TDataModule_Library dm;
-        data::Database &db = dm.Database1;
-        db.attach(conn);
+        f.banco = banco;
+        const QByteArray conninfo = "dbname=" + banco.toUtf8();
+        conn = PQconnectdb(conninfo.constData());
+        if (PQstatus(conn) != CONNECTION_OK)
+            falha(QString::fromUtf8(PQerrorMessage(conn)));
+        dm = std::make_unique<data::TDataModule_Library>();
+        db().attach(conn);
 
         // the run's boxes: in stock, in the order they were put there
-        const data::Result r = db.exec(QStringLiteral(
+        const data::Result r = db().exec(QStringLiteral(
             "select numero_caixa from quarn_pcp.lote_entrada "
             "where numero_caixa like '5%' and expedido = 0 and cancelado = 0 "
             "order by id_lote_entrada"));
-        QStringList etiquetas;
         for (int i = 0; i < r.rowCount(); ++i)
             etiquetas.append(r.value(i, 0).toString());
         if (etiquetas.size() < caixas + kAquecimento)
             falha(banco + QStringLiteral(" has too few boxes in stock for this run (regenerate it)"));
-        f.enviadasAntes = caixasNoRomaneio(db);
+        f.enviadasAntes = caixasNoRomaneio(db());
 
-        station::OperadorRoteiro operador; // answers nothing: the ordinary path asks nothing
-        station::Estacao estacao(db, operador);
-        {
-            const station::ContextoConsole ctx =
-                station::lerContextoConsole(db, kRomaneio, QStringLiteral("DOCA01"));
-            const quint64 antes = db.roundTrips();
-            QElapsedTimer t;
-            t.start();
-            estacao.abrir(ctx);
-            f.abrirMs = t.nsecsElapsed() / 1e6;
-            f.abrirIdas = db.roundTrips() - antes;
-        }
-
-        for (int i = 0; i < caixas + kAquecimento; ++i) {
-            const QString &etiqueta = etiquetas[i];
-            const std::size_t perguntasAntes = operador.perguntas.size();
-            const int mensagensAntes = int(operador.mensagens.size());
-            g_erros.clear();
-            g_prompter.textos.clear();
-
-            const quint64 antes = db.roundTrips();
-            QElapsedTimer t;
-            t.start();
-            estacao.recebeCodigo(etiqueta);
-            const double ms = t.nsecsElapsed() / 1e6;
-            const quint64 idas = db.roundTrips() - antes;
-
-            const station::ResultadoLeitura &lida = estacao.ultimaLeitura();
-            if (!g_erros.isEmpty())
-                falha(QStringLiteral("box %1 failed: %2").arg(etiqueta, g_erros.join(QStringLiteral(" | "))));
-            if (lida.codigo != etiqueta)
-                falha(QStringLiteral("box %1 was not processed: the reading ended before the box routine (%2)")
-                          .arg(etiqueta, lida.mensagem));
-            if (!lida.gravou)
-                falha(QStringLiteral("box %1 was not recorded: %2")
-                          .arg(etiqueta, lida.mensagem.isEmpty() ? QStringLiteral("(no message)")
-                                                                 : lida.mensagem));
-            if (operador.perguntas.size() != perguntasAntes || lida.perguntas != 0)
-                falha(QStringLiteral("box %1: the station asked something on the ordinary path: %2")
-                          .arg(etiqueta, operador.perguntas.empty() ? lida.mensagem
-                                                                    : operador.perguntas.back().texto));
-            if (!g_prompter.textos.isEmpty())
-                falha(QStringLiteral("box %1: the station showed a message on the ordinary path: %2")
-                          .arg(etiqueta, g_prompter.textos.join(QStringLiteral(" | "))));
-            if (int(operador.mensagens.size()) != mensagensAntes)
-                falha(QStringLiteral("box %1: the station showed a message on the ordinary path: %2")
-                          .arg(etiqueta, operador.mensagens.back()));
-
-            // the yardstick: one row, one commit, same connection, same moment
-            const quint64 antesInsercao = db.roundTrips();
-            QElapsedTimer ti;
-            ti.start();
-            db.exec(QStringLiteral("insert into public.bench_insert (valor) values ($1)"), {{i}});
-            const double msInsercao = ti.nsecsElapsed() / 1e6;
-            const quint64 idasInsercao = db.roundTrips() - antesInsercao;
-
-            if (i == 0)
-                f.primeiraIdas = idas;
-            if (i < kAquecimento)
-                continue;
-            f.caixa.ms.push_back(ms);
-            f.caixa.idas.push_back(idas);
-            f.insercao.ms.push_back(msInsercao);
-            f.insercao.idas.push_back(idasInsercao);
-        }
-
-        // every box read is one more row on the romaneio, no more, no less
-        f.enviadasDepois = caixasNoRomaneio(db);
-        if (f.enviadasDepois - f.enviadasAntes != caixas + kAquecimento)
-            falha(QStringLiteral("%1: %2 boxes read and recorded, but the romaneio went from %3 to %4 rows")
-                            .arg(banco)
-                            .arg(caixas + kAquecimento)
-                            .arg(f.enviadasAntes)
-                            .arg(f.enviadasDepois));
-        db.detach();
+        estacao = std::make_unique<station::Estacao>(db(), operador);
+        const station::ContextoConsole ctx =
+            station::lerContextoConsole(db(), kRomaneio, QStringLiteral("DOCA01"));
+        const quint64 antes = db().roundTrips();
+        QElapsedTimer t;
+        t.start();
+        estacao->abrir(ctx);
+        f.abrirMs = t.nsecsElapsed() / 1e6;
+        f.abrirIdas = db().roundTrips() - antes;
     }
-    PQfinish(conn);
-    return f;
-}
+
+    ~Planta()
+    {
+        estacao.reset();
+        if (dm)
+            db().detach();
+        dm.reset();
+        PQfinish(conn);
+    }
+
+    // Reads box i, checks it was recorded on the ordinary path, then times the yardstick.
+    void envia(int i)
+    {
+        const QString &etiqueta = etiquetas[i];
+        const std::size_t perguntasAntes = operador.perguntas.size();
+        const int mensagensAntes = int(operador.mensagens.size());
+        g_erros.clear();
+        g_prompter.textos.clear();
+
+        const quint64 antes = db().roundTrips();
+        QElapsedTimer t;
+        t.start();
+        estacao->recebeCodigo(etiqueta);
+        const double ms = t.nsecsElapsed() / 1e6;
+        const quint64 idas = db().roundTrips() - antes;
+
+        const station::ResultadoLeitura &lida = estacao->ultimaLeitura();
+        if (!g_erros.isEmpty())
+            falha(QStringLiteral("box %1 failed: %2").arg(etiqueta, g_erros.join(QStringLiteral(" | "))));
+        if (lida.codigo != etiqueta)
+            falha(QStringLiteral("box %1 was not processed: the reading ended before the box routine (%2)")
+                      .arg(etiqueta, lida.mensagem));
+        if (!lida.gravou)
+            falha(QStringLiteral("box %1 was not recorded: %2")
+                      .arg(etiqueta, lida.mensagem.isEmpty() ? QStringLiteral("(no message)")
+                                                             : lida.mensagem));
+        if (operador.perguntas.size() != perguntasAntes || lida.perguntas != 0)
+            falha(QStringLiteral("box %1: the station asked something on the ordinary path: %2")
+                      .arg(etiqueta, operador.perguntas.empty() ? lida.mensagem
+                                                                : operador.perguntas.back().texto));
+        if (!g_prompter.textos.isEmpty())
+            falha(QStringLiteral("box %1: the station showed a message on the ordinary path: %2")
+                      .arg(etiqueta, g_prompter.textos.join(QStringLiteral(" | "))));
+        if (int(operador.mensagens.size()) != mensagensAntes)
+            falha(QStringLiteral("box %1: the station showed a message on the ordinary path: %2")
+                      .arg(etiqueta, operador.mensagens.back()));
+
+        // the yardstick: one row, one commit, same connection, same moment
+        const quint64 antesInsercao = db().roundTrips();
+        QElapsedTimer ti;
+        ti.start();
+        db().exec(QStringLiteral("insert into public.bench_insert (valor) values ($1)"), {{i}});
+        const double msInsercao = ti.nsecsElapsed() / 1e6;
+        const quint64 idasInsercao = db().roundTrips() - antesInsercao;
+
+        if (i == 0)
+            f.primeiraIdas = idas;
+        if (i < kAquecimento)
+            return;
+        f.caixa.ms.push_back(ms);
+        f.caixa.idas.push_back(idas);
+        f.insercao.ms.push_back(msInsercao);
+        f.insercao.idas.push_back(idasInsercao);
+    }
+
+    // Every box read is one more row on the romaneio, no more, no less.
+    void confere(int lidas)
+    {
+        f.enviadasDepois = caixasNoRomaneio(db());
+        if (f.enviadasDepois - f.enviadasAntes != lidas)
+            falha(QStringLiteral("%1: %2 boxes read and recorded, but the romaneio went from %3 to %4 rows")
+                      .arg(f.banco)
+                      .arg(lidas)
+                      .arg(f.enviadasAntes)
+                      .arg(f.enviadasDepois));
+    }
+};
 
 void imprime(const Figuras &f)
 {
@@ -249,8 +265,21 @@ int main(int argc, char **argv)
         g_erros.append(QString::fromUtf8(e.what()));
     });
 
-    const Figuras poucas = medir(QString::fromLocal8Bit(argv[2]), caixas);
-    const Figuras muitas = medir(QString::fromLocal8Bit(argv[3]), caixas);
+    // Both plants are open together and read their boxes in turn (each taking the lead
+    // every other box), so the load of the machine weighs on both alike and the flatness
+    // compares the load's size, not the moment.
+    Planta poucasCaixas(QString::fromLocal8Bit(argv[2]), caixas);
+    Planta muitasCaixas(QString::fromLocal8Bit(argv[3]), caixas);
+    for (int i = 0; i < caixas + kAquecimento; ++i) {
+        Planta &primeira = i % 2 ? muitasCaixas : poucasCaixas;
+        Planta &segunda = i % 2 ? poucasCaixas : muitasCaixas;
+        primeira.envia(i);
+        segunda.envia(i);
+    }
+    poucasCaixas.confere(caixas + kAquecimento);
+    muitasCaixas.confere(caixas + kAquecimento);
+    const Figuras &poucas = poucasCaixas.f;
+    const Figuras &muitas = muitasCaixas.f;
     imprime(poucas);
     imprime(muitas);
     if (poucas.caixa.maxIdas() != muitas.caixa.maxIdas() || poucas.caixa.minIdas() != muitas.caixa.minIdas())
