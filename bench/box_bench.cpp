@@ -236,9 +236,10 @@ void imprime(const Figuras &f)
                 (unsigned long long)f.abrirIdas);
     std::printf("   first box after opening        %llu round trip(s) (not counted)\n",
                 (unsigned long long)f.primeiraIdas);
-    std::printf("   per box (%zu boxes)            median %7.3f ms, min %7.3f, max %8.3f; "
+    const QByteArray porCaixa = QStringLiteral("per box (%1 boxes)").arg(f.caixa.ms.size()).toUtf8();
+    std::printf("   %-30s median %7.3f ms, min %7.3f, max %8.3f; "
                 "round trips %.2f (min %llu, max %llu)\n",
-                f.caixa.ms.size(), f.caixa.mediana(), f.caixa.minimo(), f.caixa.maximo(),
+                porCaixa.constData(), f.caixa.mediana(), f.caixa.minimo(), f.caixa.maximo(),
                 f.caixa.mediaIdas(), (unsigned long long)f.caixa.minIdas(),
                 (unsigned long long)f.caixa.maxIdas());
     std::printf("   insert+commit, between boxes   median %7.3f ms, min %7.3f, max %8.3f; "
