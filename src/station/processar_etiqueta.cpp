@@ -250,8 +250,9 @@ std::vector<data::Statement> ProcessarEtiqueta::consultasFatos(const QString &nu
         {QStringLiteral("ITEM_EXTRA"), m_itemExtra},
     };
     const auto st = [&v](const char *sql) { return data::namedStatement(QString::fromUtf8(sql), v); };
-    return {st(sql::Q_FatosPedido), st(sql::Q_FatosCaixa), st(sql::Q_ItensCandidatos),
-            st(sql::Q_CriteriosCandidatos), st(sql::Q_CampanhaFIFO_Vigente)};
+    return data::preparadas({st(sql::Q_FatosPedido), st(sql::Q_FatosCaixa),
+                             st(sql::Q_ItensCandidatos), st(sql::Q_CriteriosCandidatos),
+                             st(sql::Q_CampanhaFIFO_Vigente)});
 }
 
 void ProcessarEtiqueta::aposDecisao()
@@ -308,7 +309,7 @@ void ProcessarEtiqueta::encerraItemPedido(qlonglong item)
     const size_t inicio = lote.size();
     for (auto &st : m_e.consultasGrades(false))
         lote.push_back(std::move(st));
-    auto r = m_db.execBatch(lote);
+    auto r = m_db.execBatch(data::preparadas(std::move(lote)));
     m_e.abreGrades(r, inicio, false, {}, item);
 }
 
