@@ -210,7 +210,18 @@ void ProcessarEtiqueta::verificaPedido()
         s.etiqueta_lida = false;
         recusa(tr("Atenção o pedido não esta fechado, varifique o Cadastro do Pedido!"), 14);
     }
-    // Hook racks are not registered in this plant's database yet: no box belongs to one.
+    if (!s.pesandoGancheira && verificaEtiquetaGancheira()) {
+        s.etiqueta_lida = false;
+        recusa(tr("Esta etiqueta pertence a uma gancheira, desmonte a mesma ou informe a "
+                  "etiqueta da gancheira!"),
+               12);
+    }
+}
+
+bool ProcessarEtiqueta::verificaEtiquetaGancheira() const
+{
+    // the box's newest uncancelled stock entry of the company hangs on a rack
+    return inteiro(m_fatosCaixa.value(QStringLiteral("ID_GANCHEIRA"))) != 0;
 }
 
 void ProcessarEtiqueta::fatos(const QVariant &codigoProduto)
