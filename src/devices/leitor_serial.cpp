@@ -48,7 +48,10 @@ bool LeitorSerial::abrir(const ConfiguracaoLeitor &c)
     if (!ok)
         qCWarning(lcLeitor) << "leitor serial: configuração recusada pela porta" << c.porta
                             << m_porta.errorString();
-    limpaBuffer();
+    // what waited on the line before the station opened the port is nobody's reading
+    m_porta.clear(QSerialPort::AllDirections);
+    m_porta.readAll();
+    m_recebido.clear();
     return true;
 }
 
@@ -63,11 +66,11 @@ bool LeitorSerial::conectado() const { return m_porta.isOpen(); }
 
 void LeitorSerial::limpaBuffer()
 {
-    if (m_porta.isOpen()) {
-        m_porta.clear(QSerialPort::AllDirections);
-        // what the driver handed over already is in the device's own buffer
-        m_porta.readAll();
-    }
+    // Codes the scanner completed while the station was busy are readings like any other:
+    // they are handed over (the station queues them behind the reading in progress) rather
+    // than lost. What is left half received is noise on the line and goes.
+    if (m_porta.isOpen())
+        recebe(m_porta.readAll());
     m_recebido.clear();
 }
 
@@ -86,25 +89,28 @@ void LeitorSerial::leDados()
 {
     // Qt does not signal again while a slot of this signal runs (a reading that waits for
     // the operator): what arrived meanwhile is taken here once that slot returns.
-    while (m_porta.isOpen() && m_porta.bytesAvailable() > 0) {
-        QByteArray dados = m_porta.readAll();
-        if (m_descartaNulos)
-            dados.replace(QByteArray(1, '\0'), QByteArray());
-        m_recebido += dados;
-        for (;;) {
-            const qsizetype fim = m_recebido.indexOf(kFimPacote);
-            if (fim < 0)
-                break;
-            const QByteArray p = m_recebido.left(fim);
-            m_recebido.remove(0, fim + kFimPacote.size());
-            // scanners speak ASCII; Latin-1 keeps every byte one character (GS1's separator too)
-            emit pacote(QString::fromLatin1(p));
-        }
-        if (m_recebido.size() > kTamanhoMaximo) {
-            qCWarning(lcLeitor) << "leitor serial: descartados" << m_recebido.size()
-                                << "bytes sem fim de pacote";
-            m_recebido.clear();
-        }
+    while (m_porta.isOpen() && m_porta.bytesAvailable() > 0)
+        recebe(m_porta.readAll());
+}
+
+void LeitorSerial::recebe(QByteArray dados)
+{
+    if (m_descartaNulos)
+        dados.replace(QByteArray(1, '\0'), QByteArray());
+    m_recebido += dados;
+    for (;;) {
+        const qsizetype fim = m_recebido.indexOf(kFimPacote);
+        if (fim < 0)
+            break;
+        const QByteArray p = m_recebido.left(fim);
+        m_recebido.remove(0, fim + kFimPacote.size());
+        // scanners speak ASCII; Latin-1 keeps every byte one character (GS1's separator too)
+        emit pacote(QString::fromLatin1(p));
+    }
+    if (m_recebido.size() > kTamanhoMaximo) {
+        qCWarning(lcLeitor) << "leitor serial: descartados" << m_recebido.size()
+                            << "bytes sem fim de pacote";
+        m_recebido.clear();
     }
 }
 

@@ -31,7 +31,8 @@ public:
     // Drops NUL characters from what arrives (scanners that pad their codes with them).
     void setDescartaNulos(bool descarta) { m_descartaNulos = descarta; }
     bool descartaNulos() const { return m_descartaNulos; }
-    // Throws away what waits in both directions, and a packet half received.
+    // After a reading: codes completed meanwhile are handed over (signal pacote), what is
+    // half received is thrown away.
     void limpaBuffer();
     // Writes to the scanner (the bell of the decision dialog); false when it could not.
     bool escreve(const QByteArray &dados);
@@ -47,6 +48,7 @@ signals:
 
 private:
     void leDados();
+    void recebe(QByteArray dados);
     void erroPorta(QSerialPort::SerialPortError e);
 
     QSerialPort m_porta;

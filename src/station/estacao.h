@@ -36,7 +36,8 @@ public:
     virtual void escreve(const QByteArray &dados) = 0;
     // ativaDescarteNulos: NUL characters the scanner sends are dropped.
     virtual void descartaNulos() {}
-    // limpaBufferLeitor: what waits in the port, and a code half received, is thrown away.
+    // limpaBufferLeitor: a code half received is thrown away; codes the scanner completed
+    // meanwhile are not (they wait their turn in the reading queue).
     virtual void limpaBuffer() {}
 };
 

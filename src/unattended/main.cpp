@@ -265,6 +265,8 @@ int executa(const Opcoes &o, QCoreApplication &app)
     c.porta = devices::nomePortaLinux(o.serial);
     if (!leitor.abrir(c))
         return falha(QStringLiteral("o leitor em %1 não abriu: %2").arg(c.porta, leitor.erro()));
+    // said on the diagnostics' channel, so whoever feeds the scanner knows it may start
+    std::cerr << "expedicao-estacao: lendo o leitor em " << c.porta.toStdString() << std::endl;
     estacao->setPortaLeitor(&porta);
     QObject::connect(&leitor, &devices::LeitorSerial::pacote, &app,
                      [&automatica](const QString &p) { data::guard([&] { automatica.le(p); }); });

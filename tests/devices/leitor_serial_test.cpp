@@ -130,18 +130,18 @@ TEST(LeitorSerial, PacketsEndWithCarriageReturnAndLineFeedHoweverTheyArrive)
     QTest::qWait(50);
     EXPECT_EQ(pacotes.size(), 0); // a CR alone ends nothing
     pty.escreve("\n00902001101\r\nP7701\r\n");
-    QTRY_COMPARE_WITH_TIMEOUT(pacotes.size(), 3, 5000);
+    ASSERT_TRUE(esperaAte([&] { return pacotes.size() == 3; }, 5000)) << pacotes.size();
     EXPECT_EQ(pacotes[0][0].toString(), "00901001101");
     EXPECT_EQ(pacotes[1][0].toString(), "00902001101");
     EXPECT_EQ(pacotes[2][0].toString(), "P7701");
 
     // NUL padding: kept until the station asks to drop it
     pty.escreve(QByteArray("A1\0\r\n", 5));
-    QTRY_COMPARE_WITH_TIMEOUT(pacotes.size(), 4, 5000);
+    ASSERT_TRUE(esperaAte([&] { return pacotes.size() == 4; }, 5000)) << pacotes.size();
     EXPECT_EQ(pacotes[3][0].toString(), QString(QStringLiteral("A1") + QChar(0)));
     leitor.setDescartaNulos(true);
     pty.escreve(QByteArray("\0B2\0\0\r\n", 7));
-    QTRY_COMPARE_WITH_TIMEOUT(pacotes.size(), 5, 5000);
+    ASSERT_TRUE(esperaAte([&] { return pacotes.size() == 5; }, 5000)) << pacotes.size();
     EXPECT_EQ(pacotes[4][0].toString(), "B2");
 
     // a half-received code is thrown away with the buffers
@@ -149,7 +149,7 @@ TEST(LeitorSerial, PacketsEndWithCarriageReturnAndLineFeedHoweverTheyArrive)
     QTest::qWait(100);
     leitor.limpaBuffer();
     pty.escreve("00903001101\r\n");
-    QTRY_COMPARE_WITH_TIMEOUT(pacotes.size(), 6, 5000);
+    ASSERT_TRUE(esperaAte([&] { return pacotes.size() == 6; }, 5000)) << pacotes.size();
     EXPECT_EQ(pacotes[5][0].toString(), "00903001101");
 
     // the decision dialog's bell reaches the scanner
@@ -180,6 +180,6 @@ TEST(LeitorSerial, APortThatCannotOpenSaysWhyAndAnUnpluggedOneSaysItFailed)
     QSignalSpy falhas(&leitor, &LeitorSerial::falhou);
     pty.escreve("1\r\n");
     pty.encerra();
-    QTRY_COMPARE_WITH_TIMEOUT(falhas.size(), 1, 5000);
+    ASSERT_TRUE(esperaAte([&] { return falhas.size() == 1; }, 5000)) << falhas.size();
     EXPECT_FALSE(leitor.conectado());
 }

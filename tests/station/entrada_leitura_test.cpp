@@ -3,85 +3,15 @@
 // reading and the pallets, each with its own checks before the box routine.
 
 #include "db_error.h"
+#include "detalhe_itens.h"
 #include "entrada_leitura.h"
-#include "station_fixture.h"
+#include "leitura_fixture.h"
 
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
 using namespace station;
-
-namespace {
-
-// On top of the station fixture (romaneio 700; order 71 with the weight item 711 of P1,
-// 200 kg): the bare box-number layout (11 characters) and a full label of 20 characters
-// whose box number is its first 11, the sales limits of the box routine's tests, boxes of
-// P1 in stock, and a pallet of three of them.
-const char *const kLeituras = R"SQL(
-insert into quarn_pcp.parametro_codigo_barras (id_parametro_codigo_barras, descricao, campo_chave)
-values (2, 'Número da caixa', 11), (3, 'Etiqueta completa', 20);
-insert into quarn_pcp.item_parametro_codigo_barras (id_parametro_codigo_barras,
-        coluna_relacionada, posicao, qtd_digitos)
-values (2, 'NUMERO_CAIXA', 1, 11), (3, 'NUMERO_CAIXA', 1, 11);
-insert into quarn_pcp.parametro_numero_etiqueta (codigo_empresa, imprime_empresa) values (1, 0);
-update quarn_ven.parametros set peso_maximo_expedicao = 10, peso_limite_expedicao = 30,
-       peso_minimo_expedicao = 50, exibe_opcao_nao_aceita_encerra = 1;
-update quarn_ven.produto set dias_validade = 60;
-insert into quarn_ven.linha (id_linha, descricao) values (1, 'Cortes');
-update quarn_ven.produto set id_linha = 1;
-insert into quarn_pcp.lote_entrada (id_lote_entrada, codigo_empresa, numero_caixa,
-       sequencial_produto, codigo_almoxarifado, peso, peso_bruto, quantidade, data_impressa,
-       data_validade)
-select g, 1, '1' || lpad(g::text, 7, '0') || '101', 1, 1, 19.8, 20.8, 1,
-       date_trunc('day', localtimestamp) - interval '2 days',
-       date_trunc('day', localtimestamp) + interval '58 days'
-  from generate_series(1, 20) g;
-insert into quarn_pcp.pallet (id_pallet, codigo_empresa, tipo, sequencial_produto) values (10, 1, 'N', 1);
-update quarn_pcp.lote_entrada set id_pallet = 10 where id_lote_entrada in (11, 12, 13);
-)SQL";
-
-class EntradaTest : public StationTest
-{
-protected:
-    void SetUp() override
-    {
-        StationTest::SetUp();
-        fresh->admin(QString::fromUtf8(kLeituras));
-    }
-
-    static QString caixa(int n)
-    {
-        return QLatin1Char('1') + QString::number(n).rightJustified(7, QLatin1Char('0')) +
-               QStringLiteral("101");
-    }
-    // The station on romaneio 700 with order 71 (item 711) current.
-    Estacao &naOrdem71()
-    {
-        Estacao &e = abrir();
-        e.gradePedidos().locate(QStringLiteral("SEQUENCIAL_PEDIDO"), 71);
-        return e;
-    }
-    QString v(const QString &sql) const { return fresh->adminValue(sql); }
-    int caixasExpedidas() const
-    {
-        return v("select count(*) from quarn_ven.item_pedido_lote where sequencial_item_pedido = 711").toInt();
-    }
-    bool expedida(const QString &numero) const
-    {
-        return v(QStringLiteral("select count(*) from quarn_ven.item_pedido_lote where numero_caixa = '%1'")
-                     .arg(numero)) == "1";
-    }
-    QStringList textos() const
-    {
-        QStringList t;
-        for (const Pergunta &p : operador.perguntas)
-            t.append(p.texto);
-        return t;
-    }
-};
-
-} // namespace
 
 TEST_F(EntradaTest, AFullLabelIsCutToItsBoxNumberBeforeTheItemAndTheRoutine)
 {
@@ -445,4 +375,35 @@ TEST_F(EntradaTest, AWeighingStationSaysALabelIsUnknownButNotAfterItShipped)
     operador.perguntas.clear();
     e.recebeCodigo(caixa(1));
     EXPECT_TRUE(operador.perguntas.empty()) << textos().join(" | ").toStdString();
+}
+
+TEST(TotaisItensExpedidos, WhatRemainsFollowsTheItemsUnitAndTheBoxesMeanWeight)
+{
+    struct Caso
+    {
+        const char *nome;
+        std::vector<LinhaItemExpedido> linhas;
+        double restante;
+        bool unidades;
+        QStringList textos; // quantity, total, mean, weight left, quantity left
+    };
+    const Caso casos[] = {
+        // 100 kg left of a weight item whose boxes weigh 20 kg on average: five boxes
+        {"weight item", {{1, 19.5}, {1, 20.5}, {2, 40}}, 100, false,
+         {"4", "80,000", "20,000", "100,000", "5"}},
+        // 3 units left of a unit item whose units weigh 4.25 kg: 12.75 kg
+        {"unit item", {{1, 4}, {1, 4.5}}, 3, true, {"2", "8,500", "4,250", "12,750", "3"}},
+        // nothing shipped yet: no mean, the remainder stands for itself
+        {"weight item without boxes", {}, 37.5, false, {"0", "0,000", "0,000", "37,500", "38"}},
+        {"unit item without boxes", {}, 6, true, {"0", "0,000", "0,000", "0,000", "6"}},
+        // boxes without units (a mean of nothing) never divide by zero
+        {"boxes without units", {{0, 10}}, 10, false, {"0", "10,000", "0,000", "10,000", "10"}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        const TotaisItensExpedidos t = calculaTotaisItens(c.linhas, c.restante, c.unidades);
+        EXPECT_EQ((QStringList{t.textoQuantidade, t.textoPesoTotal, t.textoPesoMedio,
+                               t.textoPesoRestante, t.textoQuantidadeRestante}),
+                  c.textos);
+    }
 }
