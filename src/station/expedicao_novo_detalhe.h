@@ -83,8 +83,8 @@ public:
     // the shipped boxes of an item.
     void EditCodBarraExit();
     void Edit_CarcacaExit();
-    // A key typed into the reading field by an operator who may not type codes starts the
-    // 620 ms lock (TimerLeitorUSB), after which the field is emptied.
+    // A key typed (or a paste) into the reading field by an operator who may not type codes
+    // starts the 620 ms lock (TimerLeitorUSB), after which the field is emptied.
     void EditCodBarraKeyPress();
     void TimerLeitorUSBTimer();
     void CheckBoxManualClick();

@@ -57,6 +57,8 @@ void TF_ExpedicaoNovoDetalhe::ligaLeitura()
     TimerLeitorUSB->setSingleShot(true);
     connect(TimerLeitorUSB, &QTimer::timeout, this, ui::guarded([this] { TimerLeitorUSBTimer(); }));
     EditCodBarra->installEventFilter(this);
+    // every change the operator makes (a key, a paste, a drop) counts as typing
+    connect(EditCodBarra, &QLineEdit::textEdited, this, ui::guarded([this] { EditCodBarraKeyPress(); }));
     Edit_Carcaca->installEventFilter(this);
     connect(Edit_Carcaca, &QLineEdit::textEdited, this, [this] { m_carcacaEditada = true; });
 
@@ -131,13 +133,8 @@ bool TF_ExpedicaoNovoDetalhe::eventoLeitura(QObject *o, QEvent *e)
         teclaLeitura(static_cast<QWidget *>(o), static_cast<QKeyEvent *>(e)))
         return true;
     if (o == EditCodBarra) {
-        if (e->type() == QEvent::KeyPress) {
-            const auto *k = static_cast<QKeyEvent *>(e);
-            if (!k->text().isEmpty() && k->text().at(0).isPrint())
-                ui::guard([this] { EditCodBarraKeyPress(); });
-        } else if (e->type() == QEvent::FocusOut && saidaDoCampo(e)) {
+        if (e->type() == QEvent::FocusOut && saidaDoCampo(e))
             ui::guard([this] { EditCodBarraExit(); });
-        }
     } else if (o == Edit_Carcaca && e->type() == QEvent::FocusOut && saidaDoCampo(e) &&
                m_carcacaEditada) {
         ui::guard([this] { Edit_CarcacaExit(); });

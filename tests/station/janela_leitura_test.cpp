@@ -14,7 +14,9 @@
 #include "par_pty.h"
 #include "qt_prompter.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStatusBar>
@@ -138,6 +140,15 @@ TEST_F(JanelaLeituraTest, TheHandTypingLockKeepsAScannersCodeAndErasesATypedOne)
     EXPECT_EQ(w.estacao().ultimaLeitura().codigo, "2101");
     EXPECT_FALSE(expedida(caixa(2)));
     EXPECT_EQ(caixasExpedidas(), 1);
+
+    // pasting is typing too
+    w.EditCodBarra->clear();
+    QApplication::clipboard()->setText(caixa(3));
+    QTest::keyClick(w.EditCodBarra, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(w.EditCodBarra->text(), caixa(3));
+    EXPECT_TRUE(w.TimerLeitorUSB->isActive());
+    ASSERT_TRUE(esperaAte([&] { return w.EditCodBarra->text().isEmpty(); }, 5000));
+    EXPECT_FALSE(expedida(caixa(3)));
 
     // an operator who may type: no lock
     janela.reset();
