@@ -61,7 +61,7 @@ struct Opcoes
     unattended::Politica politica = unattended::Politica::Recusa;
 };
 
-// The options as the issue of this program defines them; a message when they are wrong.
+// The options installers and scripts rely on; a message when they are wrong.
 std::optional<QString> leOpcoes(const QStringList &args, Opcoes &o)
 {
     bool temRomaneio = false;
