@@ -697,6 +697,13 @@
     </message>
 </context>
 <context>
+    <name>devices::LeitorSerial</name>
+    <message>
+        <source>porta não configurada</source>
+        <translation>port not configured</translation>
+    </message>
+</context>
+<context>
     <name>entry::Modulo</name>
     <message>
         <source>O módulo precisa de uma aplicação gráfica.</source>
@@ -825,6 +832,117 @@
     <message>
         <source>Etiqueta com data de produção maior que a data do dia!</source>
         <translation>Label with a production date after today!</translation>
+    </message>
+</context>
+<context>
+    <name>station::EntradaLeitura</name>
+    <message>
+        <source>É necessário habilitar a opção "Leitura de Pallets" !</source>
+        <translation>The "Leitura de Pallets" option must be ticked!</translation>
+    </message>
+    <message>
+        <source>Para efetuar o Estorno é necessário informar o codigo de barras da etiqueta impressa na expedição !</source>
+        <translation>To reverse, read the barcode of the label printed at shipping!</translation>
+    </message>
+    <message>
+        <source>A leitura de etiquetas de gancheira ainda não está disponível nesta versão: nada foi expedido nem estornado.</source>
+        <translation>Reading hook-rack labels is not available in this version yet: nothing was shipped or reversed.</translation>
+    </message>
+    <message>
+        <source>Esta etiqueta não é permitida para o Modo de Embarque leitor , é necessário informar Leitor/Balança , pois foi feita uma recepção de terceiro com produto composto.</source>
+        <translation>This label is not allowed in the reader loading mode; choose Reader/Scale, because it came from an outside party's reception of a composite product.</translation>
+    </message>
+    <message>
+        <source>É necessário parametrizar o Código de Barras no Parâmetros de Código de Barra !</source>
+        <translation>The barcode must be set up in the Barcode Parameters!</translation>
+    </message>
+    <message>
+        <source>Chave: %1</source>
+        <translation>Key: %1</translation>
+    </message>
+    <message>
+        <source>Campo: %1</source>
+        <translation>Field: %1</translation>
+    </message>
+    <message>
+        <source>Esta etiqueta não pode ser expedida, pois está endereçada em uma câmara marcada como "Não disponível para venda". Verifique Cadastro de Camara!</source>
+        <translation>This label cannot be shipped: it is stored in a chamber marked "Not available for sale". Check the Chamber register!</translation>
+    </message>
+    <message>
+        <source>Esta etiqueta não pode ser expedida, pois não atingiu o tempo de liberação para venda (Bloqueio Produção). Verifique o cadastro de produtos, aba Informações Complementares/Produção!</source>
+        <translation>This label cannot be shipped: its release time for sale has not passed (Production Block). Check the product register, tab Additional Information/Production!</translation>
+    </message>
+    <message>
+        <source>Existem Etiquetas Aguardando a Pesagem, Deseja Cancelar as mesmas e ler esta nova Etiqueta?</source>
+        <translation>Labels are waiting to be weighed. Cancel them and read this new label?</translation>
+    </message>
+    <message>
+        <source>A leitura de várias etiquetas por caixa ainda não está disponível nesta versão: a caixa não foi expedida.</source>
+        <translation>Reading several labels per box is not available in this version yet: the box was not shipped.</translation>
+    </message>
+    <message>
+        <source>Para ler Etiqueta de Gancheira é Necessário informar a Opção Balança!</source>
+        <translation>To read a hook-rack label choose the Scale option!</translation>
+    </message>
+    <message>
+        <source>O quarteio de carcaças na expedição ainda não está disponível nesta versão: a carcaça não foi expedida.</source>
+        <translation>Quartering carcasses at shipping is not available in this version yet: the carcass was not shipped.</translation>
+    </message>
+    <message>
+        <source>Etiqueta não localizada ou já Expedida!</source>
+        <translation>Label not found or already shipped!</translation>
+    </message>
+    <message>
+        <source>Atenção! O Usuário não tem permissão para informar Manualmente o Código de Barras</source>
+        <translation>Attention! The user is not allowed to enter the barcode by hand</translation>
+    </message>
+    <message>
+        <source>O estorno de produtos sem etiqueta ainda não está disponível nesta versão: nada foi estornado.</source>
+        <translation>Reversing products without labels is not available in this version yet: nothing was reversed.</translation>
+    </message>
+    <message>
+        <source>Estorno Manual</source>
+        <translation>Manual Reversal</translation>
+    </message>
+    <message>
+        <source>Expedição Manual</source>
+        <translation>Manual Shipping</translation>
+    </message>
+    <message>
+        <source>A reimpressão da etiqueta da caixa na balança ainda não está disponível nesta versão: a caixa não foi expedida.</source>
+        <translation>Reprinting the box label at the scale is not available in this version yet: the box was not shipped.</translation>
+    </message>
+    <message>
+        <source>Pallet inválido !</source>
+        <translation>Invalid pallet!</translation>
+    </message>
+    <message>
+        <source>Pallet Vazio !</source>
+        <translation>Empty pallet!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Esse produto foi bloqueado pelo processo de Bloqueio Produção dentro deste Pallet! Verifique!</source>
+        <translation>Operation not allowed! A product on this pallet was blocked by the Production Block process! Check it!</translation>
+    </message>
+    <message>
+        <source>Não é permitido enviar produtos do SIF %1 para o cliente %2!</source>
+        <translation>Products of inspection service %1 may not be sent to customer %2!</translation>
+    </message>
+    <message>
+        <source>O produto %1 contido no Pallet esta parametrizado com Forma de Movimentação Sem Código de Barras, o Pallet não pode ser expedido.</source>
+        <translation>Product %1 on the pallet is set up to move without barcodes: the pallet cannot be shipped.</translation>
+    </message>
+    <message>
+        <source>Pallet %1: %2 de %3 caixas expedidas. Não foram expedidas: %4</source>
+        <translation>Pallet %1: %2 of %3 boxes shipped. Not shipped: %4</translation>
+    </message>
+    <message>
+        <source>Pallet não Encontrado ou Desmontado!</source>
+        <translation>Pallet not found or dismantled!</translation>
+    </message>
+    <message>
+        <source>A pesagem de pallets tendal ainda não está disponível nesta versão: o pallet não foi expedido.</source>
+        <translation>Weighing tendal pallets is not available in this version yet: the pallet was not shipped.</translation>
     </message>
 </context>
 <context>
@@ -1541,6 +1659,77 @@
     <message>
         <source>Placa </source>
         <translation>Plate </translation>
+    </message>
+    <message>
+        <source>Leitor serial: a porta %1 falhou (%2).</source>
+        <translation>Serial scanner: port %1 failed (%2).</translation>
+    </message>
+    <message>
+        <source>É necessário configurar a porta do Leitor no Parâmetros de Produção! </source>
+        <translation>The scanner's port must be set up in the Production Parameters! </translation>
+    </message>
+    <message>
+        <source>Leitor serial: não foi possível abrir a porta %1 (%2).</source>
+        <translation>Serial scanner: port %1 could not be opened (%2).</translation>
+    </message>
+    <message>
+        <source>Leitor serial na porta %1.</source>
+        <translation>Serial scanner on port %1.</translation>
+    </message>
+</context>
+<context>
+    <name>station::TF_ExpedicaoNovoDetalheItens</name>
+    <message>
+        <source>Detalhes Itens Expedidos</source>
+        <translation>Shipped Items Details</translation>
+    </message>
+    <message>
+        <source>Fechar a janela</source>
+        <translation>Close the window</translation>
+    </message>
+    <message>
+        <source>Qtde</source>
+        <translation>Qty</translation>
+    </message>
+    <message>
+        <source>Peso</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <source>Número Caixa</source>
+        <translation>Box Number</translation>
+    </message>
+    <message>
+        <source>Data Produção</source>
+        <translation>Production Date</translation>
+    </message>
+    <message>
+        <source>Código Barra</source>
+        <translation>Barcode</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>Quantidade Total</source>
+        <translation>Total Quantity</translation>
+    </message>
+    <message>
+        <source>Peso Total</source>
+        <translation>Total Weight</translation>
+    </message>
+    <message>
+        <source>Peso Médio</source>
+        <translation>Average Weight</translation>
+    </message>
+    <message>
+        <source>Peso Restante</source>
+        <translation>Remaining Weight</translation>
+    </message>
+    <message>
+        <source>Quantidade Restante</source>
+        <translation>Remaining Quantity</translation>
     </message>
 </context>
 <context>
@@ -2335,6 +2524,45 @@
     <message>
         <source>Fechar a tela</source>
         <translation>Close the window</translation>
+    </message>
+</context>
+<context>
+    <name>unattended</name>
+    <message>
+        <source>O peso desse produto ultrapassou o limite máximo! </source>
+        <translation>This product's weight went over the maximum limit! </translation>
+    </message>
+    <message>
+        <source>A quantidade desse produto ultrapassou o limite máximo! </source>
+        <translation>This product's quantity went over the maximum limit! </translation>
+    </message>
+    <message>
+        <source>O peso desse produto atingiu o limite mínimo ! </source>
+        <translation>This product's weight reached the minimum limit! </translation>
+    </message>
+    <message>
+        <source>Este produto não pertence a este Pedido !</source>
+        <translation>This product does not belong to this Order!</translation>
+    </message>
+    <message>
+        <source>A quantidade total desse produto já foi atingida !</source>
+        <translation>This product's total quantity has already been reached!</translation>
+    </message>
+    <message>
+        <source>Peso menor que o mínimo ou maior que o máximo permitido! </source>
+        <translation>Weight below the minimum or above the maximum allowed! </translation>
+    </message>
+    <message>
+        <source>O produto lido na etiqueta é diferente do informado</source>
+        <translation>The product read on the label differs from the one given</translation>
+    </message>
+    <message>
+        <source>Peso da carga atingiu a Capacidade do veículo</source>
+        <translation>The load's weight reached the vehicle's capacity</translation>
+    </message>
+    <message>
+        <source>O Arquivo importado possue erros !</source>
+        <translation>The imported file has errors!</translation>
     </message>
 </context>
 </TS>

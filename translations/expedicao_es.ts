@@ -697,6 +697,13 @@
     </message>
 </context>
 <context>
+    <name>devices::LeitorSerial</name>
+    <message>
+        <source>porta não configurada</source>
+        <translation>puerto no configurado</translation>
+    </message>
+</context>
+<context>
     <name>entry::Modulo</name>
     <message>
         <source>O módulo precisa de uma aplicação gráfica.</source>
@@ -825,6 +832,117 @@
     <message>
         <source>Etiqueta com data de produção maior que a data do dia!</source>
         <translation>¡Etiqueta con fecha de producción posterior a la fecha del día!</translation>
+    </message>
+</context>
+<context>
+    <name>station::EntradaLeitura</name>
+    <message>
+        <source>É necessário habilitar a opção "Leitura de Pallets" !</source>
+        <translation>¡Es necesario habilitar la opción "Leitura de Pallets"!</translation>
+    </message>
+    <message>
+        <source>Para efetuar o Estorno é necessário informar o codigo de barras da etiqueta impressa na expedição !</source>
+        <translation>¡Para efectuar la reversión es necesario informar el código de barras de la etiqueta impresa en el despacho!</translation>
+    </message>
+    <message>
+        <source>A leitura de etiquetas de gancheira ainda não está disponível nesta versão: nada foi expedido nem estornado.</source>
+        <translation>La lectura de etiquetas de gancho aún no está disponible en esta versión: no se despachó ni se revirtió nada.</translation>
+    </message>
+    <message>
+        <source>Esta etiqueta não é permitida para o Modo de Embarque leitor , é necessário informar Leitor/Balança , pois foi feita uma recepção de terceiro com produto composto.</source>
+        <translation>Esta etiqueta no está permitida para el Modo de Embarque lector, es necesario elegir Lector/Balanza, porque se hizo una recepción de tercero con producto compuesto.</translation>
+    </message>
+    <message>
+        <source>É necessário parametrizar o Código de Barras no Parâmetros de Código de Barra !</source>
+        <translation>¡Es necesario configurar el Código de Barras en los Parámetros de Código de Barras!</translation>
+    </message>
+    <message>
+        <source>Chave: %1</source>
+        <translation>Clave: %1</translation>
+    </message>
+    <message>
+        <source>Campo: %1</source>
+        <translation>Campo: %1</translation>
+    </message>
+    <message>
+        <source>Esta etiqueta não pode ser expedida, pois está endereçada em uma câmara marcada como "Não disponível para venda". Verifique Cadastro de Camara!</source>
+        <translation>¡Esta etiqueta no puede ser despachada, porque está ubicada en una cámara marcada como "No disponible para venta". Verifique el Registro de Cámaras!</translation>
+    </message>
+    <message>
+        <source>Esta etiqueta não pode ser expedida, pois não atingiu o tempo de liberação para venda (Bloqueio Produção). Verifique o cadastro de produtos, aba Informações Complementares/Produção!</source>
+        <translation>¡Esta etiqueta no puede ser despachada, porque no alcanzó el tiempo de liberación para venta (Bloqueo de Producción). Verifique el registro de productos, pestaña Informaciones Complementarias/Producción!</translation>
+    </message>
+    <message>
+        <source>Existem Etiquetas Aguardando a Pesagem, Deseja Cancelar as mesmas e ler esta nova Etiqueta?</source>
+        <translation>Hay etiquetas esperando el pesaje. ¿Desea cancelarlas y leer esta nueva etiqueta?</translation>
+    </message>
+    <message>
+        <source>A leitura de várias etiquetas por caixa ainda não está disponível nesta versão: a caixa não foi expedida.</source>
+        <translation>La lectura de varias etiquetas por caja aún no está disponible en esta versión: la caja no fue despachada.</translation>
+    </message>
+    <message>
+        <source>Para ler Etiqueta de Gancheira é Necessário informar a Opção Balança!</source>
+        <translation>¡Para leer una etiqueta de gancho es necesario elegir la opción Balanza!</translation>
+    </message>
+    <message>
+        <source>O quarteio de carcaças na expedição ainda não está disponível nesta versão: a carcaça não foi expedida.</source>
+        <translation>El cuarteo de canales en el despacho aún no está disponible en esta versión: la canal no fue despachada.</translation>
+    </message>
+    <message>
+        <source>Etiqueta não localizada ou já Expedida!</source>
+        <translation>¡Etiqueta no encontrada o ya despachada!</translation>
+    </message>
+    <message>
+        <source>Atenção! O Usuário não tem permissão para informar Manualmente o Código de Barras</source>
+        <translation>¡Atención! El usuario no tiene permiso para informar manualmente el código de barras</translation>
+    </message>
+    <message>
+        <source>O estorno de produtos sem etiqueta ainda não está disponível nesta versão: nada foi estornado.</source>
+        <translation>La reversión de productos sin etiqueta aún no está disponible en esta versión: no se revirtió nada.</translation>
+    </message>
+    <message>
+        <source>Estorno Manual</source>
+        <translation>Reversión Manual</translation>
+    </message>
+    <message>
+        <source>Expedição Manual</source>
+        <translation>Despacho Manual</translation>
+    </message>
+    <message>
+        <source>A reimpressão da etiqueta da caixa na balança ainda não está disponível nesta versão: a caixa não foi expedida.</source>
+        <translation>La reimpresión de la etiqueta de la caja en la balanza aún no está disponible en esta versión: la caja no fue despachada.</translation>
+    </message>
+    <message>
+        <source>Pallet inválido !</source>
+        <translation>¡Pallet inválido!</translation>
+    </message>
+    <message>
+        <source>Pallet Vazio !</source>
+        <translation>¡Pallet Vacío!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Esse produto foi bloqueado pelo processo de Bloqueio Produção dentro deste Pallet! Verifique!</source>
+        <translation>¡Operación no permitida! ¡Este producto fue bloqueado por el proceso de Bloqueo de Producción dentro de este Pallet! ¡Verifique!</translation>
+    </message>
+    <message>
+        <source>Não é permitido enviar produtos do SIF %1 para o cliente %2!</source>
+        <translation>¡No se permite enviar productos del SIF %1 al cliente %2!</translation>
+    </message>
+    <message>
+        <source>O produto %1 contido no Pallet esta parametrizado com Forma de Movimentação Sem Código de Barras, o Pallet não pode ser expedido.</source>
+        <translation>El producto %1 contenido en el Pallet está configurado con Forma de Movimiento Sin Código de Barras, el Pallet no puede ser despachado.</translation>
+    </message>
+    <message>
+        <source>Pallet %1: %2 de %3 caixas expedidas. Não foram expedidas: %4</source>
+        <translation>Pallet %1: %2 de %3 cajas despachadas. No se despacharon: %4</translation>
+    </message>
+    <message>
+        <source>Pallet não Encontrado ou Desmontado!</source>
+        <translation>¡Pallet no encontrado o desarmado!</translation>
+    </message>
+    <message>
+        <source>A pesagem de pallets tendal ainda não está disponível nesta versão: o pallet não foi expedido.</source>
+        <translation>El pesaje de pallets tendal aún no está disponible en esta versión: el pallet no fue despachado.</translation>
     </message>
 </context>
 <context>
@@ -1541,6 +1659,77 @@
     <message>
         <source>Placa </source>
         <translation>Placa </translation>
+    </message>
+    <message>
+        <source>Leitor serial: a porta %1 falhou (%2).</source>
+        <translation>Lector serial: el puerto %1 falló (%2).</translation>
+    </message>
+    <message>
+        <source>É necessário configurar a porta do Leitor no Parâmetros de Produção! </source>
+        <translation>¡Es necesario configurar el puerto del Lector en los Parámetros de Producción! </translation>
+    </message>
+    <message>
+        <source>Leitor serial: não foi possível abrir a porta %1 (%2).</source>
+        <translation>Lector serial: no fue posible abrir el puerto %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Leitor serial na porta %1.</source>
+        <translation>Lector serial en el puerto %1.</translation>
+    </message>
+</context>
+<context>
+    <name>station::TF_ExpedicaoNovoDetalheItens</name>
+    <message>
+        <source>Detalhes Itens Expedidos</source>
+        <translation>Detalles de Ítems Despachados</translation>
+    </message>
+    <message>
+        <source>Fechar a janela</source>
+        <translation>Cerrar la ventana</translation>
+    </message>
+    <message>
+        <source>Qtde</source>
+        <translation>Cant.</translation>
+    </message>
+    <message>
+        <source>Peso</source>
+        <translation>Peso</translation>
+    </message>
+    <message>
+        <source>Número Caixa</source>
+        <translation>Número Caja</translation>
+    </message>
+    <message>
+        <source>Data Produção</source>
+        <translation>Fecha Producción</translation>
+    </message>
+    <message>
+        <source>Código Barra</source>
+        <translation>Código Barra</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>Quantidade Total</source>
+        <translation>Cantidad Total</translation>
+    </message>
+    <message>
+        <source>Peso Total</source>
+        <translation>Peso Total</translation>
+    </message>
+    <message>
+        <source>Peso Médio</source>
+        <translation>Peso Medio</translation>
+    </message>
+    <message>
+        <source>Peso Restante</source>
+        <translation>Peso Restante</translation>
+    </message>
+    <message>
+        <source>Quantidade Restante</source>
+        <translation>Cantidad Restante</translation>
     </message>
 </context>
 <context>
@@ -2335,6 +2524,45 @@
     <message>
         <source>Fechar a tela</source>
         <translation>Cerrar la pantalla</translation>
+    </message>
+</context>
+<context>
+    <name>unattended</name>
+    <message>
+        <source>O peso desse produto ultrapassou o limite máximo! </source>
+        <translation>¡El peso de este producto superó el límite máximo! </translation>
+    </message>
+    <message>
+        <source>A quantidade desse produto ultrapassou o limite máximo! </source>
+        <translation>¡La cantidad de este producto superó el límite máximo! </translation>
+    </message>
+    <message>
+        <source>O peso desse produto atingiu o limite mínimo ! </source>
+        <translation>¡El peso de este producto alcanzó el límite mínimo! </translation>
+    </message>
+    <message>
+        <source>Este produto não pertence a este Pedido !</source>
+        <translation>¡Este producto no pertenece a este Pedido!</translation>
+    </message>
+    <message>
+        <source>A quantidade total desse produto já foi atingida !</source>
+        <translation>¡La cantidad total de este producto ya fue alcanzada!</translation>
+    </message>
+    <message>
+        <source>Peso menor que o mínimo ou maior que o máximo permitido! </source>
+        <translation>¡Peso menor que el mínimo o mayor que el máximo permitido! </translation>
+    </message>
+    <message>
+        <source>O produto lido na etiqueta é diferente do informado</source>
+        <translation>El producto leído en la etiqueta es diferente del informado</translation>
+    </message>
+    <message>
+        <source>Peso da carga atingiu a Capacidade do veículo</source>
+        <translation>El peso de la carga alcanzó la Capacidad del vehículo</translation>
+    </message>
+    <message>
+        <source>O Arquivo importado possue erros !</source>
+        <translation>¡El Archivo importado tiene errores!</translation>
     </message>
 </context>
 </TS>

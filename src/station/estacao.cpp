@@ -5,6 +5,7 @@
 
 #include "database.h"
 #include "db_error.h"
+#include "entrada_leitura.h"
 #include "estacao_sql.h"
 #include "event_guard.h"
 #include "global_library.h"
@@ -77,14 +78,9 @@ Estacao::Estacao(data::Database &db, Operador &operador, QObject *parent)
         d.incluirDevolucaoPeps = m_console.parametro("INCLUIR_DEVOLUCAO_PEPS");
         return d;
     };
-    m_fila.processa = [this](const QString &codigo) {
-        m_ultimaLeitura = ResultadoLeitura();
-        m_ultimaLeitura.codigo = codigo;
-        // a refused box leaves SetaItemPedido with the silent abort: the reading ends there
-        SetaItemPedido(codigo);
-        estado.CodBarra = codigo;
-        processarEtiqueta();
-    };
+    // a code delivered as the serial scanner delivers it takes the scanner's path
+    m_entrada = std::make_unique<EntradaLeitura>(*this);
+    m_fila.processa = [this](const QString &codigo) { m_entrada->leituraSerial(codigo); };
 }
 
 Estacao::~Estacao() = default;
@@ -292,6 +288,14 @@ void Estacao::recebeCodigo(const QString &codigo) { m_fila.recebe(codigo); }
 
 void Estacao::expedicaoManualCodigo()
 {
+    // typing a code is the same right whether in the reading field or in this box
+    if (estado.CODBAR_MANUAL_EXPEDICAO != 1) {
+        operador().mensagem(data::MessageKind::Information,
+                            TextosLeitura::tr("Atenção! O Usuário não tem permissão para "
+                                              "informar Manualmente o Código de Barras"),
+                            {data::AnswerOk});
+        return;
+    }
     QString codigo;
     const bool ok = operador().entradaTexto(tr("Expedição Manual - Código de Barras"),
                                             tr("Código de Barras:"), codigo);

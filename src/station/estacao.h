@@ -14,6 +14,8 @@
 #include <QVariantMap>
 
 #include <functional>
+#include <memory>
+#include <optional>
 
 namespace data {
 class Database;
@@ -24,14 +26,22 @@ namespace station {
 using console::ContextoConsole;
 using console::lerContextoConsole;
 
-// A serial scanner as the station needs it for the decision dialog's bell.
+// A serial scanner as the station needs it: the decision dialog's bell, and the entry
+// paths' care of its buffers (a port that has neither does nothing).
 class PortaLeitor
 {
 public:
     virtual ~PortaLeitor() = default;
     virtual bool conectada() const = 0;
     virtual void escreve(const QByteArray &dados) = 0;
+    // ativaDescarteNulos: NUL characters the scanner sends are dropped.
+    virtual void descartaNulos() {}
+    // limpaBufferLeitor: a code half received is thrown away; codes the scanner completed
+    // meanwhile are not (they wait their turn in the reading queue).
+    virtual void limpaBuffer() {}
 };
+
+class EntradaLeitura;
 
 // The loading station without its window: parameters, state, grids' queries, totals and
 // the refresh helpers the label pipeline calls. The window shows it and forwards events.
@@ -113,14 +123,23 @@ public:
     void Q_PedidosAfterScroll();
     void Q_ItensAfterScroll();
 
-    // A code delivered by a reader (serial scanner, Ctrl+Shift+E, keyboard field): queued
-    // behind the reading in progress, then SetaItemPedido and processarEtiqueta.
+    // A code delivered as the serial scanner delivers it (the scanner, Ctrl+Shift+E, the
+    // unattended station): queued behind the reading in progress, then the serial path of
+    // entrada() (ComDataPacket1Packet).
     void recebeCodigo(const QString &codigo);
-    // Ctrl+Shift+E: a code typed in an input box, processed as the serial scanner's.
+    // The reading field, the carcass field, the serial scanner and the manual window: the
+    // paths a code takes into the station, and the pallet readers.
+    EntradaLeitura &entrada() { return *m_entrada; }
+    // Ctrl+Shift+E: a code typed in an input box, processed as the serial scanner's. Only
+    // for an operator who may type codes (CODBAR_MANUAL_EXPEDICAO).
     void expedicaoManualCodigo();
     // Moves the items grid to the item that suits the box, or refuses it: the refusal is
     // shown and data::Abort raised, so the calling path stops too.
     void SetaItemPedido(const QString &CodBarra);
+    // The same in two steps, for a caller that sends the lookup with statements of its own:
+    // the statement (none when there is nothing to look up) and what follows its rows.
+    std::optional<data::Statement> consultaSetaItemPedido(const QString &CodBarra);
+    void SetaItemPedido(const QString &CodBarra, const data::Result &r);
     // The box routine on estado.CodBarra: one box shipped against the current order, or
     // refused. Database errors propagate after the reading's clean-up.
     void processarEtiqueta();
@@ -137,7 +156,11 @@ public:
 
     // The serial scanner, once connected (reading modes); the bell of the decision dialog.
     void setPortaLeitor(PortaLeitor *porta) { m_portaLeitor = porta; }
+    PortaLeitor *portaLeitor() const { return m_portaLeitor; }
     void enviaSinalLeitor();
+    // The terminal's reader row read at opening (TIPO_LEITOR, PORTA_LEITOR and the serial
+    // settings of the scanner, upper-case names); empty when the terminal has none.
+    const QVariantMap &leitorTerminal() const { return m_leitorTerminal; }
 
     // The items grid has the focus (the window keeps it up to date).
     bool gradeItensComFoco = false;
@@ -196,6 +219,7 @@ private:
     bool m_etqClienteDefinida = false;
     bool m_etqClienteCalculada = false;
     bool m_aberta = false;
+    std::unique_ptr<EntradaLeitura> m_entrada;
 };
 
 // Order clause of the orders grid for the configured loading order.

@@ -10,7 +10,9 @@
 #include "global_library.h"
 #include "grid_model.h"
 #include "guard.h"
+#include "leitor_serial.h"
 #include "operador_qt.h"
+#include "porta_leitor_serial.h"
 #include "prompter.h"
 #include "qt_prompter.h"
 
@@ -34,6 +36,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QTableView>
 #include <QTimer>
 #include <QToolButton>
@@ -122,6 +125,10 @@ TF_ExpedicaoNovoDetalhe::TF_ExpedicaoNovoDetalhe(console::TF_ExpedicaoNovo &cons
     raiz->addLayout(meio, 1);
     raiz->addWidget(montaLegenda());
     raiz->addWidget(montaTotais());
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setSizeGripEnabled(false);
+    raiz->addWidget(StatusBar1);
 
     TimerEtiquetaLida = new QTimer(this);
     TimerEtiquetaLida->setInterval(3000);
@@ -153,6 +160,7 @@ TF_ExpedicaoNovoDetalhe::TF_ExpedicaoNovoDetalhe(console::TF_ExpedicaoNovo &cons
 
     // whether the items grid has the focus decides what loads the weighing panel
     DBGrid1->installEventFilter(this);
+    ligaLeitura();
 }
 
 TF_ExpedicaoNovoDetalhe::~TF_ExpedicaoNovoDetalhe()
@@ -200,10 +208,10 @@ void TF_ExpedicaoNovoDetalhe::montaBarra()
         connect(b, &QToolButton::clicked, this,
                 ui::guarded([this, m] { executa(acoesEstacao().*m); }));
     };
-    liga(b_detalhe, &AcoesEstacao::detalhe);
+    connect(b_detalhe, &QToolButton::clicked, this, ui::guarded([this] { b_detalheClick(); }));
     liga(b_impressora, &AcoesEstacao::impressora);
     liga(B_EstoqueFisico, &AcoesEstacao::estoqueFisico);
-    liga(B_Manual, &AcoesEstacao::manual);
+    connect(B_Manual, &QToolButton::clicked, this, ui::guarded([this] { B_ManualClick(); }));
     liga(B_Encerra, &AcoesEstacao::encerraItem);
     liga(B_Processo, &AcoesEstacao::estornar);
     liga(btnPalletsGanchos, &AcoesEstacao::palletsGanchos);
@@ -262,7 +270,10 @@ void TF_ExpedicaoNovoDetalhe::FormShow()
     aplicaAparencia();
     atualizaTotais();
     atualizaPedido();
-    if (EditCodBarra->isVisibleTo(this) && EditCodBarra->isEnabled())
+    // a terminal with a serial scanner reads from it instead of the reading field
+    if (m_estacao->estado.TIPO_LEITOR == u"S")
+        abrirConexaoLeitor();
+    else if (EditCodBarra->isVisibleTo(this) && EditCodBarra->isEnabled())
         EditCodBarra->setFocus();
 }
 
@@ -384,6 +395,8 @@ void TF_ExpedicaoNovoDetalhe::closeEvent(QCloseEvent *e)
     // closing is always allowed; what the readers left half-received goes with the window
     m_estacao->estado.BufferString.clear();
     m_estacao->setPortaLeitor(nullptr);
+    ComPortLeitor->fechar();
+    TimerLeitorUSB->stop();
     TF_Single_Form::closeEvent(e);
 }
 
@@ -492,6 +505,8 @@ bool TF_ExpedicaoNovoDetalhe::previewKey(QWidget *foco, QKeyEvent *e)
 {
     if (e->type() == QEvent::KeyPress && FormKeyDown(e))
         return true;
+    if (e->type() == QEvent::KeyPress && teclaLeitura(foco, e))
+        return true;
     return TF_Single_Form::previewKey(foco, e);
 }
 
@@ -499,6 +514,8 @@ bool TF_ExpedicaoNovoDetalhe::eventFilter(QObject *o, QEvent *e)
 {
     if (o == DBGrid1 && (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut))
         m_estacao->gradeItensComFoco = e->type() == QEvent::FocusIn;
+    if (eventoLeitura(o, e))
+        return true;
     return TF_Single_Form::eventFilter(o, e);
 }
 

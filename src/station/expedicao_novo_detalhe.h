@@ -23,9 +23,14 @@ class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
+class QStatusBar;
 class QTableView;
 class QTimer;
 class QToolButton;
+
+namespace devices {
+class LeitorSerial;
+}
 
 namespace ui {
 class GridModel;
@@ -34,6 +39,7 @@ class GridModel;
 namespace station {
 
 class OperadorQt;
+class PortaLeitorSerial;
 
 // Station commands of later features; an empty entry says plainly it is not available yet.
 struct AcoesEstacao
@@ -70,6 +76,24 @@ public:
     void B_SairClick() override;
     void SpeedButton1Click();
     void btnContadorClick();
+
+    // Reading (expedicao_novo_detalhe_leitura.cpp): the reading field and the carcass field
+    // handed to the station's entry paths when they are left (Enter or Tab keep the focus
+    // for the next code), the hand-typing lock, the serial scanner, the manual buttons and
+    // the shipped boxes of an item.
+    void EditCodBarraExit();
+    void Edit_CarcacaExit();
+    // A key typed (or a paste) into the reading field by an operator who may not type codes
+    // starts the 620 ms lock (TimerLeitorUSB), after which the field is emptied.
+    void EditCodBarraKeyPress();
+    void TimerLeitorUSBTimer();
+    void CheckBoxManualClick();
+    // Opens the terminal's serial scanner when it is closed; a port that cannot open leaves
+    // the station usable and the status bar says which port failed.
+    void abrirConexaoLeitor();
+    void B_ManualClick();
+    void b_detalheClick();
+    void DBGrid1DblClick();
 
     // tool bar (B_Sair and the pop-up menu come with the base window)
     QToolButton *b_detalhe = nullptr, *SpeedButton1 = nullptr,
@@ -122,6 +146,9 @@ public:
     QLabel *lblRomaneioUnidade = nullptr, *lblRomaneioLiquido = nullptr, *lblRomaneioBruto = nullptr;
     QFrame *pnlEtiquetaExpedida = nullptr;
     QTimer *TimerEtiquetaLida = nullptr, *TmrPesoConfirmado = nullptr;
+    QTimer *TimerLeitorUSB = nullptr;
+    devices::LeitorSerial *ComPortLeitor = nullptr;
+    QStatusBar *StatusBar1 = nullptr;
 
     ui::GridModel *modeloPedidos() const { return m_modeloPedidos; }
     ui::GridModel *modeloItens() const { return m_modeloItens; }
@@ -144,6 +171,9 @@ private:
     void mostraProduto();
     void executa(const std::function<void(TF_ExpedicaoNovoDetalhe &)> &acao);
     void F2Click();
+    void ligaLeitura();
+    bool teclaLeitura(QWidget *foco, QKeyEvent *e);
+    bool eventoLeitura(QObject *o, QEvent *e);
     // An item of the pop-up menu by its name (the name of its button); none when absent.
     QAction *acaoMenu(const char *nome) const;
 
@@ -155,6 +185,8 @@ private:
     ui::GridModel *m_modeloPedidos = nullptr;
     ui::GridModel *m_modeloItens = nullptr;
     ui::GridModel *m_modeloComposicao = nullptr;
+    std::unique_ptr<PortaLeitorSerial> m_portaLeitor;
+    bool m_carcacaEditada = false; // the carcass field holds a code not handed over yet
 };
 
 } // namespace station

@@ -361,12 +361,6 @@ QWidget *TF_ExpedicaoNovoDetalhe::montaProdutos()
                 if (!t.isEmpty())
                     pnlEtiquetaExpedida->hide();
             }));
-    connect(EditCodBarra, &QLineEdit::returnPressed, this, ui::guarded([this] {
-                const QString codigo = EditCodBarra->text().trimmed();
-                EditCodBarra->clear();
-                if (!codigo.isEmpty())
-                    m_estacao->recebeCodigo(codigo);
-            }));
     connect(btnContador, &QPushButton::clicked, this, ui::guarded([this] { btnContadorClick(); }));
     return area;
 }

@@ -4,9 +4,11 @@
 
 namespace station {
 
-void FilaLeituras::recebe(const QString &codigo)
+void FilaLeituras::recebe(const QString &codigo) { recebe(codigo, Rotina()); }
+
+void FilaLeituras::recebe(const QString &codigo, Rotina rotina)
 {
-    m_fila.push_back(codigo);
+    m_fila.emplace_back(codigo, std::move(rotina));
     if (m_emLeitura)
         return; // the reading in progress takes it when it ends
     struct Fim
@@ -16,10 +18,11 @@ void FilaLeituras::recebe(const QString &codigo)
     } fim{m_emLeitura};
     m_emLeitura = true;
     while (!m_fila.empty()) {
-        const QString proximo = m_fila.front();
+        const std::pair<QString, Rotina> proximo = std::move(m_fila.front());
         m_fila.pop_front();
-        if (processa)
-            data::guard([&] { processa(proximo); });
+        const Rotina r = proximo.second ? proximo.second : processa;
+        if (r)
+            data::guard([&] { r(proximo.first); });
     }
 }
 

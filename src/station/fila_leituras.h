@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <functional>
+#include <utility>
 
 namespace station {
 
@@ -14,14 +15,19 @@ namespace station {
 class FilaLeituras
 {
 public:
-    std::function<void(const QString &)> processa;
+    using Rotina = std::function<void(const QString &)>;
+    // What a code delivered without a routine of its own runs.
+    Rotina processa;
     void recebe(const QString &codigo);
+    // A code that takes its own path (the reading field, the carcass field, the manual
+    // window's code), queued with the others all the same.
+    void recebe(const QString &codigo, Rotina rotina);
     bool emLeitura() const { return m_emLeitura; }
     int pendentes() const { return int(m_fila.size()); }
 
 private:
     bool m_emLeitura = false;
-    std::deque<QString> m_fila;
+    std::deque<std::pair<QString, Rotina>> m_fila;
 };
 
 } // namespace station

@@ -10,9 +10,17 @@ namespace station {
 
 void Estacao::SetaItemPedido(const QString &CodBarra)
 {
+    const std::optional<data::Statement> st = consultaSetaItemPedido(CodBarra);
+    if (!st)
+        return;
+    SetaItemPedido(CodBarra, m_db.execBatch({*st}).front());
+}
+
+std::optional<data::Statement> Estacao::consultaSetaItemPedido(const QString &CodBarra)
+{
     const QString aparada = CodBarra.trimmed();
     if (aparada.isEmpty() || !m_itens.active())
-        return;
+        return std::nullopt;
     // the box number of a full label; a bare number is its own
     QString numeroCaixa = aparada;
     if (m_localizaEtiqueta.aberta()) {
@@ -20,14 +28,19 @@ void Estacao::SetaItemPedido(const QString &CodBarra)
         if (!e.recusa && !e.numeroCaixa.isEmpty())
             numeroCaixa = e.numeroCaixa;
     }
-    // LocalizaCodigoBarras and the item's composition and substitutes, in one round trip
+    // LocalizaCodigoBarras and the item's composition and substitutes, in one statement
     data::Statement st = data::namedStatement(
         QString::fromUtf8(sql::Q_SetaItemPedido),
         {{QStringLiteral("NUMERO_CAIXA"), numeroCaixa},
          {QStringLiteral("EMPRESA"), m_console.empresa},
          {QStringLiteral("SEQUENCIAL_PRODUTO_ITEM"), atual(m_itens, "SEQUENCIAL_PRODUTO")}});
     st.preparada = true; // read for every box
-    const data::Result r = m_db.execBatch({st}).front();
+    return st;
+}
+
+void Estacao::SetaItemPedido(const QString &CodBarra, const data::Result &r)
+{
+    const QString aparada = CodBarra.trimmed();
     const QVariantMap caixa = r.rowMap();
     // no stock row, or a box already shipped: the routine itself says why
     if (caixa.value(QStringLiteral("CODIGO_PRODUTO")).isNull() ||

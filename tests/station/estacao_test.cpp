@@ -319,6 +319,8 @@ TEST_F(StationTest, EmptyRomaneioOpensWithEmptyGridsAndZeroTotals)
 
 TEST_F(StationTest, ManualCodeEntryIsCancelledWhenBlankAndQueuedWhileAReadingRuns)
 {
+    // an operator who may type codes
+    fresh->admin("update quarn_rh.funcionario set codbar_manual_expedicao = 1");
     Estacao &e = abrir();
     QStringList processados;
     int profundidade = 0, maxima = 0;

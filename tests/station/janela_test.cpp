@@ -168,6 +168,8 @@ TEST_F(JanelaTest, ReaderOnlyStationHasNoWeighingAndItsKeysDoNothing)
 
 TEST_F(JanelaTest, KeysMoveFocusAndCommandsOfLaterFeaturesSaySo)
 {
+    // an operator who may type codes (Ctrl+Shift+E, and no hand-typing lock)
+    fresh->admin("update quarn_rh.funcionario set codbar_manual_expedicao = 1");
     auto &w = abreJanela();
     QTest::keyClick(w.DBGrid1, Qt::Key_F11);
     EXPECT_EQ(w.focusWidget(), w.DBGrid2);

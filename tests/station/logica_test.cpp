@@ -375,6 +375,7 @@ TEST_F(StationTest, OperatorMessagesAndCaptionsGoThroughTranslation)
                                                             gera_consistencia_entrada)
                     values (1, 'Transferência', 1);
                     update quarn_ven.pedido set sequencial_categoria_pedido = 1 where sequencial_pedido = 72;)");
+    fresh->admin("update quarn_rh.funcionario set codbar_manual_expedicao = 1");
     TradutorMarcador tradutor;
     QCoreApplication::installTranslator(&tradutor);
     station::Estacao &e = abrir();
@@ -398,7 +399,9 @@ TEST_F(StationTest, OperatorMessagesAndCaptionsGoThroughTranslation)
     ASSERT_EQ(operador.perguntas.size(), 2u);
     EXPECT_EQ(operador.perguntas[0].texto, "«Código de Barras não informado. Processo cancelado !»");
     // the station has no label layouts: the reading is refused in the operator's language
-    EXPECT_EQ(operador.perguntas[1].texto, "«Código de barra inválido !»");
+    EXPECT_EQ(operador.perguntas[1].texto,
+              "«É necessário parametrizar o Código de Barras no Parâmetros de Código de Barra !»"
+              "\r«Chave: 11»\r«Campo: »");
     EXPECT_EQ(t.placaTitulo, "«Placa »ABC1D23");
     EXPECT_EQ(titulo, "«Modo Embarque»");
     EXPECT_EQ(semRomaneio, "«Romaneio 999 não encontrado.»");
