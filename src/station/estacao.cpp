@@ -8,6 +8,7 @@
 #include "estacao_sql.h"
 #include "event_guard.h"
 #include "global_library.h"
+#include "pesagem_estacao.h"
 #include "sql_text.h"
 
 #include <QLoggingCategory>
@@ -77,6 +78,7 @@ Estacao::Estacao(data::Database &db, Operador &operador, QObject *parent)
         d.incluirDevolucaoPeps = m_console.parametro("INCLUIR_DEVOLUCAO_PEPS");
         return d;
     };
+    m_pesagem = std::make_unique<PesagemEstacao>(*this);
     m_fila.processa = [this](const QString &codigo) {
         m_ultimaLeitura = ResultadoLeitura();
         m_ultimaLeitura.codigo = codigo;
@@ -236,6 +238,8 @@ void Estacao::abrir(const ContextoConsole &console)
     m_aberta = true;
     // the first order's items and the totals, once
     Q_PedidosAfterScroll();
+    // last: the reading mode the stock control version starts in
+    m_pesagem->configuraModoEstoque();
 }
 
 ParametrosAparencia Estacao::parametrosAparencia() const
@@ -285,6 +289,7 @@ void Estacao::recalculaAparencia()
     }
     m_etqClienteCalculada = m_aparencia.etqClienteMarcada;
     m_aparencia.etqClienteMarcada = imprimeEtiquetaCliente;
+    m_pesagem->ajustaAparencia(m_aparencia);
     emit aparenciaMudou();
 }
 

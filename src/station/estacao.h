@@ -14,12 +14,15 @@
 #include <QVariantMap>
 
 #include <functional>
+#include <memory>
 
 namespace data {
 class Database;
 } // namespace data
 
 namespace station {
+
+class PesagemEstacao;
 
 using console::ContextoConsole;
 using console::lerContextoConsole;
@@ -159,6 +162,9 @@ public:
 
     // The product bar of the decision dialog for a label.
     BarraProduto descreveLeitura(const QString &codigo);
+
+    // The reading modes, the scales and the weighing panel.
+    PesagemEstacao &pesagem() { return *m_pesagem; }
     bool leituraDePallets = false; // "Leitura de Pallets" ticked
 
 signals:
@@ -174,6 +180,7 @@ signals:
 
 private:
     friend class ProcessarEtiqueta;
+    friend class PesagemEstacao;
     void recalculaAparencia();
     QString ordemPedidos() const;
     QString SubstituiFiltro() const;
@@ -196,6 +203,7 @@ private:
     bool m_etqClienteDefinida = false;
     bool m_etqClienteCalculada = false;
     bool m_aberta = false;
+    std::unique_ptr<PesagemEstacao> m_pesagem;
 };
 
 // Order clause of the orders grid for the configured loading order.

@@ -3,6 +3,7 @@
 #include "estacao.h"
 #include "expedicao_novo.h"
 #include "forms.h"
+#include "pesagem_estacao.h"
 
 #include <QPointer>
 
@@ -69,6 +70,9 @@ public:
     bool previewKey(QWidget *foco, QKeyEvent *e) override;
     void B_SairClick() override;
     void SpeedButton1Click();
+    // The port settings of the scale ("&Balança") and of the serial scanner ("&Leitor").
+    void B_Porta_BalancaClick();
+    void B_PortaClick();
     void btnContadorClick();
 
     // tool bar (B_Sair and the pop-up menu come with the base window)
@@ -122,6 +126,9 @@ public:
     QLabel *lblRomaneioUnidade = nullptr, *lblRomaneioLiquido = nullptr, *lblRomaneioBruto = nullptr;
     QFrame *pnlEtiquetaExpedida = nullptr;
     QTimer *TimerEtiquetaLida = nullptr, *TmrPesoConfirmado = nullptr;
+    // the weighing switch of a scale read through a file, and the scale search's progress
+    QPushButton *b_Liga = nullptr;
+    QProgressBar *pbDeteccao = nullptr;
 
     ui::GridModel *modeloPedidos() const { return m_modeloPedidos; }
     ui::GridModel *modeloItens() const { return m_modeloItens; }
@@ -144,6 +151,11 @@ private:
     void mostraProduto();
     void executa(const std::function<void(TF_ExpedicaoNovoDetalhe &)> &acao);
     void F2Click();
+    // The weighing (expedicao_novo_detalhe_balanca.cpp).
+    void montaBalanca();
+    void aplicaPainelPesagem();
+    void focaCampo(CampoPesagem c);
+    bool filtroPesagem(QObject *o, QEvent *e);
     // An item of the pop-up menu by its name (the name of its button); none when absent.
     QAction *acaoMenu(const char *nome) const;
 
@@ -155,6 +167,8 @@ private:
     ui::GridModel *m_modeloPedidos = nullptr;
     ui::GridModel *m_modeloItens = nullptr;
     ui::GridModel *m_modeloComposicao = nullptr;
+    QList<QPair<QLabel *, QString>> m_titulosLeituras; // "Peso Bruto", "Tara", "Líquido"
+    QLabel *m_rotuloCarcaca = nullptr;
 };
 
 } // namespace station
