@@ -285,14 +285,15 @@ DecisaoPesagem rotinaBalancaToledo(const TParametrizacaoPeriferico &p, const QSt
                 reiniciaAmostras(e, e.contadorToledo);
             }
         }
-        if (marcaOcorre(p.CaracterOsc, dentro))
-            desarma(d);
     }
     // a stable field that is not a weight is no sample
     if (campoEstavel.size() == 6 && legivel) {
         mostra(d, peso, c.valorTara);
         contaAmostra(d, e, e.contadorToledo, peso, c);
     }
+    // the scale says the weight is moving: whatever the samples, nothing is armed
+    if (marcaOcorre(p.CaracterOsc, dentro))
+        desarma(d);
     return d;
 }
 
@@ -335,12 +336,13 @@ DecisaoPesagem rotinaBalancaDigitron(const TParametrizacaoPeriferico &p, const Q
             }
         }
     }
-    if (marcaOcorre(p.CaracterOsc, quadro))
-        desarma(d);
     if (!digitos.isEmpty() && bruto.size() == p.TamanhoString) {
         mostra(d, peso, c.valorTara);
         contaAmostra(d, e, e.contadorDigitron, peso, c);
     }
+    // the scale says the weight is moving: whatever the samples, nothing is armed
+    if (marcaOcorre(p.CaracterOsc, quadro))
+        desarma(d);
     return d;
 }
 

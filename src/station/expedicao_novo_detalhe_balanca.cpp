@@ -73,29 +73,31 @@ void TF_ExpedicaoNovoDetalhe::montaBalanca()
                 LblPesoConfirmado->show();
                 TmrPesoConfirmado->start();
             }));
-    connect(rbEmbarqueLeitor, &QRadioButton::clicked, this,
+    // The inputs speak to the station's weighing: when the station goes with the window, they
+    // fall silent (leaving a field while the window closes must not reach it).
+    connect(rbEmbarqueLeitor, &QRadioButton::clicked, &p,
             ui::guarded([this] { m_estacao->pesagem().rbEmbarqueLeitorClick(); }));
-    connect(cmbBalanca, &QComboBox::activated, this,
+    connect(cmbBalanca, &QComboBox::activated, &p,
             ui::guarded([this](int linha) { m_estacao->pesagem().cmbBalancaClick(linha); }));
-    connect(b_Liga, &QPushButton::clicked, this,
+    connect(b_Liga, &QPushButton::clicked, &p,
             ui::guarded([this](bool ligado) { m_estacao->pesagem().liga(ligado); }));
-    connect(cbPesaAutomatico, &QCheckBox::toggled, this,
+    connect(cbPesaAutomatico, &QCheckBox::toggled, &p,
             ui::guarded([this](bool m) { m_estacao->pesagem().setPesaAutomatico(m); }));
-    connect(cbImprimeEtqAut, &QCheckBox::toggled, this,
+    connect(cbImprimeEtqAut, &QCheckBox::toggled, &p,
             ui::guarded([this](bool m) { m_estacao->pesagem().setImprimeEtiqueta(m); }));
-    connect(NumEdit1, &QLineEdit::editingFinished, this,
+    connect(NumEdit1, &QLineEdit::editingFinished, &p,
             ui::guarded([this] { m_estacao->pesagem().NumEdit1Exit(NumEdit1->text()); }));
-    connect(NumEdit4, &QLineEdit::editingFinished, this,
+    connect(NumEdit4, &QLineEdit::editingFinished, &p,
             ui::guarded([this] { m_estacao->pesagem().NumEdit4Exit(NumEdit4->text()); }));
-    connect(NumEdit3, &QLineEdit::editingFinished, this,
+    connect(NumEdit3, &QLineEdit::editingFinished, &p,
             ui::guarded([this] { m_estacao->pesagem().produtoInformado(NumEdit3->text()); }));
-    connect(NumEdit2, &QDoubleSpinBox::editingFinished, this,
+    connect(NumEdit2, &QDoubleSpinBox::editingFinished, &p,
             ui::guarded([this] { m_estacao->pesagem().NumEdit2Exit(NumEdit2->value()); }));
-    connect(nedtFatorPesagem, &QDoubleSpinBox::editingFinished, this,
+    connect(nedtFatorPesagem, &QDoubleSpinBox::editingFinished, &p,
             ui::guarded([this] { m_estacao->pesagem().nedtFatorPesagemExit(nedtFatorPesagem->value()); }));
-    connect(SpeedButton2, &QToolButton::clicked, this,
+    connect(SpeedButton2, &QToolButton::clicked, &p,
             ui::guarded([this] { m_estacao->pesagem().pesquisaLote(); }));
-    connect(SpeedButton3, &QToolButton::clicked, this,
+    connect(SpeedButton3, &QToolButton::clicked, &p,
             ui::guarded([this] { m_estacao->pesagem().pesquisaProduto(); }));
     for (QWidget *w : {static_cast<QWidget *>(NumEdit1), static_cast<QWidget *>(NumEdit3)})
         w->installEventFilter(this);

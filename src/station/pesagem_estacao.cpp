@@ -138,7 +138,10 @@ devices::ContextoPesagem PesagemEstacao::contexto() const
 
 void PesagemEstacao::processaLeituraBalanca(const QString &texto)
 {
-    if (m_e.estado.Estorno)
+    // A confirmation in progress lets the window's events through (its questions): the
+    // scale's frames wait outside it, so a stable weight is never confirmed twice and the
+    // panel keeps the weight being confirmed.
+    if (m_e.estado.Estorno || m_confirmando)
         return;
     const devices::TParametrizacaoPeriferico &p = m_parametro;
     if (m_e.Q_LinhaProducao().isEmpty() || !p.Parametrizado || p.TerminalSemPortaSerial != 0)
@@ -174,6 +177,8 @@ void PesagemEstacao::processaLeituraBalanca(const QString &texto)
 
 void PesagemEstacao::processaGenerica(const QString &texto)
 {
+    if (m_confirmando || m_e.estado.Estorno)
+        return; // its pause ended during a confirmation or in reversal mode
     try {
         aplica(m_leitor.processa(devices::Rotina::Generica, texto, contexto(), m_e.estado));
     } catch (const data::Abort &) {
@@ -198,12 +203,6 @@ void PesagemEstacao::aplica(const devices::DecisaoPesagem &d)
     atualizaPainel();
     if (!d.armou || !m_pesaAutomatico)
         return;
-    // A stable weight arriving while a confirmation is running (its questions let the
-    // window's events through) is not confirmed a second time.
-    if (m_confirmando) {
-        qCInfo(lcPesagem) << "stable weight during a confirmation: not confirmed again";
-        return;
-    }
     m_e.estado.Nova_Pesagem = false;
     B_ConfirmaClick();
     if (m_e.estado.gravou)
