@@ -193,10 +193,8 @@ const std::map<QString, Campo> &campos()
 
 TParidadePeriferico paridadeDoTexto(const QVariant &valor)
 {
-    if (valor.isNull()) {
-        qCInfo(lcPeriferico) << "parity not set in the parameters: read as none";
+    if (valor.isNull())
         return ppNenhum;
-    }
     const QString t = valor.toString().toUpper();
     if (t == QLatin1String("NENHUM"))
         return ppNenhum;
@@ -249,6 +247,8 @@ TParametrizacaoPeriferico parametrizacaoDaLinha(const QVariantMap &l)
     p.BitsDados = inteiro(c("BITS_DADOS"));
     p.BitsParada = real(c("BITS_PARADA"));
     p.Paridade = paridadeDoTexto(c("PARIDADE"));
+    if (c("PARIDADE").isNull())
+        qCInfo(lcPeriferico) << "scale parity not set in the parameters: read as none";
     p.ControleFluxo = controleFluxoDoTexto(c("CONTROLE_FLUXO"));
     p.IntervaloPeso = inteiro(c("INTERVALO_PESO"));
 

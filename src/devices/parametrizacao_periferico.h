@@ -11,8 +11,8 @@ enum TParidadePeriferico { ppNenhum, ppPar, ppImpar, ppMarca, ppEspaco };
 enum TControleFluxo { cfNenhum, cfHardware, cfSoftware };
 
 // "NENHUM", "PAR", "ÍMPAR", "MARCA" (compared in upper case); any other text is space
-// parity. A parity that was never filled in (null) is read as none and logged: a scale set
-// up without it talks without parity far more often than with space parity.
+// parity. A parity that was never filled in (null) is read as none (the scale's is logged):
+// a device set up without it talks without parity far more often than with space parity.
 TParidadePeriferico paridadeDoTexto(const QVariant &texto);
 // "NENHUM", "HARDWARE", "SOFTWARE"; anything else leaves the flow control as it was.
 TControleFluxo controleFluxoDoTexto(const QVariant &texto, TControleFluxo atual = cfNenhum);

@@ -79,11 +79,15 @@ PesagemEstacao::PesagemEstacao(Estacao &estacao)
 {
     m_detalhesProduto.setSql(QString::fromUtf8(kDetalhesProduto));
     m_porta = new devices::PortaBalanca(this);
-    // frames come from the port's events: through the guard, so a failing weighing is shown
-    // and the next frame is read normally
-    connect(m_porta, &devices::PortaBalanca::quadro, this, [this](const QString &texto) {
-        data::guard([&] { processaLeituraBalanca(texto); });
-    });
+    // Frames come from the port's events: through the guard, so a failing weighing is shown
+    // and the next frame is read normally. Each is read from the event queue, outside the
+    // port's own read event: a confirmation's questions then let the port go on reading, and
+    // what it reads meanwhile is dropped, instead of piling up in the port and being read
+    // as new weighings once the confirmation ends.
+    connect(
+        m_porta, &devices::PortaBalanca::quadro, this,
+        [this](const QString &texto) { data::guard([&] { processaLeituraBalanca(texto); }); },
+        Qt::QueuedConnection);
     connect(m_porta, &devices::PortaBalanca::progressoDeteccao, this,
             [this](int atual, int total, const QString &porta) {
                 m_painel.deteccaoAtual = atual;

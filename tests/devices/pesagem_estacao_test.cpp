@@ -109,6 +109,70 @@ TEST_F(PesagemBalancaTest, NetworkScaleWithSplitFramesConfirmsAutomaticallyOnceE
     EXPECT_DOUBLE_EQ(e.estado.peso_bruto_estabilizado, 12.345);
 }
 
+TEST_F(PesagemBalancaTest, AutomaticWeighingConfirmsABoxOnceWhileItStaysOnTheScale)
+{
+    ParPty pty;
+    ASSERT_TRUE(pty.pronto());
+    balancaSerial(pty.porta());
+    station::Estacao &e = abrir();
+    PesagemEstacao &p = pesagem();
+    ASSERT_TRUE(p.pesaAutomatico());
+    p.rbEmbarqueBalancaClick();
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(pty.escreve("\x02PS 012345\r"));
+    ASSERT_TRUE(ate([&] { return mensagens(kNaoDisponivel) == 1; }));
+    EXPECT_FALSE(e.estado.Nova_Pesagem);
+    // the box stays on the scale: more equal stable samples confirm nothing more
+    for (int i = 0; i < 6; ++i)
+        ASSERT_TRUE(pty.escreve("\x02PS 012345\r"));
+    ASSERT_TRUE(pty.escreve("\x02PM 012000\r"));
+    ASSERT_TRUE(ate([&] { return p.painel().bruto == QStringLiteral("12,000"); }));
+    EXPECT_EQ(mensagens(kNaoDisponivel), 1);
+    // taken off and the next box put on: confirmed again
+    ASSERT_TRUE(pty.escreve("\x02PM 000000\r"));
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(pty.escreve("\x02PS 008000\r"));
+    ASSERT_TRUE(ate([&] { return mensagens(kNaoDisponivel) == 2; }));
+}
+
+TEST_F(PesagemBalancaTest, WhatTheScaleSentDuringTheConfirmationIsNotReadAfterIt)
+{
+    ParPty pty;
+    ASSERT_TRUE(pty.pronto());
+    balancaSerial(pty.porta());
+    // the operator reads the message while the scale goes on sending: the box is taken off
+    // and put on again meanwhile, and the window's events run all that time
+    struct OperadorLento : station::OperadorRoteiro
+    {
+        std::function<void()> durante;
+        int mensagem(data::MessageKind tipo, const QString &texto, const QList<int> &botoes,
+                     const QString &titulo) override
+        {
+            const int r = OperadorRoteiro::mensagem(tipo, texto, botoes, titulo);
+            if (durante)
+                durante();
+            return r;
+        }
+    } lento;
+    estacao = std::make_unique<station::Estacao>(*db, lento);
+    estacao->abrir(contexto());
+    PesagemEstacao &p = estacao->pesagem();
+    p.rbEmbarqueBalancaClick();
+    lento.durante = [&] {
+        pty.escreve("\x02PM 000000\r\x02PS 012345\r\x02PS 012345\r\x02PS 012345\r");
+        QTest::qWait(300);
+    };
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(pty.escreve("\x02PS 012345\r"));
+    ASSERT_TRUE(ate([&] { return lento.mensagens.count(kNaoDisponivel) == 1; }));
+    lento.durante = nullptr;
+    // the scale goes on sending after the message: only that is read
+    ASSERT_TRUE(pty.escreve("\x02PM 012000\r"));
+    ASSERT_TRUE(ate([&] { return p.painel().bruto == QStringLiteral("12,000"); }));
+    EXPECT_EQ(lento.mensagens.count(kNaoDisponivel), 1);
+    EXPECT_FALSE(estacao->estado.Nova_Pesagem);
+}
+
 TEST_F(PesagemBalancaTest, NetworkScaleThatDoesNotConnectIsReportedOnce)
 {
     QTcpServer servidor;
