@@ -24,6 +24,7 @@
 #include "localiza_etiqueta.h"
 
 #include <QCoreApplication>
+#include <QLoggingCategory>
 #include <QTextStream>
 
 #include <libpq-fe.h>
@@ -121,6 +122,8 @@ int decodeLabel(const QStringList &args)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    // standard error is for what stops a check, not for the module's notes
+    QLoggingCategory::setFilterRules(QStringLiteral("expedicao.*.info=false"));
     QStringList args = app.arguments().mid(1);
     if (args.isEmpty())
         return uso();

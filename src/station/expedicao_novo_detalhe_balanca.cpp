@@ -85,6 +85,9 @@ void TF_ExpedicaoNovoDetalhe::montaBalanca()
             ui::guarded([this](bool m) { m_estacao->pesagem().setPesaAutomatico(m); }));
     connect(cbImprimeEtqAut, &QCheckBox::toggled, &p,
             ui::guarded([this](bool m) { m_estacao->pesagem().setImprimeEtiqueta(m); }));
+    for (QCheckBox *caixa : {cbImprimeEtqAut, cbPesaAutomatico, cbImprimeEtiquetaCliente, cbLeituraDePallets})
+        connect(caixa, &QCheckBox::clicked, &p,
+                ui::guarded([this] { m_estacao->pesagem().cbLeituraDePalletsClick(); }));
     connect(NumEdit1, &QLineEdit::editingFinished, &p,
             ui::guarded([this] { m_estacao->pesagem().NumEdit1Exit(NumEdit1->text()); }));
     connect(NumEdit4, &QLineEdit::editingFinished, &p,

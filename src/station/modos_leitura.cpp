@@ -270,6 +270,13 @@ void PesagemEstacao::configuraPainelLeitura(bool naAbertura)
         produtoInformado(m_e.produto);
 }
 
+void PesagemEstacao::cbLeituraDePalletsClick()
+{
+    m_e.reabreParametros();
+    configuraPainelLeitura();
+    m_e.recalculaAparencia();
+}
+
 void PesagemEstacao::configuraImpressaoEtiqueta(const QString &codigoProduto)
 {
     if (!modoBalanca()) {

@@ -81,6 +81,9 @@ public:
     void configuraModoEstoque();
     void configuraPainelLeitura(bool naAbertura = false);
     void configuraImpressaoEtiqueta(const QString &codigoProduto);
+    // "Imprimir Etiqueta", "Pesagem Automática", "Imprime Etq. Cliente" and "Leitura de
+    // Pallets" clicked: the production parameters again and the reading panel.
+    void cbLeituraDePalletsClick();
 
     // The workstation's scales.
     void carregaListaBalancas();
