@@ -100,7 +100,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho)
                     falha("a frame begins with its start", q);
                 if (!fim.isEmpty() && !q.endsWith(fim))
                     falha("a frame ends with its end", q);
-                if (!fim.isEmpty() && q.indexOf(fim) != q.size() - fim.size())
+                // the end is looked for after the start (a scale may use one character for both)
+                if (!fim.isEmpty() && q.indexOf(fim, inicio.size()) != q.size() - fim.size())
                     falha("one end per frame", q);
             }
             if (separador.pendente().size() > SeparadorQuadros::kTamanhoMaximo)
