@@ -1108,6 +1108,81 @@
     </message>
 </context>
 <context>
+    <name>station::PesagemEstacao</name>
+    <message>
+        <source>ATENÇÃO! Estação de Trabalho %1 não parametrizada. Verifique nos Parâmetros de Produção.</source>
+        <translation>ATTENTION! Workstation %1 is not set up. Check the Production Parameters.</translation>
+    </message>
+    <message>
+        <source>A balança "%1" não tem uma porta serial na lista das balanças desta estação (posição %2 de %3). Verifique a porta da balança nos Parâmetros de Produção.</source>
+        <translation>Scale "%1" has no serial port in this station's list of scales (position %2 of %3). Check the scale's port in the Production Parameters.</translation>
+    </message>
+    <message>
+        <source>Porta de Comunicação parametrizada "%1" não existe ou está indisponível.</source>
+        <translation>The configured communication port "%1" does not exist or is unavailable.</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir a porta de comunicação "%1</source>
+        <translation>Could not open the communication port "%1</translation>
+    </message>
+    <message>
+        <source>Atenção! Balança não localizada! Verifique se a Balança está ligada e conectada na Estação de Trabalho!!</source>
+        <translation>Attention! Scale not found! Check that the Scale is switched on and connected to the Workstation!</translation>
+    </message>
+    <message>
+        <source>Este terminal não está configurado para utilizar balança!</source>
+        <translation>This terminal is not set up to use a scale!</translation>
+    </message>
+    <message>
+        <source>Este terminal está configurado para utilizar balança IP!</source>
+        <translation>This terminal is set up to use a network (IP) scale!</translation>
+    </message>
+    <message>
+        <source>Terminal não esta configurado para utilização de leitor !</source>
+        <translation>This terminal is not set up to use a serial scanner!</translation>
+    </message>
+    <message>
+        <source>É necessário cadastrar os lotes antes de dar início à Pesagem! </source>
+        <translation>The lots must be registered before Weighing starts! </translation>
+    </message>
+    <message>
+        <source>É necessário configurar a porta do Leitor no Parâmetros de Produção! </source>
+        <translation>The Scanner port must be set in the Production Parameters! </translation>
+    </message>
+    <message>
+        <source>Etiqueta</source>
+        <translation>Label</translation>
+    </message>
+    <message>
+        <source>Carcaça</source>
+        <translation>Carcass</translation>
+    </message>
+    <message>
+        <source>Usuário sem permissão nas Linhas de Produção do Tipo Tendal! </source>
+        <translation>User without permission on the Tendal Production Lines! </translation>
+    </message>
+    <message>
+        <source>Erro na Rotina de Pesagem Genérica. Erro:</source>
+        <translation>Error in the Generic Weighing Routine. Error:</translation>
+    </message>
+    <message>
+        <source>A expedição de caixas pesadas na balança ainda não está disponível nesta versão: nada foi gravado.</source>
+        <translation>Shipping boxes weighed on the scale is not available in this version yet: nothing was recorded.</translation>
+    </message>
+    <message>
+        <source>Lote Inválido!</source>
+        <translation>Invalid Lot!</translation>
+    </message>
+    <message>
+        <source>Valor Tara (%1) não pode ser menor que zero!</source>
+        <translation>Tare value (%1) cannot be less than zero!</translation>
+    </message>
+    <message>
+        <source>Produto Inexistente!</source>
+        <translation>Product does not exist!</translation>
+    </message>
+</context>
+<context>
     <name>station::ProcessarEtiqueta</name>
     <message>
         <source>Cliente com Restrição na Sefaz! Não é possível expedir este pedido!</source>
@@ -1320,6 +1395,61 @@
     <message>
         <source>Esta etiqueta pertence a uma gancheira, desmonte a mesma ou informe a etiqueta da gancheira!</source>
         <translation>This label belongs to a hook rack: dismantle the rack or read the rack's label!</translation>
+    </message>
+</context>
+<context>
+    <name>station::TF_ConfiguracaoPorta</name>
+    <message>
+        <source>Porta</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Velocidade (bits por segundo)</source>
+        <translation>Speed (bits per second)</translation>
+    </message>
+    <message>
+        <source>Bits de dados</source>
+        <translation>Data bits</translation>
+    </message>
+    <message>
+        <source>Bits de parada</source>
+        <translation>Stop bits</translation>
+    </message>
+    <message>
+        <source>Nenhum</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Par</source>
+        <translation>Even</translation>
+    </message>
+    <message>
+        <source>Ímpar</source>
+        <translation>Odd</translation>
+    </message>
+    <message>
+        <source>Marca</source>
+        <translation>Mark</translation>
+    </message>
+    <message>
+        <source>Espaço</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>Paridade</source>
+        <translation>Parity</translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <translation>Hardware</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Software</translation>
+    </message>
+    <message>
+        <source>Controle de fluxo</source>
+        <translation>Flow control</translation>
     </message>
 </context>
 <context>
@@ -1666,7 +1796,7 @@
     </message>
     <message>
         <source>É necessário configurar a porta do Leitor no Parâmetros de Produção! </source>
-        <translation>The scanner's port must be set up in the Production Parameters! </translation>
+        <translation>The Scanner port must be set in the Production Parameters! </translation>
     </message>
     <message>
         <source>Leitor serial: não foi possível abrir a porta %1 (%2).</source>
@@ -1675,6 +1805,34 @@
     <message>
         <source>Leitor serial na porta %1.</source>
         <translation>Serial scanner on port %1.</translation>
+    </message>
+    <message>
+        <source>Liga</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>Ativar - F6</source>
+        <translation>Activate - F6</translation>
+    </message>
+    <message>
+        <source>Pesagem Desativada</source>
+        <translation>Weighing Off</translation>
+    </message>
+    <message>
+        <source>Desliga</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>Procurando a balança: %1</source>
+        <translation>Looking for the scale: %1</translation>
+    </message>
+    <message>
+        <source>Porta da Balança</source>
+        <translation>Scale Port</translation>
+    </message>
+    <message>
+        <source>Porta do Leitor</source>
+        <translation>Scanner Port</translation>
     </message>
 </context>
 <context>

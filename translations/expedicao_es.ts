@@ -1108,6 +1108,81 @@
     </message>
 </context>
 <context>
+    <name>station::PesagemEstacao</name>
+    <message>
+        <source>ATENÇÃO! Estação de Trabalho %1 não parametrizada. Verifique nos Parâmetros de Produção.</source>
+        <translation>¡ATENCIÓN! Estación de Trabajo %1 no parametrizada. Verifique en los Parámetros de Producción.</translation>
+    </message>
+    <message>
+        <source>A balança "%1" não tem uma porta serial na lista das balanças desta estação (posição %2 de %3). Verifique a porta da balança nos Parâmetros de Produção.</source>
+        <translation>La balanza "%1" no tiene un puerto serie en la lista de balanzas de esta estación (posición %2 de %3). Verifique el puerto de la balanza en los Parámetros de Producción.</translation>
+    </message>
+    <message>
+        <source>Porta de Comunicação parametrizada "%1" não existe ou está indisponível.</source>
+        <translation>El puerto de comunicación parametrizado "%1" no existe o no está disponible.</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir a porta de comunicação "%1</source>
+        <translation>No fue posible abrir el puerto de comunicación "%1</translation>
+    </message>
+    <message>
+        <source>Atenção! Balança não localizada! Verifique se a Balança está ligada e conectada na Estação de Trabalho!!</source>
+        <translation>¡Atención! ¡Balanza no localizada! ¡Verifique que la Balanza esté encendida y conectada a la Estación de Trabajo!</translation>
+    </message>
+    <message>
+        <source>Este terminal não está configurado para utilizar balança!</source>
+        <translation>¡Este terminal no está configurado para usar balanza!</translation>
+    </message>
+    <message>
+        <source>Este terminal está configurado para utilizar balança IP!</source>
+        <translation>¡Este terminal está configurado para usar balanza IP!</translation>
+    </message>
+    <message>
+        <source>Terminal não esta configurado para utilização de leitor !</source>
+        <translation>¡Terminal no está configurado para usar lector!</translation>
+    </message>
+    <message>
+        <source>É necessário cadastrar os lotes antes de dar início à Pesagem! </source>
+        <translation>¡Es necesario registrar los lotes antes de iniciar el Pesaje! </translation>
+    </message>
+    <message>
+        <source>É necessário configurar a porta do Leitor no Parâmetros de Produção! </source>
+        <translation>¡Es necesario configurar el puerto del Lector en los Parámetros de Producción! </translation>
+    </message>
+    <message>
+        <source>Etiqueta</source>
+        <translation>Etiqueta</translation>
+    </message>
+    <message>
+        <source>Carcaça</source>
+        <translation>Canal</translation>
+    </message>
+    <message>
+        <source>Usuário sem permissão nas Linhas de Produção do Tipo Tendal! </source>
+        <translation>¡Usuario sin permiso en las Líneas de Producción del Tipo Tendal! </translation>
+    </message>
+    <message>
+        <source>Erro na Rotina de Pesagem Genérica. Erro:</source>
+        <translation>Error en la Rutina de Pesaje Genérica. Error:</translation>
+    </message>
+    <message>
+        <source>A expedição de caixas pesadas na balança ainda não está disponível nesta versão: nada foi gravado.</source>
+        <translation>El despacho de cajas pesadas en la balanza aún no está disponible en esta versión: no se grabó nada.</translation>
+    </message>
+    <message>
+        <source>Lote Inválido!</source>
+        <translation>¡Lote Inválido!</translation>
+    </message>
+    <message>
+        <source>Valor Tara (%1) não pode ser menor que zero!</source>
+        <translation>¡El valor de la Tara (%1) no puede ser menor que cero!</translation>
+    </message>
+    <message>
+        <source>Produto Inexistente!</source>
+        <translation>¡Producto Inexistente!</translation>
+    </message>
+</context>
+<context>
     <name>station::ProcessarEtiqueta</name>
     <message>
         <source>Cliente com Restrição na Sefaz! Não é possível expedir este pedido!</source>
@@ -1320,6 +1395,61 @@
     <message>
         <source>Esta etiqueta pertence a uma gancheira, desmonte a mesma ou informe a etiqueta da gancheira!</source>
         <translation>¡Esta etiqueta pertenece a una gancheira, desármela o informe la etiqueta de la gancheira!</translation>
+    </message>
+</context>
+<context>
+    <name>station::TF_ConfiguracaoPorta</name>
+    <message>
+        <source>Porta</source>
+        <translation>Puerto</translation>
+    </message>
+    <message>
+        <source>Velocidade (bits por segundo)</source>
+        <translation>Velocidad (bits por segundo)</translation>
+    </message>
+    <message>
+        <source>Bits de dados</source>
+        <translation>Bits de datos</translation>
+    </message>
+    <message>
+        <source>Bits de parada</source>
+        <translation>Bits de parada</translation>
+    </message>
+    <message>
+        <source>Nenhum</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Par</source>
+        <translation>Par</translation>
+    </message>
+    <message>
+        <source>Ímpar</source>
+        <translation>Impar</translation>
+    </message>
+    <message>
+        <source>Marca</source>
+        <translation>Marca</translation>
+    </message>
+    <message>
+        <source>Espaço</source>
+        <translation>Espacio</translation>
+    </message>
+    <message>
+        <source>Paridade</source>
+        <translation>Paridad</translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <translation>Hardware</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Software</translation>
+    </message>
+    <message>
+        <source>Controle de fluxo</source>
+        <translation>Control de flujo</translation>
     </message>
 </context>
 <context>
@@ -1675,6 +1805,34 @@
     <message>
         <source>Leitor serial na porta %1.</source>
         <translation>Lector serial en el puerto %1.</translation>
+    </message>
+    <message>
+        <source>Liga</source>
+        <translation>Enciende</translation>
+    </message>
+    <message>
+        <source>Ativar - F6</source>
+        <translation>Activar - F6</translation>
+    </message>
+    <message>
+        <source>Pesagem Desativada</source>
+        <translation>Pesaje Desactivado</translation>
+    </message>
+    <message>
+        <source>Desliga</source>
+        <translation>Apaga</translation>
+    </message>
+    <message>
+        <source>Procurando a balança: %1</source>
+        <translation>Buscando la balanza: %1</translation>
+    </message>
+    <message>
+        <source>Porta da Balança</source>
+        <translation>Puerto de la Balanza</translation>
+    </message>
+    <message>
+        <source>Porta do Leitor</source>
+        <translation>Puerto del Lector</translation>
     </message>
 </context>
 <context>

@@ -6,7 +6,17 @@
 //     nothing is looked up in stock and nothing is written.
 //     exit 0: every label decoded; 1: a label was refused; 2: no connection, or the company
 //     has no box-number row (a one-line message on standard error).
+//
+//   expedicao-diag scale-frame (--item ID | --model GENERIC|LIDER|TOLEDO|DIGITRON
+//                               [--set Campo=Valor]...) FRAME...
+//     reads the frames in order with the scale item's parser (or a model's, configured by
+//     the --set fields, without a database) and prints one JSON object per frame: frame,
+//     gross, net, stable. exit 0; 2: it could not run (a one-line message on standard error).
+//   expedicao-diag scale-listen --item ID
+//     opens the item's serial port or network scale and prints the same line for each frame
+//     until interrupted (exit 0); 2 when the port or the connection fails.
 
+#include "balanca_diag.h"
 #include "datamodule.h"
 #include "db_error.h"
 #include "diag_json.h"
@@ -14,6 +24,7 @@
 #include "localiza_etiqueta.h"
 
 #include <QCoreApplication>
+#include <QLoggingCategory>
 #include <QTextStream>
 
 #include <libpq-fe.h>
@@ -35,7 +46,8 @@ int falha(const QString &mensagem)
 
 int uso()
 {
-    return falha(QStringLiteral("uso: expedicao-diag decode-label [--company N] ETIQUETA..."));
+    return falha(QStringLiteral("uso: expedicao-diag decode-label [--company N] ETIQUETA... | "
+                                "scale-frame ... | scale-listen --item ID"));
 }
 
 int decodeLabel(const QStringList &args)
@@ -110,11 +122,17 @@ int decodeLabel(const QStringList &args)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    // standard error is for what stops a check, not for the module's notes
+    QLoggingCategory::setFilterRules(QStringLiteral("expedicao.*.info=false"));
     QStringList args = app.arguments().mid(1);
     if (args.isEmpty())
         return uso();
     const QString comando = args.takeFirst();
     if (comando == u"decode-label")
         return decodeLabel(args);
+    if (comando == u"scale-frame")
+        return diag::scaleFrame(args);
+    if (comando == u"scale-listen")
+        return diag::scaleListen(args);
     return falha(QStringLiteral("subcomando desconhecido: ") + comando);
 }

@@ -28,6 +28,8 @@ Aparencia calculaAparencia(const ParametrosAparencia &p)
     }
     a.fixarTaraVisivel = a.pesagemVisivel && p.fixarTara;
     a.leitorMarcado = p.leitorMarcado;
+    // in reader mode the weighing inputs are shown but not used
+    a.entradasPesagemHabilitadas = !p.leitorMarcado;
 
     // what the mode offers
     if (versao2) {

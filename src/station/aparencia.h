@@ -19,6 +19,7 @@ struct Aparencia
     bool detalheHabilitado = false;
     // weighing panel
     bool pesagemVisivel = false; // every weighing control
+    bool entradasPesagemHabilitadas = false; // product, lot, pieces, tare and the read-outs
     int alturaPainelPesagem = 92;
     bool grupoModoVisivel = false;
     bool botoesModoVisiveis = false;

@@ -9,6 +9,7 @@
 #include "estacao_sql.h"
 #include "event_guard.h"
 #include "global_library.h"
+#include "pesagem_estacao.h"
 #include "sql_text.h"
 
 #include <QLoggingCategory>
@@ -81,6 +82,7 @@ Estacao::Estacao(data::Database &db, Operador &operador, QObject *parent)
     // a code delivered as the serial scanner delivers it takes the scanner's path
     m_entrada = std::make_unique<EntradaLeitura>(*this);
     m_fila.processa = [this](const QString &codigo) { m_entrada->leituraSerial(codigo); };
+    m_pesagem = std::make_unique<PesagemEstacao>(*this);
 }
 
 Estacao::~Estacao() = default;
@@ -232,6 +234,8 @@ void Estacao::abrir(const ContextoConsole &console)
     m_aberta = true;
     // the first order's items and the totals, once
     Q_PedidosAfterScroll();
+    // last: the reading mode the stock control version starts in
+    m_pesagem->configuraModoEstoque();
 }
 
 ParametrosAparencia Estacao::parametrosAparencia() const
@@ -281,6 +285,7 @@ void Estacao::recalculaAparencia()
     }
     m_etqClienteCalculada = m_aparencia.etqClienteMarcada;
     m_aparencia.etqClienteMarcada = imprimeEtiquetaCliente;
+    m_pesagem->ajustaAparencia(m_aparencia);
     emit aparenciaMudou();
 }
 

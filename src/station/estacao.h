@@ -23,6 +23,8 @@ class Database;
 
 namespace station {
 
+class PesagemEstacao;
+
 using console::ContextoConsole;
 using console::lerContextoConsole;
 
@@ -182,6 +184,9 @@ public:
 
     // The product bar of the decision dialog for a label.
     BarraProduto descreveLeitura(const QString &codigo);
+
+    // The reading modes, the scales and the weighing panel.
+    PesagemEstacao &pesagem() { return *m_pesagem; }
     bool leituraDePallets = false; // "Leitura de Pallets" ticked
 
 signals:
@@ -197,6 +202,7 @@ signals:
 
 private:
     friend class ProcessarEtiqueta;
+    friend class PesagemEstacao;
     void recalculaAparencia();
     QString ordemPedidos() const;
     QString SubstituiFiltro() const;
@@ -220,6 +226,7 @@ private:
     bool m_etqClienteCalculada = false;
     bool m_aberta = false;
     std::unique_ptr<EntradaLeitura> m_entrada;
+    std::unique_ptr<PesagemEstacao> m_pesagem;
 };
 
 // Order clause of the orders grid for the configured loading order.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rotinas_balanca.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -20,8 +22,9 @@ struct TProdutoGancheira
 
 // The state the station keeps between readings, by the names the label pipeline uses.
 // Opening a station puts every field back as set-up leaves it (reversal mode excepted);
-// the reading, weighing and reversal routines change them.
-struct EstadoEstacao
+// the reading, weighing and reversal routines change them. The weighing's own fields
+// (Nova_Pesagem, the sample slots and counters, the armed weights) are the scale parsers'.
+struct EstadoEstacao : devices::EstadoPesagem
 {
     bool Estorno = false;
     bool ExpedicaoManual = false, ExpedicaoPesando = false;
@@ -29,8 +32,7 @@ struct EstadoEstacao
     bool vLendoPalletTendal = false;
     bool vExpedidoPesandoCapoteSemEtiqueta = false, vNaoImprimirEtiqueta = false,
          LeuProdutoCompostoBalanca = false, pesandoGancheira = false, vComposicaoCapote = false;
-    bool etiqueta_lida = false, gravou = false, vErro = false, imprimiuEtiqueta = false,
-         Nova_Pesagem = false;
+    bool etiqueta_lida = false, gravou = false, vErro = false, imprimiuEtiqueta = false;
     bool ArquivoImportacao = false;
     bool pesagemAtiva = false, ligou = false;
     int habilita_botao = 0;
@@ -44,8 +46,7 @@ struct EstadoEstacao
     double xquantidade = 1.0;
     double old_produto = -1;
     int contador_caixas = 0;
-    double contador = 0, nPeso1 = 0, nPeso2 = 0, nPeso3 = 0, nPeso4 = 0, nPeso5 = 0,
-           peso_anterior = 0, peso_bruto_estabilizado = 0, peso_liquido_estabilizado = 0, peso = 0;
+    double contador = 0, nPeso4 = 0, nPeso5 = 0, peso_anterior = 0;
     double peso_minimo = 0, peso_maximo = 0;
     double valorTara = 0, taraCaixa = 0, taraEmbalagem = 0, tara_produto = 0,
            p_pesoCarretilha = 0, p_pesoGancheira = 0;
@@ -82,7 +83,6 @@ struct EstadoEstacao
     double numero_etiqueta = 0;
     QString codigo_barra;
     QString numero_pallet;
-    int contadorLider = 0, contadorToledo = 0, contadorDigitron = 0;
     double vPesoBrutoLE = 0;
     QString codigo_produto_msg;
     QDate data_base_msg;

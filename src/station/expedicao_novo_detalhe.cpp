@@ -157,6 +157,7 @@ TF_ExpedicaoNovoDetalhe::TF_ExpedicaoNovoDetalhe(console::TF_ExpedicaoNovo &cons
     connect(e, &Estacao::totaisMudaram, this, ui::guarded([this] { atualizaTotais(); }));
     connect(e, &Estacao::produtoSelecionado, this, ui::guarded([this] { mostraProduto(); }));
     connect(e, &Estacao::pedidoMudou, this, ui::guarded([this] { atualizaPedido(); }));
+    montaBalanca();
 
     // whether the items grid has the focus decides what loads the weighing panel
     DBGrid1->installEventFilter(this);
@@ -216,8 +217,8 @@ void TF_ExpedicaoNovoDetalhe::montaBarra()
     liga(B_Processo, &AcoesEstacao::estornar);
     liga(btnPalletsGanchos, &AcoesEstacao::palletsGanchos);
     liga(btnEtiquetaCliente, &AcoesEstacao::etiquetaCliente);
-    liga(B_Porta_Balanca, &AcoesEstacao::portaBalanca);
-    liga(B_Porta, &AcoesEstacao::portaLeitor);
+    connect(B_Porta_Balanca, &QToolButton::clicked, this, ui::guarded([this] { B_Porta_BalancaClick(); }));
+    connect(B_Porta, &QToolButton::clicked, this, ui::guarded([this] { B_PortaClick(); }));
     liga(B_Paralisacao, &AcoesEstacao::paralisacao);
     liga(B_UltimaEtiqueta, &AcoesEstacao::ultimaEtiqueta);
     connect(SpeedButton1, &QToolButton::clicked, this, ui::guarded([this] { SpeedButton1Click(); }));
@@ -304,7 +305,7 @@ void TF_ExpedicaoNovoDetalhe::aplicaAparencia()
     for (QWidget *w : std::initializer_list<QWidget *>{NumEdit3, SpeedButton3, NumEdit1, SpeedButton2,
                                                        NumEdit4, NumEdit2, nedtFatorPesagem, Label22,
                                                        Label23, Label24})
-        w->setEnabled(!a.leitorMarcado);
+        w->setEnabled(a.entradasPesagemHabilitadas);
     lblF2->setVisible(a.rotuloF2Visivel);
     chktarafixa->setVisible(a.fixarTaraVisivel);
     chktarafixa->setChecked(a.fixarTaraMarcada);
@@ -514,7 +515,7 @@ bool TF_ExpedicaoNovoDetalhe::eventFilter(QObject *o, QEvent *e)
 {
     if (o == DBGrid1 && (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut))
         m_estacao->gradeItensComFoco = e->type() == QEvent::FocusIn;
-    if (eventoLeitura(o, e))
+    if (eventoLeitura(o, e) || filtroPesagem(o, e))
         return true;
     return TF_Single_Form::eventFilter(o, e);
 }

@@ -3,6 +3,7 @@
 #include "estacao.h"
 #include "expedicao_novo.h"
 #include "forms.h"
+#include "pesagem_estacao.h"
 
 #include <QPointer>
 
@@ -75,6 +76,9 @@ public:
     bool previewKey(QWidget *foco, QKeyEvent *e) override;
     void B_SairClick() override;
     void SpeedButton1Click();
+    // The port settings of the scale ("&Balança") and of the serial scanner ("&Leitor").
+    void B_Porta_BalancaClick();
+    void B_PortaClick();
     void btnContadorClick();
 
     // Reading (expedicao_novo_detalhe_leitura.cpp): the reading field and the carcass field
@@ -149,6 +153,9 @@ public:
     QTimer *TimerLeitorUSB = nullptr;
     devices::LeitorSerial *ComPortLeitor = nullptr;
     QStatusBar *StatusBar1 = nullptr;
+    // the weighing switch of a scale read through a file, and the scale search's progress
+    QPushButton *b_Liga = nullptr;
+    QProgressBar *pbDeteccao = nullptr;
 
     ui::GridModel *modeloPedidos() const { return m_modeloPedidos; }
     ui::GridModel *modeloItens() const { return m_modeloItens; }
@@ -174,6 +181,11 @@ private:
     void ligaLeitura();
     bool teclaLeitura(QWidget *foco, QKeyEvent *e);
     bool eventoLeitura(QObject *o, QEvent *e);
+    // The weighing (expedicao_novo_detalhe_balanca.cpp).
+    void montaBalanca();
+    void aplicaPainelPesagem();
+    void focaCampo(CampoPesagem c);
+    bool filtroPesagem(QObject *o, QEvent *e);
     // An item of the pop-up menu by its name (the name of its button); none when absent.
     QAction *acaoMenu(const char *nome) const;
 
@@ -187,6 +199,8 @@ private:
     ui::GridModel *m_modeloComposicao = nullptr;
     std::unique_ptr<PortaLeitorSerial> m_portaLeitor;
     bool m_carcacaEditada = false; // the carcass field holds a code not handed over yet
+    QList<QPair<QLabel *, QString>> m_titulosLeituras; // "Peso Bruto", "Tara", "Líquido"
+    QLabel *m_rotuloCarcaca = nullptr;
 };
 
 } // namespace station

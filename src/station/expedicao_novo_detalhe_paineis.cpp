@@ -192,19 +192,12 @@ QWidget *TF_ExpedicaoNovoDetalhe::montaPesagem()
     cbLeituraDePallets = new QCheckBox(tr("Leitura de Pallets"), Panel2);
     l->addWidget(cbLeituraDePallets, 0, Qt::AlignBottom);
 
-    connect(rbEmbarqueBalanca, &QRadioButton::clicked, this, ui::guarded([this] {
-                if (!acoesEstacao().modoBalanca) {
-                    rbEmbarqueLeitor->setChecked(true);
-                    m_estacao->operador().mensagem(data::MessageKind::Information,
-                                                   console::textoIndisponivel(), {data::AnswerOk});
-                    return;
-                }
-                acoesEstacao().modoBalanca(*this);
-            }));
+    connect(rbEmbarqueBalanca, &QRadioButton::clicked, this,
+            ui::guarded([this] { m_estacao->pesagem().rbEmbarqueBalancaClick(); }));
     connect(B_Confirma, &QPushButton::clicked, this,
-            ui::guarded([this] { executa(acoesEstacao().confirma); }));
+            ui::guarded([this] { m_estacao->pesagem().B_ConfirmaClick(); }));
     connect(B_Desativa, &QPushButton::clicked, this,
-            ui::guarded([this] { executa(acoesEstacao().desativa); }));
+            ui::guarded([this] { m_estacao->pesagem().B_DesativaClick(); }));
     connect(cbLeituraDePallets, &QCheckBox::toggled, this,
             ui::guarded([this] { m_estacao->leituraDePallets = cbLeituraDePallets->isChecked(); }));
     return Panel2;

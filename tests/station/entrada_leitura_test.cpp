@@ -360,7 +360,10 @@ TEST_F(EntradaTest, AReceivedCompositeIsNotReadInReaderModeOfStockControl1)
 
 TEST_F(EntradaTest, AWeighingStationSaysALabelIsUnknownButNotAfterItShipped)
 {
-    fresh->admin("update quarn.config_quarn set versao_controle_estoque = 2");
+    // a weighing station needs its reader's port set up
+    fresh->admin("update quarn.config_quarn set versao_controle_estoque = 2;"
+                 "insert into quarn_pcp.parametro_balanca (id_parametro_balanca, codigo_empresa, estacao,"
+                 " porta_leitor) values (90, 1, 'DOCA01', 'USB')");
     Estacao &e = naOrdem71();
     ASSERT_EQ(e.console().versao_controle_estoque, 2);
     e.recebeCodigo(caixa(1));

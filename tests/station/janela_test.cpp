@@ -177,12 +177,16 @@ TEST_F(JanelaTest, KeysMoveFocusAndCommandsOfLaterFeaturesSaySo)
     EXPECT_EQ(w.focusWidget(), w.EditCodBarra);
     QTest::keyClick(w.EditCodBarra, Qt::Key_F11);
     EXPECT_EQ(w.focusWidget(), w.DBGrid2);
-    // F6 with the weighing panel shown: the weighing switch is a later feature
+    // F6 with the weighing panel shown switches the weighing off and on again
     QTest::keyClick(w.DBGrid1, Qt::Key_F6);
+    EXPECT_EQ(w.B_Desativa->text(), "Ativar - F6");
+    EXPECT_FALSE(w.estacao().estado.pesagemAtiva);
+    QTest::keyClick(w.DBGrid1, Qt::Key_F6);
+    EXPECT_EQ(w.B_Desativa->text(), "Desativar - F6");
+    EXPECT_TRUE(operador.mensagens.isEmpty());
+    w.B_EstoqueFisico->click();
     ASSERT_EQ(operador.mensagens.size(), 1);
     EXPECT_EQ(operador.mensagens[0], console::textoIndisponivel());
-    w.B_EstoqueFisico->click();
-    EXPECT_EQ(operador.mensagens.size(), 2);
     // Ctrl+Shift+E with nothing typed cancels with the station's message
     operador.textos = {QStringLiteral(" ")};
     QTest::keyClick(w.DBGrid1, Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
@@ -345,9 +349,10 @@ TEST_F(JanelaTest, NumbersFollowTheUsersLanguageEverywhereInTheWindow)
         const char *liquido, *capacidade, *leitura, *tara, *unidades;
     };
     const Caso casos[] = {
-        {QLocale(QLocale::English, QLocale::UnitedStates), "241,050.000", "12,000.0", "0.0", "0.000", "3.00"},
-        {QLocale(QLocale::Spanish, QLocale::Spain), "241.050,000", "12.000,0", "0,0", "0,000", "3,00"},
-        {QLocale(QLocale::Portuguese, QLocale::Brazil), "241.050,000", "12.000,0", "0,0", "0,000", "3,00"},
+        // the reader set-up shows the tare read-out as "0,0"
+        {QLocale(QLocale::English, QLocale::UnitedStates), "241,050.000", "12,000.0", "0.0", "0.0", "3.00"},
+        {QLocale(QLocale::Spanish, QLocale::Spain), "241.050,000", "12.000,0", "0,0", "0,0", "3,00"},
+        {QLocale(QLocale::Portuguese, QLocale::Brazil), "241.050,000", "12.000,0", "0,0", "0,0", "3,00"},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.idioma.name().toStdString());

@@ -1,0 +1,351 @@
+// The reading modes: "Leitor" (boxes that carry labels are read) and "Balança" (goods are
+// weighed at the station), the set-up the stock control version starts in, the reading
+// panel of each mode and what the mode changes in the window.
+
+#include "pesagem_estacao.h"
+
+#include "aparencia.h"
+#include "database.h"
+#include "estacao.h"
+#include "estacao_sql.h"
+#include "formato.h"
+#include "porta_balanca.h"
+#include "rotinas.h"
+
+namespace station {
+
+namespace {
+
+// The lots of a weighing: the company's tendal production lots.
+const char *const Q_BuscaLote = R"(SELECT /*PRG #7843*/ ID_PARAMETRO_LOTE AS NUMERO_LOTE, DESCRICAO
+  FROM QUARN_PCP.PARAMETRO_LOTE
+ WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA
+   AND ORIGEM = 'T'
+   AND OPERACAO = 'PR'
+ ORDER BY ID_PARAMETRO_LOTE)";
+
+const char *const kDataServidor = "SELECT /*PRG #7843*/ QUARN.SYSDATE() AS AGORA";
+
+bool ehSerial(const QString &tipoLeitor) { return tipoLeitor == QLatin1String("S"); }
+
+} // namespace
+
+void PesagemEstacao::leLeitorTerminal()
+{
+    const data::Result r = m_e.database().execNamed(
+        QString::fromUtf8(sql::kLeitorTerminal),
+        {{QStringLiteral("NOME_ESTACAO"), m_e.console().nomeEstacao},
+         {QStringLiteral("CODIGO_EMPRESA"), m_e.console().empresaRomaneio}});
+    m_e.m_leitorTerminal = r.rowMap();
+    EstadoEstacao &s = m_e.estado;
+    s.TIPO_LEITOR = m_e.m_leitorTerminal.value(QStringLiteral("TIPO_LEITOR")).toString();
+    s.porta_leitor = m_e.m_leitorTerminal.value(QStringLiteral("PORTA_LEITOR")).toString();
+    s.FeedBackLeitorSerial =
+        inteiro(m_e.m_leitorTerminal.value(QStringLiteral("ENVIAR_FEEDBACK_LEITOR_SERIAL")));
+}
+
+void PesagemEstacao::recarregaPedidosMantendo()
+{
+    releOrdens();
+    m_e.Q_PedidosAfterScroll();
+}
+
+void PesagemEstacao::releOrdens()
+{
+    data::Query &pedidos = m_e.m_pedidos;
+    const QVariant pedido = m_e.atual(pedidos, "SEQUENCIAL_PEDIDO");
+    ++m_e.m_recarregando;
+    struct Fim
+    {
+        int &n;
+        ~Fim() { --n; }
+    } fim{m_e.m_recarregando};
+    pedidos.close();
+    pedidos.setSql(m_e.SubstituiFiltro());
+    pedidos.open();
+    if (pedido.isNull() || !pedidos.locate(QStringLiteral("SEQUENCIAL_PEDIDO"), pedido))
+        pedidos.first();
+}
+
+void PesagemEstacao::buscaLoteEDataProducao()
+{
+    data::Query &parametros = m_e.m_parametros;
+    parametros.close();
+    parametros.paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(m_e.console().empresa);
+    parametros.paramByName(QStringLiteral("POSSUIBALANCA"))
+        .setValue(m_e.m_balancas.active() && !m_e.m_balancas.isEmpty() ? 1 : 0);
+    // the lots, the production parameters and the server's clock in one round trip
+    auto r = m_e.database().execBatch(
+        {data::namedStatement(QString::fromUtf8(Q_BuscaLote),
+                              {{QStringLiteral("CODIGO_EMPRESA"), m_e.console().empresa}}),
+         parametros.preparedStatement(),
+         data::namedStatement(QString::fromLatin1(kDataServidor), {})});
+    parametros.openWith(std::move(r[1]));
+    if (r[0].rowCount() > 0) {
+        m_painel.lote = r[0].value(0, 0).toString();
+    } else {
+        m_painel.lote.clear();
+        atualizaPainel();
+        m_e.operador().mensagem(data::MessageKind::Error,
+                                tr("É necessário cadastrar os lotes antes de dar início à Pesagem! "),
+                                {data::AnswerOk});
+        liga(false);
+        emit foco(CampoPesagem::Lote);
+    }
+    // the production day starts at the plant's first shift: before it, it is still yesterday
+    QDate dia = r[2].value(0, 0).toDateTime().date();
+    const QString inicio = m_e.atual(parametros, "HORA_INICIO_DIA").toString();
+    const QString agora = m_e.atual(parametros, "HORA_TRANSACAO").toString();
+    if (!inicio.isEmpty() && agora < inicio)
+        dia = dia.addDays(-1);
+    m_painel.dataProducao = dia;
+    atualizaPainel();
+}
+
+void PesagemEstacao::conectaPrimeiraBalanca()
+{
+    if (!m_e.console().arquivo_balanca.isEmpty()) {
+        // the scale is read through a file: the switch starts and stops it
+        m_painel.bLigaVisivel = true;
+        return;
+    }
+    m_painel.bLigaVisivel = false;
+    carregaListaBalancas();
+    data::Query &q = m_e.m_balancas;
+    if (q.active() && !q.isEmpty())
+        q.first();
+    m_porta->desligaLeitorQuadros();
+    m_parametro = devices::CarregaParametrizacaoPeriferico(
+        m_e.database(), m_e.console().empresa, m_e.console().nomeEstacao,
+        m_e.atual(q, "ID_PARAMETRO_BALANCA_ITEM").toInt());
+    m_leitor.configura(m_parametro);
+    if (m_parametro.TerminalSemPortaSerial != 1) {
+        if (m_parametro.TipoRotinaBalanca == QLatin1String("G"))
+            configuraObjetoBalanca();
+        conectaBalanca(m_parametro);
+    }
+    m_e.estado.pesagemAtiva = true;
+}
+
+void PesagemEstacao::rbEmbarqueBalancaClick()
+{
+    EstadoEstacao &s = m_e.estado;
+    m_e.m_modoLeitor = false;
+    const bool rastreabilidade =
+        inteiro(m_e.atual(m_e.Q_Parametro_Venda(), "UTILIZA_ETIQUETA_RAST")) == 1;
+    if (s.porta_leitor.trimmed().isEmpty() && s.TIPO_LEITOR != QLatin1String("L")) {
+        m_e.decisao().exibeMensagem(
+            QStringLiteral("\r\n") +
+                tr("É necessário configurar a porta do Leitor no Parâmetros de Produção! "),
+            20, true);
+    } else {
+        if (rastreabilidade) {
+            m_painel.lerEtiquetaMarcada = true;
+            m_painel.rotuloCarcaca = s.Estorno ? tr("Etiqueta") : tr("Carcaça");
+            if (ehSerial(s.TIPO_LEITOR) && leitorSerial.abrir && leitorSerial.aberto &&
+                !leitorSerial.aberto())
+                leitorSerial.abrir();
+        } else if (ehSerial(s.TIPO_LEITOR) && leitorSerial.fechar && leitorSerial.aberto &&
+                   leitorSerial.aberto()) {
+            leitorSerial.fechar();
+        }
+        m_e.recalculaAparencia();
+        if (m_e.Q_LinhaProducao().isEmpty())
+            m_e.decisao().exibeMensagem(
+                QStringLiteral("\r\n") +
+                    tr("Usuário sem permissão nas Linhas de Produção do Tipo Tendal! "),
+                20, true);
+        if (ehSerial(s.TIPO_LEITOR) && leitorSerial.descartaNulos)
+            leitorSerial.descartaNulos();
+        buscaLoteEDataProducao();
+        conectaPrimeiraBalanca();
+        if (!m_e.Q_LinhaProducao().isEmpty()) {
+            s.Nova_Pesagem = true;
+            emit foco(CampoPesagem::Produto);
+            recarregaPedidosMantendo();
+            configuraImpressaoEtiqueta(m_e.produto);
+        }
+    }
+    configuraPainelLeitura();
+    s.gravarDataabateLoteEntrada = true;
+    m_painel.lampada = false;
+    m_painel.ultimaEtiqueta = -1;
+    atualizaPainel();
+    m_e.recalculaAparencia();
+}
+
+void PesagemEstacao::rbEmbarqueLeitorClick()
+{
+    m_e.m_modoLeitor = true;
+    EstadoEstacao &s = m_e.estado;
+    s.pesagemAtiva = false;
+    m_painel.bLigaHabilitado = false;
+    m_painel.bLigaLigado = false;
+    m_arquivoLigado = false;
+    if (ehSerial(s.TIPO_LEITOR) && leitorSerial.abrir && leitorSerial.aberto && !leitorSerial.aberto())
+        leitorSerial.abrir();
+    if (ehSerial(s.TIPO_LEITOR) && leitorSerial.limpaBuffer)
+        leitorSerial.limpaBuffer();
+    m_painel.taraInformada = 0;
+    s.valorTara = 0;
+    NumEdit4Exit(QStringLiteral("1"));
+    m_painel.tara = data::formatar(0.0, QStringLiteral("0.0"));
+    // no weighing to confirm while boxes are read
+    m_painel.lampada = false;
+    m_painel.ultimaEtiqueta = -1;
+    recarregaPedidosMantendo();
+    configuraPainelLeitura();
+    s.gravarDataabateLoteEntrada = false;
+    atualizaPainel();
+    m_e.recalculaAparencia();
+}
+
+void PesagemEstacao::configuraModoEstoque()
+{
+    // a new opening: the panel as set-up leaves it
+    m_painel = PainelPesagem{};
+    zeraLeituras();
+    m_painel.ultimaEtiqueta = -1;
+    m_imprimirEtiqueta = {};
+    m_pesaAutomaticoDefinido = false;
+    m_espera.clear();
+    EstadoEstacao &s = m_e.estado;
+    if (m_e.console().versao_controle_estoque == 2) {
+        if (s.porta_leitor.trimmed().isEmpty() && s.TIPO_LEITOR != QLatin1String("L")) {
+            m_e.decisao().exibeMensagem(
+                QStringLiteral("\r\n") +
+                    tr("É necessário configurar a porta do Leitor no Parâmetros de Produção! "),
+                20, true);
+        } else {
+            if (ehSerial(s.TIPO_LEITOR) && leitorSerial.abrir && leitorSerial.aberto &&
+                !leitorSerial.aberto())
+                leitorSerial.abrir();
+            if (ehSerial(s.TIPO_LEITOR) && leitorSerial.descartaNulos)
+                leitorSerial.descartaNulos();
+            buscaLoteEDataProducao();
+            conectaPrimeiraBalanca();
+        }
+        m_painel.lampada = false;
+        atualizaPainel();
+        m_e.recalculaAparencia();
+        return;
+    }
+    // reader set-up, the orders as they were just read
+    m_e.m_modoLeitor = true;
+    s.pesagemAtiva = false;
+    if (ehSerial(s.TIPO_LEITOR) && leitorSerial.abrir && leitorSerial.aberto && !leitorSerial.aberto())
+        leitorSerial.abrir();
+    if (ehSerial(s.TIPO_LEITOR) && leitorSerial.limpaBuffer)
+        leitorSerial.limpaBuffer();
+    NumEdit4Exit(QStringLiteral("1"));
+    m_painel.tara = data::formatar(0.0, QStringLiteral("0.0"));
+    configuraPainelLeitura(true);
+    s.gravarDataabateLoteEntrada = false;
+    atualizaPainel();
+    m_e.recalculaAparencia();
+}
+
+void PesagemEstacao::configuraPainelLeitura(bool naAbertura)
+{
+    EstadoEstacao &s = m_e.estado;
+    // the terminal's reader as it is set up now (at opening it was just read)
+    if (!naAbertura)
+        leLeitorTerminal();
+    if (!modoBalanca()) {
+        m_painel.lerEtiquetaMarcada = false;
+        if (ehSerial(s.TIPO_LEITOR) && leitorSerial.abrir && leitorSerial.aberto &&
+            !leitorSerial.aberto()) {
+            leitorSerial.abrir();
+            return;
+        }
+        emit foco(CampoPesagem::CodBarra);
+    } else if (inteiro(m_e.atual(m_e.Q_Parametro_Venda(), "UTILIZA_ETIQUETA_RAST")) == 1 &&
+               s.TIPO_LEITOR == QLatin1String("L")) {
+        // carcass codes are read into the carcass field: hand entry, the field focused
+        m_painel.manualCarcaca = true;
+        emit foco(CampoPesagem::Carcaca);
+    }
+    s.CodBarra.clear();
+    if (!m_e.produto.trimmed().isEmpty())
+        produtoInformado(m_e.produto);
+}
+
+void PesagemEstacao::cbLeituraDePalletsClick()
+{
+    m_e.reabreParametros();
+    configuraPainelLeitura();
+    m_e.recalculaAparencia();
+}
+
+void PesagemEstacao::configuraImpressaoEtiqueta(const QString &codigoProduto)
+{
+    if (!modoBalanca()) {
+        m_imprimirEtiqueta = {};
+        m_e.recalculaAparencia();
+        return;
+    }
+    const bool produtoLido =
+        !codigoProduto.trimmed().isEmpty() && m_detalhesProduto.active() && !m_detalhesProduto.isEmpty();
+    const bool semEtiqueta =
+        produtoLido && inteiro(m_e.atual(m_detalhesProduto, "PRODUTO_SEM_ETIQUETA")) != 0;
+    if (semEtiqueta) {
+        const QString regra =
+            m_e.atual(m_e.Q_Parametro_Venda(), "IMPRIME_ETQ_CLIENTE_EXPEDICAO").toString();
+        if (regra == QLatin1String("N")) {
+            m_imprimirEtiqueta = {false, false};
+        } else if (regra == QLatin1String("U")) {
+            m_imprimirEtiqueta = {true, true};
+        } else if (regra == QLatin1String("P")) {
+            m_imprimirEtiqueta.habilitada = false;
+            m_imprimirEtiqueta.marcada = inteiro(m_e.atual(m_detalhesProduto, "EMITIR_ETIQUETA")) == 1;
+        }
+    } else {
+        m_imprimirEtiqueta.habilitada = true;
+    }
+    m_e.recalculaAparencia();
+}
+
+void PesagemEstacao::ajustaAparencia(Aparencia &a)
+{
+    if (!m_pesaAutomaticoDefinido)
+        m_pesaAutomatico = a.pesagemAutomaticaMarcada;
+    else
+        a.pesagemAutomaticaMarcada = m_pesaAutomatico;
+    a.confirmaHabilitado = m_painel.lampada;
+    a.bLigaVisivel = m_painel.bLigaVisivel;
+    const bool versao2 = m_e.console().versao_controle_estoque == 2;
+    if (!modoBalanca() && !versao2)
+        return;
+    if (m_painel.ultimaEtiqueta >= 0)
+        a.ultimaEtiquetaHabilitada = m_painel.ultimaEtiqueta == 1;
+    // the weighing inputs serve a user with a production line to weigh on
+    a.entradasPesagemHabilitadas = !m_e.Q_LinhaProducao().isEmpty();
+    if (!modoBalanca())
+        return;
+    a.imprimirEtiquetaHabilitada = m_imprimirEtiqueta.habilitada;
+    a.imprimirEtiquetaMarcada = m_imprimirEtiqueta.marcada;
+    // weighed goods are identified by the traceability strip, never by the code panel
+    a.painelLeituraVisivel = false;
+    a.rastreabilidadeVisivel =
+        inteiro(m_e.atual(m_e.Q_Parametro_Venda(), "UTILIZA_ETIQUETA_RAST")) == 1;
+}
+
+void PesagemEstacao::NumEdit1Enter()
+{
+    m_painel.bLigaHabilitado = true;
+    m_painel.bLigaLigado = false;
+    m_arquivoLigado = false;
+    atualizaPainel();
+}
+
+void PesagemEstacao::NumEdit3Enter()
+{
+    if (m_e.estado.metodo == QLatin1String("METODO_C"))
+        return;
+    m_painel.bLigaHabilitado = false;
+    m_painel.bLigaLigado = false;
+    m_arquivoLigado = false;
+    atualizaPainel();
+}
+
+} // namespace station

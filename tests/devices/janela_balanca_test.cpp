@@ -1,0 +1,164 @@
+// The station window weighing: "Balança" chosen with a scale on a pseudo-terminal, the
+// read-outs and the lamp, F5, the port settings buttons and the look-ups.
+
+#include "par_pty_balanca.h"
+#include "pesagem_fixture.h"
+
+#include "configuracao_porta.h"
+#include "dialogo_porta.h"
+#include "expedicao_novo.h"
+#include "expedicao_novo_detalhe.h"
+#include "porta_balanca.h"
+#include "qt_prompter.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+
+using station::TF_ExpedicaoNovoDetalhe;
+using testing_support::ParPtyBalanca;
+
+namespace {
+
+// A key as the operator presses it: to the field that has the focus.
+void tecla(QWidget &janela, Qt::Key k)
+{
+    QWidget *foco = QApplication::focusWidget();
+    QTest::keyClick(foco ? foco : &janela, k);
+}
+
+QString g_velocidade;
+int g_dialogos = 0;
+int configuraPorta(QDialog &d)
+{
+    auto *c = qobject_cast<station::TF_ConfiguracaoPorta *>(&d);
+    if (!c)
+        return QDialog::Rejected;
+    ++g_dialogos;
+    c->cbVelocidade->setCurrentText(g_velocidade);
+    return QDialog::Accepted;
+}
+
+class JanelaBalancaTest : public PesagemBalancaTest
+{
+protected:
+    void SetUp() override
+    {
+        PesagemBalancaTest::SetUp();
+        qputenv("ClientName", "DOCA01");
+        fresh->admin(R"(
+            insert into quarn_ven.categoria_pedido (sequencial_categoria_pedido, descricao,
+                                                    consulta_sit_cliente_sefaz) values (1, 'Venda', 0);
+            update quarn_ven.pedido set sequencial_categoria_pedido = 1;)");
+    }
+    void TearDown() override
+    {
+        janela.reset();
+        console.reset();
+        PesagemBalancaTest::TearDown();
+    }
+    TF_ExpedicaoNovoDetalhe &abreJanela()
+    {
+        console = std::make_unique<console::TF_ExpedicaoNovo>(*db);
+        console->FormShow();
+        EXPECT_TRUE(console->Q_Romaneio.locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), 700));
+        janela = std::make_unique<TF_ExpedicaoNovoDetalhe>(*console, console->contextoConsole(700),
+                                                           &operador);
+        janela->show();
+        return *janela;
+    }
+
+    std::unique_ptr<console::TF_ExpedicaoNovo> console;
+    std::unique_ptr<TF_ExpedicaoNovoDetalhe> janela;
+};
+
+} // namespace
+
+TEST_F(JanelaBalancaTest, ScaleModeShowsTheWeightLightsTheLampAndF5Confirms)
+{
+    ParPtyBalanca pty;
+    ASSERT_TRUE(pty.pronto()) << "socat is needed (scripts/packages.txt)";
+    balancaSerial(pty.porta());
+    auto &w = abreJanela();
+    ASSERT_TRUE(w.rbEmbarqueBalanca->isEnabled());
+    w.cbPesaAutomatico->setChecked(false); // the operator confirms by hand
+    w.rbEmbarqueBalanca->click();
+    EXPECT_TRUE(w.rbEmbarqueBalanca->isChecked());
+    EXPECT_TRUE(w.NumEdit3->isEnabled());
+    EXPECT_FALSE(w.NumEdit3->text().isEmpty()); // the current item's product
+    EXPECT_EQ(w.NumEdit1->text(), "10");
+    EXPECT_FALSE(w.Panel5->isVisibleTo(&w));
+    EXPECT_FALSE(w.B_Confirma->isEnabled());
+
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(pty.escreve("\x02PS 012345\r"));
+    ASSERT_TRUE(ate([&] { return w.LedConfirma->property("ligado").toBool(); }));
+    EXPECT_EQ(w.Label22->text(), "12,345");
+    EXPECT_EQ(w.Label24->text(), "12,345");
+    EXPECT_TRUE(w.B_Confirma->isEnabled());
+    tecla(w, Qt::Key_F5);
+    EXPECT_EQ(operador.mensagens.count(kNaoDisponivel), 1);
+
+    // F6 switches the weighing off: the lamp goes out and the read-outs are blanked
+    tecla(w, Qt::Key_F6);
+    EXPECT_EQ(w.B_Desativa->text(), "Ativar - F6");
+    EXPECT_FALSE(w.LedConfirma->property("ligado").toBool());
+    EXPECT_FALSE(w.B_Confirma->isEnabled());
+    EXPECT_TRUE(w.Label22->text().isEmpty());
+    tecla(w, Qt::Key_F5);
+    EXPECT_EQ(operador.mensagens.count(kNaoDisponivel), 1);
+}
+
+TEST_F(JanelaBalancaTest, PortButtonsEditTheSettingsFileOrSayWhyNot)
+{
+    ParPtyBalanca pty;
+    ASSERT_TRUE(pty.pronto());
+    balancaSerial(pty.porta());
+    auto &w = abreJanela();
+    w.rbEmbarqueBalanca->click();
+    const ui::ModalHook anterior = ui::setModalHook(&configuraPorta);
+    g_velocidade = QStringLiteral("19200");
+    g_dialogos = 0;
+    w.B_Porta_Balanca->click();
+    ui::setModalHook(anterior);
+    EXPECT_EQ(g_dialogos, 1);
+    QSettings ini(devices::RetornaPastaLocal() + QStringLiteral("PORT.INI"), QSettings::IniFormat);
+    EXPECT_EQ(ini.value(QStringLiteral("ComPortBalanca/BaudRate")).toInt(), 19200);
+    EXPECT_EQ(ini.value(QStringLiteral("ComPortBalanca/Port")).toString(), pty.porta());
+    EXPECT_EQ(w.estacao().pesagem().porta().configuracaoSerial().velocidade, 19200);
+    EXPECT_FALSE(w.estacao().estado.Nova_Pesagem);
+
+    // the terminal reads with a keyboard scanner: no serial port to set up
+    w.B_Porta->click();
+    EXPECT_TRUE(operador.mensagens.contains(
+        QStringLiteral("Terminal não esta configurado para utilização de leitor !")));
+}
+
+TEST_F(JanelaBalancaTest, NetworkScaleHasNoSerialSettingsAndF3OpensTheLotLookUp)
+{
+    balancaRede(1, 2, QStringLiteral("127.0.0.1"));
+    auto &w = abreJanela();
+    w.estacao().pesagem().setEsperaConexaoMs(1);
+    w.rbEmbarqueBalanca->click();
+    // nothing listens on that port: said once, a moment later
+    ASSERT_TRUE(ate([&] { return !operador.mensagens.isEmpty(); }));
+    operador.mensagens.clear();
+    w.B_Porta_Balanca->click();
+    EXPECT_EQ(operador.mensagens,
+              QStringList{QStringLiteral("Este terminal está configurado para utilizar balança IP!")});
+
+    operador.escolhas = {QStringLiteral("10")};
+    w.NumEdit1->setFocus();
+    QTest::keyClick(w.NumEdit1, Qt::Key_F3);
+    ASSERT_EQ(operador.pesquisas.size(), 1);
+    EXPECT_TRUE(operador.pesquisas[0].contains(QStringLiteral("PARAMETRO_LOTE")));
+    EXPECT_EQ(w.NumEdit1->text(), "10");
+}
