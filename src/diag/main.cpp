@@ -6,12 +6,16 @@
 //     nothing is looked up in stock and nothing is written.
 //     exit 0: every label decoded; 1: a label was refused; 2: no connection, or the company
 //     has no box-number row (a one-line message on standard error).
+//
+//   expedicao-diag print-label --layout ID --param NAME=VALUE... [--port PORT]
+//     fills a label layout for the values given (see print_label.cpp).
 
 #include "datamodule.h"
 #include "db_error.h"
 #include "diag_json.h"
 #include "global_library.h"
 #include "localiza_etiqueta.h"
+#include "print_label.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -116,5 +120,7 @@ int main(int argc, char **argv)
     const QString comando = args.takeFirst();
     if (comando == u"decode-label")
         return decodeLabel(args);
+    if (comando == u"print-label")
+        return diag::printLabel(args);
     return falha(QStringLiteral("subcomando desconhecido: ") + comando);
 }

@@ -10,6 +10,7 @@
 #include "global_library.h"
 #include "grid_model.h"
 #include "guard.h"
+#include "janelas_etiqueta_cliente.h"
 #include "operador_qt.h"
 #include "prompter.h"
 #include "qt_prompter.h"
@@ -66,6 +67,7 @@ void registrarEstacao()
             return console::ResultadoConsultaSefaz{};
         };
     }
+    registrarImpressaoEstacao();
     console::acoesConsole().abrirEstacao = [](console::TF_ExpedicaoNovo &c,
                                               const ContextoConsole &contexto) {
         TF_ExpedicaoNovoDetalhe estacao(c, contexto, nullptr, &c);
@@ -153,6 +155,11 @@ TF_ExpedicaoNovoDetalhe::TF_ExpedicaoNovoDetalhe(console::TF_ExpedicaoNovo &cons
 
     // whether the items grid has the focus decides what loads the weighing panel
     DBGrid1->installEventFilter(this);
+    // the weighing panel's fields the customer label prints
+    const auto campos = [this] { sincronizaCamposPesagem(*this); };
+    connect(AdrockDateTimeEdit1, &QDateEdit::dateChanged, this, ui::guarded(campos));
+    connect(NumEdit4, &QLineEdit::textChanged, this, ui::guarded(campos));
+    connect(NumEdit2, &QDoubleSpinBox::valueChanged, this, ui::guarded(campos));
 }
 
 TF_ExpedicaoNovoDetalhe::~TF_ExpedicaoNovoDetalhe()
@@ -327,6 +334,7 @@ void TF_ExpedicaoNovoDetalhe::aplicaAparencia()
     GB_Composicao->setVisible(a.composicaoVisivel);
     LblPesoConfirmado->hide();
     TmrPesoConfirmado->stop();
+    sincronizaCamposPesagem(*this);
 }
 
 void TF_ExpedicaoNovoDetalhe::atualizaTotais()
@@ -430,6 +438,7 @@ void TF_ExpedicaoNovoDetalhe::F2Click()
     AdrockDateTimeEdit1->setEnabled(nova->habilitada);
     if (nova->habilitada)
         AdrockDateTimeEdit1->setDate(nova->data);
+    sincronizaCamposPesagem(*this);
 }
 
 bool TF_ExpedicaoNovoDetalhe::FormKeyDown(QKeyEvent *e)
