@@ -1199,6 +1199,10 @@
         <source>almoxarifado %1 do terceiro %2</source>
         <translation>warehouse %1 of outside party %2</translation>
     </message>
+    <message>
+        <source>Esta etiqueta pertence a uma gancheira, desmonte a mesma ou informe a etiqueta da gancheira!</source>
+        <translation>This label belongs to a hook rack: dismantle the rack or read the rack's label!</translation>
+    </message>
 </context>
 <context>
     <name>station::TF_ExpedicaoNovoDetalhe</name>

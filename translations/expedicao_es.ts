@@ -1199,6 +1199,10 @@
         <source>almoxarifado %1 do terceiro %2</source>
         <translation>depósito %1 del tercero %2</translation>
     </message>
+    <message>
+        <source>Esta etiqueta pertence a uma gancheira, desmonte a mesma ou informe a etiqueta da gancheira!</source>
+        <translation>¡Esta etiqueta pertenece a una gancheira, desármela o informe la etiqueta de la gancheira!</translation>
+    </message>
 </context>
 <context>
     <name>station::TF_ExpedicaoNovoDetalhe</name>

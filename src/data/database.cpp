@@ -352,6 +352,9 @@ struct Database::Envio
     QByteArray text;
     Encoded values;
     int statement = -1;
+    QByteArray nome;    // a named statement of the session: executed by its name
+    bool prepara = false; // this send parses and plans the named statement
+    QByteArray chave;   // the named statement's text and parameter types
 };
 
 // What came back for one statement of a pipeline (its first result).
@@ -410,6 +413,7 @@ void Database::attach(PGconn *handle)
         detach();
     m_conn = handle;
     forgetTransaction();
+    m_preparadas.clear();
     try {
         applySessionSettings();
     } catch (...) {
@@ -458,6 +462,7 @@ void Database::detach()
     closeDatasets();
     m_conn = nullptr;
     forgetTransaction();
+    m_preparadas.clear();
 }
 
 bool Database::connectionLost() const { return m_conn && lost(m_conn); }
@@ -469,6 +474,7 @@ void Database::reconnect()
                                                   "Banco de dados não conectado."),
                       QStringLiteral("08003"));
     forgetTransaction();
+    m_preparadas.clear(); // a new session has none
     PQreset(m_conn);
     ++m_roundTrips;
     if (lost(m_conn))
@@ -717,9 +723,19 @@ std::vector<Database::Resposta> Database::pipeline(std::vector<Envio> &envios,
     size_t sent = 0;
     for (; sent < envios.size(); ++sent) {
         Envio &e = envios[sent];
-        if (PQsendQueryParams(m_conn, e.text.constData(), int(e.values.values.size()),
-                              e.values.types.data(), e.values.values.data(),
-                              e.values.lengths.data(), e.values.formats.data(), 0) != 1) {
+        int ok = 0;
+        if (e.prepara)
+            ok = PQsendPrepare(m_conn, e.nome.constData(), e.text.constData(),
+                               int(e.values.types.size()), e.values.types.data());
+        else if (!e.nome.isEmpty())
+            ok = PQsendQueryPrepared(m_conn, e.nome.constData(), int(e.values.values.size()),
+                                     e.values.values.data(), e.values.lengths.data(),
+                                     e.values.formats.data(), 0);
+        else
+            ok = PQsendQueryParams(m_conn, e.text.constData(), int(e.values.values.size()),
+                                   e.values.types.data(), e.values.values.data(),
+                                   e.values.lengths.data(), e.values.formats.data(), 0);
+        if (ok != 1) {
             sendFailure = clientError(m_conn, QString::fromUtf8(e.text));
             break;
         }
@@ -796,8 +812,10 @@ std::vector<Result> Database::run(const std::vector<Statement> &statements, bool
     for (const Statement &st : statements)
         encoded.push_back(encode(st.params));
 
+    const bool algumaPreparada =
+        std::any_of(statements.begin(), statements.end(), [](const Statement &st) { return st.preparada; });
     // One statement outside a transaction: the plain protocol, one round trip.
-    if (!inTx && statements.size() == 1) {
+    if (!inTx && statements.size() == 1 && !algumaPreparada) {
         const auto &st = statements.front();
         Encoded &e = encoded.front();
         const QByteArray text = st.sql.toUtf8();
@@ -819,13 +837,35 @@ std::vector<Result> Database::run(const std::vector<Statement> &statements, bool
     size_t savepointAt = envios.size();
     if (wrap)
         envios.push_back({kStatementSavepoint, {}, -1});
-    for (size_t i = 0; i < statements.size(); ++i)
-        envios.push_back({statements[i].sql.toUtf8(), std::move(encoded[i]), int(i)});
+    for (size_t i = 0; i < statements.size(); ++i) {
+        QByteArray text = statements[i].sql.toUtf8();
+        if (!statements[i].preparada) {
+            envios.push_back({std::move(text), std::move(encoded[i]), int(i)});
+            continue;
+        }
+        // parsed and planned once per text and parameter types; the name follows the text
+        QByteArray chave = text;
+        chave.append('\0');
+        chave.append(reinterpret_cast<const char *>(encoded[i].types.data()),
+                     qsizetype(encoded[i].types.size() * sizeof(Oid)));
+        QByteArray nome = m_preparadas.value(chave);
+        if (nome.isEmpty()) {
+            nome = "expedicao_p" + QByteArray::number(++m_proximaPreparada);
+            Envio parse{text, {}, -1, nome, true, chave};
+            parse.values.types = encoded[i].types;
+            envios.push_back(std::move(parse));
+        }
+        envios.push_back({std::move(text), std::move(encoded[i]), int(i), nome});
+    }
     if (wrap)
         envios.push_back({QByteArrayLiteral("RELEASE SAVEPOINT expedicao_stmt"), {}, -1});
 
     std::optional<DbError> failure;
     std::vector<Resposta> respostas = sendQueued(envios, failure, pendingCount);
+    // a named statement lives with the session whatever becomes of the transaction
+    for (size_t k = 0; k < envios.size() && k < respostas.size(); ++k)
+        if (envios[k].prepara && respostas[k].ok())
+            m_preparadas.insert(envios[k].chave, envios[k].nome);
     std::vector<Result> results(statements.size());
     for (size_t k = 0; k < envios.size() && !failure; ++k) {
         const int idx = envios[k].statement;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -53,7 +54,19 @@ struct Statement
 {
     QString sql;
     std::vector<BoundValue> params; // in the order of the "$n" placeholders
+    // Sent as a named statement of the session: parsed and planned once per connection (and
+    // set of parameter types), then only executed. For statements a station sends again and
+    // again (each box); never for texts a person typed.
+    bool preparada = false;
 };
+
+// The same statements, each to be sent as a named statement of the session.
+inline std::vector<Statement> preparadas(std::vector<Statement> statements)
+{
+    for (Statement &st : statements)
+        st.preparada = true;
+    return statements;
+}
 
 // A statement written with ":name" parameters, bound from values found by name without
 // regard to case (a name without a value binds NULL). The one place that binds named
@@ -176,6 +189,9 @@ private:
     PGconn *m_conn = nullptr;
     QStringList m_params;
     quint64 m_roundTrips = 0;
+    // The session's named statements, by text and parameter types.
+    QHash<QByteArray, QByteArray> m_preparadas;
+    quint64 m_proximaPreparada = 0;
     bool m_inTransaction = false;           // a transaction this module started is open
     std::vector<QByteArray> m_pending;      // BEGIN / SAVEPOINT / RELEASE not sent yet
     quint64 m_savepoints = 0;

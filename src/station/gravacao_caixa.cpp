@@ -130,7 +130,7 @@ void ProcessarEtiqueta::gravar(bool aceita, bool encerra, bool logEncerramento, 
 
     std::vector<data::Result> r;
     try {
-        r = m_db.execBatch(lote);
+        r = m_db.execBatch(data::preparadas(std::move(lote)));
     } catch (const data::DbError &e) {
         const std::optional<ResultadoGravacao> g = recusaGravacao(e);
         if (!g)

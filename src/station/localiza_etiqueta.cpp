@@ -201,7 +201,8 @@ ConsultaCaixa LocalizaEtiqueta::consultaCaixa(const QString &numeroCaixa,
         for (auto &st : consultasJunto(numeroCaixa))
             lote.push_back(std::move(st));
     }
-    auto r = m_db.execBatch(lote);
+    // read for every box: parsed and planned once per connection
+    auto r = m_db.execBatch(data::preparadas(std::move(lote)));
     resultadosJunto.assign(std::make_move_iterator(r.begin() + 3), std::make_move_iterator(r.end()));
     return {r[0], r[1], r[2].value(0, 0).toDateTime()};
 }

@@ -211,7 +211,18 @@ void ProcessarEtiqueta::verificaPedido()
         s.etiqueta_lida = false;
         recusa(tr("Atenção o pedido não esta fechado, varifique o Cadastro do Pedido!"), 14);
     }
-    // Hook racks are not registered in this plant's database yet: no box belongs to one.
+    if (!s.pesandoGancheira && verificaEtiquetaGancheira()) {
+        s.etiqueta_lida = false;
+        recusa(tr("Esta etiqueta pertence a uma gancheira, desmonte a mesma ou informe a "
+                  "etiqueta da gancheira!"),
+               12);
+    }
+}
+
+bool ProcessarEtiqueta::verificaEtiquetaGancheira() const
+{
+    // the box's newest uncancelled stock entry of the company hangs on a rack
+    return inteiro(m_fatosCaixa.value(QStringLiteral("ID_GANCHEIRA"))) != 0;
 }
 
 void ProcessarEtiqueta::fatos(const QVariant &codigoProduto)
@@ -251,8 +262,9 @@ std::vector<data::Statement> ProcessarEtiqueta::consultasFatos(const QString &nu
         {QStringLiteral("ITEM_EXTRA"), m_itemExtra},
     };
     const auto st = [&v](const char *sql) { return data::namedStatement(QString::fromUtf8(sql), v); };
-    return {st(sql::Q_FatosPedido), st(sql::Q_FatosCaixa), st(sql::Q_ItensCandidatos),
-            st(sql::Q_CriteriosCandidatos), st(sql::Q_CampanhaFIFO_Vigente)};
+    return data::preparadas({st(sql::Q_FatosPedido), st(sql::Q_FatosCaixa),
+                             st(sql::Q_ItensCandidatos), st(sql::Q_CriteriosCandidatos),
+                             st(sql::Q_CampanhaFIFO_Vigente)});
 }
 
 void ProcessarEtiqueta::aposDecisao()
@@ -327,7 +339,7 @@ void ProcessarEtiqueta::encerraItemPedido(qlonglong item)
     const size_t inicio = lote.size();
     for (auto &st : m_e.consultasGrades(false))
         lote.push_back(std::move(st));
-    auto r = m_db.execBatch(lote);
+    auto r = m_db.execBatch(data::preparadas(std::move(lote)));
     m_e.abreGrades(r, inicio, false, {}, item);
 }
 

@@ -55,6 +55,7 @@ private:
 
     // start and order checks
     void verificaPedido();
+    bool verificaEtiquetaGancheira() const;
     // stock checks, in order
     void verificaEstoque();
     bool verificaAnaliseLaboratorial();

@@ -21,11 +21,13 @@ void Estacao::SetaItemPedido(const QString &CodBarra)
             numeroCaixa = e.numeroCaixa;
     }
     // LocalizaCodigoBarras and the item's composition and substitutes, in one round trip
-    const data::Result r = m_db.execNamed(
+    data::Statement st = data::namedStatement(
         QString::fromUtf8(sql::Q_SetaItemPedido),
         {{QStringLiteral("NUMERO_CAIXA"), numeroCaixa},
          {QStringLiteral("EMPRESA"), m_console.empresa},
          {QStringLiteral("SEQUENCIAL_PRODUTO_ITEM"), atual(m_itens, "SEQUENCIAL_PRODUTO")}});
+    st.preparada = true; // read for every box
+    const data::Result r = m_db.execBatch({st}).front();
     const QVariantMap caixa = r.rowMap();
     // no stock row, or a box already shipped: the routine itself says why
     if (caixa.value(QStringLiteral("CODIGO_PRODUTO")).isNull() ||

@@ -513,3 +513,47 @@ TEST_F(DatabaseTest, aUnitOfWorkInsideTheCallersTransactionUndoesOnlyItself)
     EXPECT_EQ(fresh->adminValue(QStringLiteral("select string_agg(id::text, ',' order by id) from quarn.teste")),
               QStringLiteral("1,3,4,7"));
 }
+
+TEST_F(DatabaseTest, namedStatementsAreParsedOnceAndSurviveFailuresAndReconnects)
+{
+    const auto insere = [](int id, const QVariant &nome) {
+        Statement st{QStringLiteral("insert into quarn.teste (id, nome) values ($1, $2)"),
+                     {{id, FieldType::Integer}, {nome, FieldType::Auto}}};
+        st.preparada = true;
+        return st;
+    };
+    const auto prepared = [this] {
+        return db->exec(QStringLiteral("select count(*) from pg_prepared_statements")).value(0, 0).toInt();
+    };
+    db->execBatch({insere(1, QStringLiteral("um"))});
+    db->execBatch({insere(2, QStringLiteral("dois")), insere(3, QStringLiteral("três"))});
+    EXPECT_EQ(count(), 3);
+    EXPECT_EQ(prepared(), 1); // one text, one set of types: parsed once
+    // a null travels with other types: its own named statement
+    db->execBatch({insere(4, QVariant())});
+    EXPECT_EQ(count(QStringLiteral("nome is null")), 1);
+
+    // a failing execution leaves the named statement usable, and the batch undone whole
+    EXPECT_THROW(db->execBatch({insere(5, QStringLiteral("cinco")), insere(1, QStringLiteral("repetido"))}),
+                 DbError);
+    EXPECT_EQ(count(), 4);
+    db->execBatch({insere(5, QStringLiteral("cinco"))});
+    EXPECT_EQ(count(), 5);
+    // a text the server cannot parse is an error, and is not remembered as named
+    Statement ruim{QStringLiteral("selec 1"), {}};
+    ruim.preparada = true;
+    EXPECT_THROW(db->execBatch({ruim}), DbError);
+    EXPECT_THROW(db->execBatch({ruim}), DbError);
+
+    // inside a transaction, and after its rollback, the names still work
+    db->startTransaction();
+    db->execBatch({insere(6, QStringLiteral("seis"))});
+    db->rollback();
+    db->execBatch({insere(6, QStringLiteral("seis"))});
+    EXPECT_EQ(count(), 6);
+
+    // a new session knows none of them: they are parsed again
+    db->reconnect();
+    db->execBatch({insere(7, QStringLiteral("sete"))});
+    EXPECT_EQ(count(), 7);
+}

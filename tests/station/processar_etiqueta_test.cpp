@@ -279,6 +279,8 @@ TEST_F(CaixaTest, RefusalsRecordNothingLogNothingAndSayWhy)
          "Esta etiqueta está cancelada no sistema."},
         {"production surplus", "update quarn_pcp.lote_entrada set sobra_producao = 1 where id_lote_entrada = 1",
          "Não é possível expedir este produto, ele foi produzido como \"Sobra de Produção\""},
+        {"a box on a hook rack", "update quarn_pcp.lote_entrada set id_gancheira = 7 where id_lote_entrada = 1",
+         "Esta etiqueta pertence a uma gancheira, desmonte a mesma ou informe a etiqueta da gancheira!"},
         {"order not closed", "update quarn_ven.pedido set fechado = 0 where sequencial_pedido = 71",
          "Atenção o pedido não esta fechado"},
         {"criterion window full",
