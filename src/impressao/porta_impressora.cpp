@@ -90,9 +90,13 @@ Porta dispositivo(const QString &nome, const QString &caminho, const MapaDisposi
     struct stat st{};
     if (::stat(real.toLocal8Bit().constData(), &st) != 0)
         return recusada(nome, erroSistema(errno));
+    // under /dev only what a label printer is connected through: a USB or parallel printer,
+    // a serial line (a pseudo-terminal stands for one)
+    static const QRegularExpression impressora(QStringLiteral(
+        "^/dev/(usb/lp[0-9]+|lp[0-9]+|tty(S|USB|ACM|AMA)[0-9]+|rfcomm[0-9]+|pts/[0-9]+)$"));
     bool aceito = false;
     if (dentroDe(real, QStringLiteral("/dev")))
-        aceito = S_ISCHR(st.st_mode);
+        aceito = S_ISCHR(st.st_mode) && impressora.match(real).hasMatch();
     else
         for (const QString &pasta : mapa.pastasDispositivos)
             if (!pasta.trimmed().isEmpty() && dentroDe(real, pasta.trimmed()))

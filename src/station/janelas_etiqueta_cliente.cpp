@@ -159,16 +159,17 @@ TF_ExpedicaoNovoDetalheImpressora::TF_ExpedicaoNovoDetalheImpressora(Estacao &es
     l->addWidget(ComboBox1);
     l->addWidget(lblSignificado);
     layoutCliente()->addWidget(grupo);
+    connect(ComboBox1, &QComboBox::currentTextChanged, this,
+            ui::guarded([this](const QString &t) { ComboBox1Change(t); }));
     resize(420, 160);
 }
 
 void TF_ExpedicaoNovoDetalheImpressora::FormShow()
 {
     TF_Single_Form5::FormShow();
-    ComboBox1->setCurrentText(m_estacao.estado.porta_impressora);
-    lblSignificado->setText(impressao::descricaoPorta(m_estacao.estado.porta_impressora));
-    connect(ComboBox1, &QComboBox::currentTextChanged, this,
-            ui::guarded([this](const QString &t) { ComboBox1Change(t); }), Qt::UniqueConnection);
+    const QString porta = m_estacao.estado.porta_impressora;
+    ComboBox1->setCurrentText(porta);
+    lblSignificado->setText(impressao::descricaoPorta(porta));
 }
 
 void TF_ExpedicaoNovoDetalheImpressora::ComboBox1Change(const QString &texto)
