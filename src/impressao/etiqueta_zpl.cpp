@@ -306,8 +306,11 @@ std::vector<EtiquetaPreenchida> TParametrosEtiquetaList::PreencherEtiquetas(
         consultas.push_back(data::namedStatement(QString::fromUtf8(kSqlResolucaoEstacao), id));
     const auto r = db.execBatch(consultas);
     QString resolucao = resolucaoPedida.trimmed();
+    if (resolucao.isEmpty() && r[1].rowCount())
+        resolucao = r[1].value(0, 0).toString().trimmed();
+    // a station without a row, or whose row says nothing, has the common 203 dpi printer
     if (resolucao.isEmpty())
-        resolucao = r[1].rowCount() ? r[1].value(0, 0).toString().trimmed() : QStringLiteral("1");
+        resolucao = QStringLiteral("1");
 
     if (r[0].rowCount() == 0)
         throw data::AppError(Textos::tr("Layout Etiqueta (%1) não localizado. Por favor verifique.")

@@ -200,9 +200,7 @@ QByteArray LpFalso::recebido() const
 
 void guardaAmostra(const QString &nome, const QByteArray &zpl)
 {
-    const QString pasta = qEnvironmentVariable("EXPEDICAO_AMOSTRAS_ZPL");
-    if (pasta.isEmpty())
-        return;
+    const QString pasta = QStringLiteral(EXPEDICAO_AMOSTRAS_ZPL);
     QDir().mkpath(pasta);
     QFile f(pasta + u'/' + nome + QStringLiteral(".zpl"));
     if (f.open(QIODevice::WriteOnly))

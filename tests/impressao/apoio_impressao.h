@@ -86,8 +86,8 @@ private:
     QByteArray m_anterior;
 };
 
-// Keeps a label the tests produced for the rendering check (tests/impressao/renderiza), when
-// the test run asks for the samples (EXPEDICAO_AMOSTRAS_ZPL).
+// Keeps a label the tests produced for the rendering check (tests/impressao/renderiza), in the
+// build's tests/amostras_zpl.
 void guardaAmostra(const QString &nome, const QByteArray &zpl);
 
 } // namespace apoio

@@ -149,7 +149,9 @@ TEST_F(ImpressaoBancoTest, TheStationsResolutionChoosesTheTemplate)
     } catch (const data::AppError &e) {
         EXPECT_EQ(e.message(), "O campo Código ZPL 600 dpi do Layout Etiqueta (5) está vazio. Por favor verifique.");
     }
-    // no row for the station: 203 dpi
+    // a row that says nothing, or no row for the station: 203 dpi
+    resolucao(nullptr);
+    EXPECT_EQ(cliente(QStringLiteral("B")).PreencherEtiquetas(*db, {}, {}, 5).at(0).texto.left(8), "^XA^CI28");
     fresh->admin("delete from quarn_pcp.parametro_balanca");
     EXPECT_EQ(cliente(QStringLiteral("B")).PreencherEtiquetas(*db, {}, {}, 5).at(0).texto.left(8), "^XA^CI28");
 }

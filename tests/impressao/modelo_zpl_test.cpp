@@ -6,6 +6,7 @@
 #include "db_error.h"
 #include "etiqueta_zpl.h"
 
+#include <QFile>
 #include <QLocale>
 
 #include <gtest/gtest.h>
@@ -153,4 +154,27 @@ TEST(ModeloZpl, ColumnsPrintAsTheLabelsShowThem)
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     EXPECT_EQ(impressao::textoCampo(19.8, T::Float), "19.8");
     QLocale::setDefault(anterior);
+}
+
+TEST(ModeloZpl, TheDemoCustomersTemplatePrintsItsValuesEvenWithCommandCharacters)
+{
+    QFile f(QStringLiteral(EXPEDICAO_SOURCE_DIR "/db/demo/070_label_printing.sql"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString sql = QString::fromUtf8(f.readAll());
+    const qsizetype inicio = sql.indexOf(QStringLiteral("$zpl$")) + 5;
+    const QString modelo = sql.mid(inicio, sql.indexOf(QStringLiteral("$zpl$"), inicio) - inicio);
+    ASSERT_TRUE(modelo.startsWith("^XA")) << modelo.toStdString();
+    const QStringList colunas{"CLIENTE", "NUMERO_PEDIDO", "CODIGO_PRODUTO", "PRODUTO", "PESO",
+                              "NUMERO_CAIXA", "PRODUCAO", "VALIDADE", "COPIA", "COPIAS"};
+    const QStringList valores{"Alvorada ^FS~JA", "60104", "1002", "Contrafilé bovino resfriado cx 25kg",
+                              "24,850", "00960001101", "13/12/2026", "11/02/2027", "1", "2"};
+    const QString etiqueta = preencheModelo(modelo, colunas, valores).texto;
+    apoio::guardaAmostra(QStringLiteral("demo_cliente"), etiqueta.toUtf8());
+    // the same label filled by hand, the customer's name written with an escape of its own
+    QString referencia = modelo;
+    for (int i = 1; i < colunas.size(); ++i)
+        referencia.replace(QStringLiteral("<<%1>>").arg(colunas[i]), valores[i]);
+    referencia.replace(QStringLiteral("^FD<<CLIENTE>>"), QStringLiteral("^FH#^FDAlvorada #5EFS#7EJA"));
+    apoio::guardaAmostra(QStringLiteral("demo_cliente.referencia"), referencia.toUtf8());
+    EXPECT_TRUE(etiqueta.contains("^FH_^FDAlvorada _5EFS_7EJA^FS")) << etiqueta.toStdString();
 }
