@@ -18,7 +18,7 @@
 
 namespace apoio {
 
-ImpressoraTcp::ImpressoraTcp(int conexoes)
+ImpressoraTcp::ImpressoraTcp()
 {
     m_servidor = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in a{};
@@ -31,35 +31,23 @@ ImpressoraTcp::ImpressoraTcp(int conexoes)
     socklen_t n = sizeof a;
     ::getsockname(m_servidor, reinterpret_cast<sockaddr *>(&a), &n);
     m_porta = ntohs(a.sin_port);
-    m_thread = std::thread([this, conexoes] { atende(conexoes); });
+    m_thread = std::thread([this] { atende(); });
 }
 
 ImpressoraTcp::~ImpressoraTcp()
 {
-    {
-        std::lock_guard l(m_mutex);
-        if (m_servidor >= 0)
-            ::shutdown(m_servidor, SHUT_RDWR); // ends the accept the thread waits in
-    }
+    ::shutdown(m_servidor, SHUT_RDWR); // ends the accept the thread waits in
     m_thread.join();
-    if (m_servidor >= 0)
-        ::close(m_servidor);
+    ::close(m_servidor);
 }
 
-void ImpressoraTcp::atende(int conexoes)
+void ImpressoraTcp::atende()
 {
     const int servidor = m_servidor;
-    for (int i = 0; i < conexoes; ++i) {
+    for (;;) {
         const int c = ::accept(servidor, nullptr, nullptr);
         if (c < 0)
-            return;
-        if (i == conexoes - 1) {
-            // the last one taken: later connections are refused from now on, before this
-            // one's sender sees its connection end
-            std::lock_guard l(m_mutex);
-            ::close(m_servidor);
-            m_servidor = -1;
-        }
+            return; // the listener was shut down
         QByteArray dados;
         char buf[4096];
         for (ssize_t n; (n = ::read(c, buf, sizeof buf)) > 0;)
@@ -71,20 +59,6 @@ void ImpressoraTcp::atende(int conexoes)
     }
 }
 
-quint16 portaSemOuvinte()
-{
-    const int s = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t n = sizeof a;
-    if (s < 0 || ::bind(s, reinterpret_cast<sockaddr *>(&a), sizeof a) != 0 ||
-        ::getsockname(s, reinterpret_cast<sockaddr *>(&a), &n) != 0)
-        throw std::runtime_error("cannot take a local port");
-    ::close(s); // bound, never listening: connections to it are refused
-    return ntohs(a.sin_port);
-}
-
 std::vector<QByteArray> ImpressoraTcp::recebidos(size_t quantas)
 {
     std::unique_lock l(m_mutex);
@@ -92,11 +66,20 @@ std::vector<QByteArray> ImpressoraTcp::recebidos(size_t quantas)
     return m_recebidos;
 }
 
-std::vector<QByteArray> ImpressoraTcp::ate_agora()
+PortaFechada::PortaFechada()
 {
-    std::lock_guard l(m_mutex);
-    return m_recebidos;
+    m_socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t n = sizeof a;
+    if (m_socket < 0 || ::bind(m_socket, reinterpret_cast<sockaddr *>(&a), sizeof a) != 0 ||
+        ::getsockname(m_socket, reinterpret_cast<sockaddr *>(&a), &n) != 0)
+        throw std::runtime_error("cannot take a local port");
+    m_porta = ntohs(a.sin_port); // bound, never listening: connections to it are refused
 }
+
+PortaFechada::~PortaFechada() { ::close(m_socket); }
 
 Pty::Pty()
 {
@@ -157,7 +140,7 @@ void PastasUsuario::permitePasta(const QString &pasta) const
     s.setValue(QStringLiteral("DispositivosImpressora/Pastas"), pasta);
 }
 
-LpFalso::LpFalso(bool aceita) : m_anterior(qgetenv("EXPEDICAO_LP"))
+LpFalso::LpFalso(int aceita) : m_anterior(qgetenv("EXPEDICAO_LP"))
 {
     const QString lp = m_dir.path() + QStringLiteral("/lp");
     QFile f(lp);
@@ -166,11 +149,12 @@ LpFalso::LpFalso(bool aceita) : m_anterior(qgetenv("EXPEDICAO_LP"))
     const QByteArray pasta = QFile::encodeName(m_dir.path());
     f.write("#!/bin/sh\n"
             "printf '%s\\n' \"$@\" > '" + pasta + "/argumentos'\n"
-            "cat > '" + pasta + "/recebido'\n");
-    if (aceita)
-        f.write("echo 'request id is fila-7 (1 file(s))'\nexit 0\n");
-    else
-        f.write("echo 'lp: The printer or class does not exist.' >&2\nexit 1\n");
+            "cat >> '" + pasta + "/recebido'\n"
+            "echo x >> '" + pasta + "/trabalhos'\n"
+            "if [ \"$(wc -l < '" + pasta + "/trabalhos')\" -gt " + QByteArray::number(aceita) + " ]; then\n"
+            "  echo 'lp: The printer or class does not exist.' >&2; exit 1\n"
+            "fi\n"
+            "echo 'request id is fila-7 (1 file(s))'\n");
     f.close();
     f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     qputenv("EXPEDICAO_LP", QFile::encodeName(lp));

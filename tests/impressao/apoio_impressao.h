@@ -12,24 +12,20 @@
 namespace apoio {
 
 // A label printer on the network as the tests see it: a TCP listener on 127.0.0.1 that keeps
-// what each connection sent. It takes `conexoes` connections and then stops listening, so a
-// later connection is refused.
+// what each connection sent.
 class ImpressoraTcp
 {
 public:
-    explicit ImpressoraTcp(int conexoes = 100);
+    ImpressoraTcp();
     ~ImpressoraTcp();
     quint16 porta() const { return m_porta; }
     QString endereco() const { return QStringLiteral("127.0.0.1:%1").arg(m_porta); }
     // What the connections sent, once `quantas` of them have ended (or after a generous
-    // safety limit, in which case fewer come back). The last connection it takes closes the
-    // listening socket before it is read.
+    // safety limit, in which case fewer come back).
     std::vector<QByteArray> recebidos(size_t quantas);
-    // Every connection that ended until now.
-    std::vector<QByteArray> ate_agora();
 
 private:
-    void atende(int conexoes);
+    void atende();
     int m_servidor = -1;
     quint16 m_porta = 0;
     std::thread m_thread;
@@ -38,8 +34,19 @@ private:
     std::vector<QByteArray> m_recebidos;
 };
 
-// A local TCP port nobody listens on.
-quint16 portaSemOuvinte();
+// A local TCP port nobody listens on, held (bound, never listening) while the object lives,
+// so no other listener can take it meanwhile.
+class PortaFechada
+{
+public:
+    PortaFechada();
+    ~PortaFechada();
+    QString endereco() const { return QStringLiteral("127.0.0.1:%1").arg(m_porta); }
+
+private:
+    int m_socket = -1;
+    quint16 m_porta = 0;
+};
 
 // A serial line as a label printer sees it: a raw pseudo-terminal whose device path takes the
 // label and whose other side the test reads.
@@ -72,11 +79,12 @@ private:
 };
 
 // A stand-in for CUPS's lp in a temporary folder: it records its arguments and what it read,
-// answers as lp does, and fails when told to (EXPEDICAO_LP points at it).
+// answers as lp does, and refuses the jobs after the first `aceita` ones (EXPEDICAO_LP points
+// at it).
 class LpFalso
 {
 public:
-    explicit LpFalso(bool aceita = true);
+    explicit LpFalso(int aceita = 1000);
     ~LpFalso();
     QStringList argumentos() const;
     QByteArray recebido() const;

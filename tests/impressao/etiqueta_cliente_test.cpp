@@ -195,8 +195,9 @@ TEST_F(EtiquetaClienteTest, ARecordedBoxPrintsItsCustomersLabelWithTheBoxAndTheO
 
 TEST_F(EtiquetaClienteTest, APrintingErrorLeavesTheBoxShippedAndSaysSoAfterTheStationMovedOn)
 {
-    fresh->admin(QStringLiteral("update quarn_pcp.parametro_balanca set porta_impressora_1 = '127.0.0.1:%1'")
-                     .arg(apoio::portaSemOuvinte()));
+    const apoio::PortaFechada fechada;
+    fresh->admin(QStringLiteral("update quarn_pcp.parametro_balanca set porta_impressora_1 = '%1'")
+                     .arg(fechada.endereco()));
     Estacao &e = naOrdem71();
     e.recebeCodigo(caixa(1));
     ASSERT_EQ(erros.size(), 1);

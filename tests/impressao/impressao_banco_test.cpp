@@ -332,9 +332,9 @@ TEST_F(ImpressaoBancoTest, AFailingGrfFileStopsTheSendAndTheFilesSentStayLogged)
         insert into quarn_pcp.pacote_grf (id_pacote_grf, descricao) values (1, 'Logo');
         insert into quarn_pcp.arquivos_grf (id_arquivos_grf, id_pacote_grf, nome_arquivo, arquivo)
         values (10, 1, 'A.GRF', 'a'), (11, 1, 'B.GRF', 'b'), (12, 1, 'C.GRF', 'c');)");
-    apoio::ImpressoraTcp umaSo(1); // takes the first file, then is gone
-    EXPECT_THROW(enviaPacotesGrf(*db, {1}, umaSo.endereco()), ErroImpressora);
-    EXPECT_EQ(umaSo.recebidos(1).size(), 1u);
+    apoio::LpFalso fila(1); // the queue takes the first file, then refuses
+    EXPECT_THROW(enviaPacotesGrf(*db, {1}, QStringLiteral("zebra_doca1")), ErroImpressora);
+    EXPECT_EQ(fila.recebido(), "a\r\nb\r\n"); // the second was offered and refused
     EXPECT_EQ(v("select string_agg(nome_arquivo, ',') from quarn_pcp.arquivos_grf_impressao"), "A.GRF");
 }
 

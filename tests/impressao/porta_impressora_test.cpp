@@ -195,13 +195,15 @@ TEST_F(PortaTest, ALabelReachesEachKindOfPortByteForByte)
         EXPECT_EQ(lp.recebido(), etiqueta);
         SaidaImpressora(QStringLiteral("TSPRN")).envia("^XA^XZ");
         EXPECT_EQ(lp.argumentos(), (QStringList{"-o", "raw", "-"}));
+        EXPECT_EQ(lp.recebido(), etiqueta + "^XA^XZ");
     }
 }
 
 TEST_F(PortaTest, APrinterThatDoesNotTakeTheLabelIsAFailureNeverASuccess)
 {
     // nobody listens
-    const QString endereco = QStringLiteral("127.0.0.1:%1").arg(apoio::portaSemOuvinte());
+    const apoio::PortaFechada fechada;
+    const QString endereco = fechada.endereco();
     try {
         SaidaImpressora(endereco).envia("^XA^XZ");
         ADD_FAILURE() << "no printer, yet sent";
@@ -210,7 +212,7 @@ TEST_F(PortaTest, APrinterThatDoesNotTakeTheLabelIsAFailureNeverASuccess)
         EXPECT_TRUE(e.message().startsWith("Problemas ao abrir conexão com a porta " + endereco));
     }
     // the queue refuses the job
-    apoio::LpFalso lp(false);
+    apoio::LpFalso lp(0);
     try {
         SaidaImpressora(QStringLiteral("zebra_doca1")).envia("^XA^XZ");
         ADD_FAILURE() << "refused job reported as sent";
