@@ -16,6 +16,13 @@
     </message>
 </context>
 <context>
+    <name>Textos</name>
+    <message>
+        <source>Erro na impressão da Etiqueta Cliente.</source>
+        <translation>Error printing the Customer Label.</translation>
+    </message>
+</context>
+<context>
     <name>console::AberturaEstacao</name>
     <message>
         <source>Para expedir/estornar o Romaneio selecionado, é necessário cadastrar os parâmetros de produção para empresa selecionada!</source>
@@ -711,6 +718,257 @@
     </message>
 </context>
 <context>
+    <name>impressao::EtiquetaZPL</name>
+    <message>
+        <source>O valor de &lt;&lt;%1&gt;&gt; contém caracteres de comando da impressora (^ ou ~) e está fora do texto de um campo da etiqueta: a etiqueta não foi impressa.</source>
+        <translation>The value of &lt;&lt;%1&gt;&gt; holds printer command characters (^ or ~) outside the text of a label field: the label was not printed.</translation>
+    </message>
+    <message>
+        <source>Parâmetro (%1) informado no SQL do Layout de Etiqueta (%2) não previsto na Rotina de Impressão</source>
+        <translation>Parameter (%1) in the SQL of Label Layout (%2) is not provided by the Printing Routine</translation>
+    </message>
+    <message>
+        <source>Atenção Problemas no parâmetro %1 com valor %2 e tipo de dados %3</source>
+        <translation>Attention: problems with parameter %1, value %2, data type %3</translation>
+    </message>
+    <message>
+        <source>Layout Etiqueta (%1) não localizado. Por favor verifique.</source>
+        <translation>Label Layout (%1) not found. Please check.</translation>
+    </message>
+    <message>
+        <source>O campo Comando SQL do Layout Etiqueta (%1) está vazio. Por favor verifique.</source>
+        <translation>The SQL Command field of Label Layout (%1) is empty. Please check.</translation>
+    </message>
+    <message>
+        <source>O campo Código ZPL %1 dpi do Layout Etiqueta (%2) está vazio. Por favor verifique.</source>
+        <translation>The ZPL Code %1 dpi field of Label Layout (%2) is empty. Please check.</translation>
+    </message>
+</context>
+<context>
+    <name>impressao::LayoutCampos</name>
+    <message>
+        <source>Um campo do layout de etiqueta contém um caractere nulo.</source>
+        <translation>A field of the label layout holds a null character.</translation>
+    </message>
+    <message>
+        <source>O Tamanho (%1) do campo %2 do Layout de Etiqueta (%3) não é um número.</source>
+        <translation>The Size (%1) of field %2 of Label Layout (%3) is not a number.</translation>
+    </message>
+    <message>
+        <source>O campo %1 do Layout de Etiqueta (%2) não existe no Comando SQL do layout.</source>
+        <translation>Field %1 of Label Layout (%2) is not in the layout's SQL Command.</translation>
+    </message>
+</context>
+<context>
+    <name>impressao::SaidaImpressora</name>
+    <message>
+        <source>Não foi possível gravar a porta de impressão em %1.</source>
+        <translation>Could not save the printer port in %1.</translation>
+    </message>
+    <message>
+        <source>o caminho do dispositivo deve ser absoluto</source>
+        <translation>the device path must be absolute</translation>
+    </message>
+    <message>
+        <source>o dispositivo %1 não existe</source>
+        <translation>device %1 does not exist</translation>
+    </message>
+    <message>
+        <source>%1 não é um dispositivo de impressora</source>
+        <translation>%1 is not a printer device</translation>
+    </message>
+    <message>
+        <source>nenhuma porta de impressora foi configurada</source>
+        <translation>no printer port is configured</translation>
+    </message>
+    <message>
+        <source>a porta TCP deve ser um número de 1 a 65535</source>
+        <translation>the TCP port must be a number from 1 to 65535</translation>
+    </message>
+    <message>
+        <source>o endereço %1 não é um nome de máquina válido</source>
+        <translation>address %1 is not a valid host name</translation>
+    </message>
+    <message>
+        <source>a porta %1 não é uma fila de impressão, um dispositivo nem um endereço de rede aceito</source>
+        <translation>port %1 is not an accepted print queue, device or network address</translation>
+    </message>
+    <message>
+        <source>Problemas ao abrir conexão com a porta %1 da impressora !</source>
+        <translation>Problems opening the connection to printer port %1!</translation>
+    </message>
+    <message>
+        <source>a impressora não recebeu a etiqueta a tempo</source>
+        <translation>the printer did not take the label in time</translation>
+    </message>
+    <message>
+        <source>o programa lp do CUPS não está instalado</source>
+        <translation>CUPS's lp program is not installed</translation>
+    </message>
+    <message>
+        <source>a fila de impressão não respondeu a tempo</source>
+        <translation>the print queue did not answer in time</translation>
+    </message>
+    <message>
+        <source>a fila de impressão recusou a etiqueta</source>
+        <translation>the print queue refused the label</translation>
+    </message>
+</context>
+<context>
+    <name>impressao::TF_ImpressaoEtiquetaInternaGRF</name>
+    <message>
+        <source>Impressão Etiquetas GRF</source>
+        <translation>GRF Label Printing</translation>
+    </message>
+    <message>
+        <source>&amp;Enviar</source>
+        <translation>&amp;Send</translation>
+    </message>
+    <message>
+        <source>Envia os arquivos dos pacotes marcados para a impressora</source>
+        <translation>Sends the files of the ticked packages to the printer</translation>
+    </message>
+    <message>
+        <source>&amp;Porta</source>
+        <translation>&amp;Port</translation>
+    </message>
+    <message>
+        <source>Porta de impressão</source>
+        <translation>Printer port</translation>
+    </message>
+    <message>
+        <source>Marcar Todos</source>
+        <translation>Tick All</translation>
+    </message>
+    <message>
+        <source>Desmarcar Todos</source>
+        <translation>Clear All</translation>
+    </message>
+    <message>
+        <source>Inverter Seleção</source>
+        <translation>Invert Selection</translation>
+    </message>
+    <message>
+        <source>Selecionado</source>
+        <translation>Selected</translation>
+    </message>
+    <message>
+        <source>Código Pacote</source>
+        <translation>Package Code</translation>
+    </message>
+    <message>
+        <source>Descrição Pacote</source>
+        <translation>Package Description</translation>
+    </message>
+    <message>
+        <source>Código Layout</source>
+        <translation>Layout Code</translation>
+    </message>
+    <message>
+        <source>Descrição Layout</source>
+        <translation>Layout Description</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Pacote</source>
+        <translation>Package</translation>
+    </message>
+    <message>
+        <source>Arquivo</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Estação</source>
+        <translation>Station</translation>
+    </message>
+    <message>
+        <source>Porta</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Pacotes</source>
+        <translation>Packages</translation>
+    </message>
+    <message>
+        <source>Layouts Utilizados</source>
+        <translation>Layouts in Use</translation>
+    </message>
+    <message>
+        <source>Arquivos Enviados</source>
+        <translation>Files Sent</translation>
+    </message>
+    <message>
+        <source>Deseja enviar os arquivos selecionados para a impressora ?</source>
+        <translation>Send the selected files to the printer?</translation>
+    </message>
+    <message>
+        <source>A porta de impressão não foi selecionada!</source>
+        <translation>The printer port has not been chosen!</translation>
+    </message>
+    <message>
+        <source>É Necessário selecionar ao menos um arquivo!</source>
+        <translation>At least one file must be selected!</translation>
+    </message>
+    <message>
+        <source>Registros Enviados com Sucesso!</source>
+        <translation>Records Sent Successfully!</translation>
+    </message>
+</context>
+<context>
+    <name>impressao::TF_PortaImpressao</name>
+    <message>
+        <source>Fila de impressão padrão do CUPS (etiqueta sem conversão)</source>
+        <translation>CUPS default print queue (label sent raw)</translation>
+    </message>
+    <message>
+        <source>Fila de impressão %1 do CUPS (etiqueta sem conversão)</source>
+        <translation>CUPS print queue %1 (label sent raw)</translation>
+    </message>
+    <message>
+        <source>Dispositivo %1 (nome antigo %2)</source>
+        <translation>Device %1 (older name %2)</translation>
+    </message>
+    <message>
+        <source>Dispositivo %1</source>
+        <translation>Device %1</translation>
+    </message>
+    <message>
+        <source>Impressora de rede %1, porta %2</source>
+        <translation>Network printer %1, port %2</translation>
+    </message>
+    <message>
+        <source>Porta não aceita: %1</source>
+        <translation>Port not accepted: %1</translation>
+    </message>
+    <message>
+        <source>Porta Impressão</source>
+        <translation>Printing Port</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Confirma a Porta de Impressão</source>
+        <translation>Confirms the Printing Port</translation>
+    </message>
+    <message>
+        <source>Porta</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>A porta de impressão não foi selecionada!</source>
+        <translation>The printer port has not been chosen!</translation>
+    </message>
+</context>
+<context>
     <name>labels::Etiqueta</name>
     <message>
         <source>Código de barra inválido !</source>
@@ -754,6 +1012,49 @@
     <message>
         <source>Modo Embarque</source>
         <translation>Loading Mode</translation>
+    </message>
+</context>
+<context>
+    <name>station::ArquivoEtiqueta</name>
+    <message>
+        <source>O Layout (%1) parametrizado no Material, encontra-se "Inativo", alterar o Layout no cadastro de Materiais!</source>
+        <translation>Layout (%1) set on the Material is "Inactive": change the Layout in the Materials register!</translation>
+    </message>
+    <message>
+        <source>É necessário parametrizar o Código de Fábrica no Cadastro de Linha de Produção (Linha: %1)! </source>
+        <translation>The Factory Code must be set in the Production Line register (Line: %1)! </translation>
+    </message>
+    <message>
+        <source>Erro ao formatar Etiqueta! Verifique Lay-Out de Exportação : %1 - %2!</source>
+        <translation>Error formatting the Label! Check Export Layout: %1 - %2!</translation>
+    </message>
+    <message>
+        <source>Erro original : </source>
+        <translation>Original error: </translation>
+    </message>
+    <message>
+        <source>.::Advertência::.</source>
+        <translation>.::Warning::.</translation>
+    </message>
+    <message>
+        <source>Problemas ao acessar o arquivo de impressão "%1"!</source>
+        <translation>Problems accessing print file "%1"!</translation>
+    </message>
+    <message>
+        <source>Problemas ao ler o arquivo de impressão "%1"!</source>
+        <translation>Problems reading print file "%1"!</translation>
+    </message>
+    <message>
+        <source>Problemas ao abrir a porta %1 da impressora !</source>
+        <translation>Problems opening printer port %1!</translation>
+    </message>
+    <message>
+        <source>Problemas ao enviar dados para a impressora !</source>
+        <translation>Problems sending data to the printer!</translation>
+    </message>
+    <message>
+        <source>Problemas ao fechar a conexão com a impressora !</source>
+        <translation>Problems closing the connection to the printer!</translation>
     </message>
 </context>
 <context>
@@ -981,6 +1282,25 @@
     </message>
 </context>
 <context>
+    <name>station::EtiquetaCliente</name>
+    <message>
+        <source>O Layout de etiqueta (%1) parametrizado nos Parâmetros de Venda, está "Inativo"!</source>
+        <translation>Label Layout (%1) set in the Sales Parameters is "Inactive"!</translation>
+    </message>
+    <message>
+        <source>Falha na Impressão Etiqueta Cliente! Layout não encontrado. Verifique! </source>
+        <translation>Customer Label Printing failed! Layout not found. Please check! </translation>
+    </message>
+    <message>
+        <source>Informe o NÚMERO DA ETIQUETA</source>
+        <translation>Enter the LABEL NUMBER</translation>
+    </message>
+    <message>
+        <source>Etiqueta não localizada! Não Foi expedida neste pedido. Verifique!</source>
+        <translation>Label not found! It was not shipped in this order. Please check!</translation>
+    </message>
+</context>
+<context>
     <name>station::FaixaItem</name>
     <message>
         <source>Data produção deve ser igual ou maior que %1 !</source>
@@ -1199,10 +1519,6 @@
     <message>
         <source>Será necessário voltar o pedido para expedição antes de expedir!</source>
         <translation>The order must be returned to shipping before shipping!</translation>
-    </message>
-    <message>
-        <source>A impressão da etiqueta do cliente ainda não está disponível nesta versão: a caixa não foi expedida. Desmarque "Imprime Etiqueta Cliente" para expedir sem a etiqueta do cliente.</source>
-        <translation>Customer label printing is not available in this version yet: the box was not shipped. Untick "Imprime Etiqueta Cliente" to ship without the customer label.</translation>
     </message>
     <message>
         <source>É necessário habilitar a opção "Leitura de Pallets" !</source>
@@ -1836,6 +2152,17 @@
     </message>
 </context>
 <context>
+    <name>station::TF_ExpedicaoNovoDetalheImpressora</name>
+    <message>
+        <source>Impressora</source>
+        <translation>Printer</translation>
+    </message>
+    <message>
+        <source>Porta Impressora</source>
+        <translation>Printer Port</translation>
+    </message>
+</context>
+<context>
     <name>station::TF_ExpedicaoNovoDetalheItens</name>
     <message>
         <source>Detalhes Itens Expedidos</source>
@@ -1888,6 +2215,69 @@
     <message>
         <source>Quantidade Restante</source>
         <translation>Remaining Quantity</translation>
+    </message>
+</context>
+<context>
+    <name>station::TF_ExpedicaoNovoImprimeEtiquetaCliente</name>
+    <message>
+        <source>Impressão Etiquetas Cliente</source>
+        <translation>Customer Label Printing</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Imprime a etiqueta do cliente</source>
+        <translation>Prints the customer's label</translation>
+    </message>
+    <message>
+        <source>&amp;Visualizar</source>
+        <translation>&amp;Preview</translation>
+    </message>
+    <message>
+        <source>Mostra a etiqueta como será impressa</source>
+        <translation>Shows the label as it will print</translation>
+    </message>
+    <message>
+        <source>&amp;Carregar GRF</source>
+        <translation>&amp;Load GRF</translation>
+    </message>
+    <message>
+        <source>Envia imagens GRF para a impressora</source>
+        <translation>Sends GRF images to the printer</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <source>Pedido</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>Número Etiqueta</source>
+        <translation>Label Number</translation>
+    </message>
+    <message>
+        <source>Qtde Etiqueta</source>
+        <translation>Labels</translation>
+    </message>
+    <message>
+        <source>Prévia da etiqueta</source>
+        <translation>Label preview</translation>
+    </message>
+    <message>
+        <source>Informe o número da etiqueta para ver a etiqueta.</source>
+        <translation>Enter the label number to see the label.</translation>
+    </message>
+    <message>
+        <source>A etiqueta do cliente não é impressa nesta leitura.</source>
+        <translation>The customer label is not printed in this reading.</translation>
+    </message>
+    <message>
+        <source>O Comando SQL do layout %1 não retornou nenhuma etiqueta.</source>
+        <translation>The SQL Command of layout %1 returned no label.</translation>
     </message>
 </context>
 <context>

@@ -16,6 +16,13 @@
     </message>
 </context>
 <context>
+    <name>Textos</name>
+    <message>
+        <source>Erro na impressão da Etiqueta Cliente.</source>
+        <translation>Error al imprimir la Etiqueta del Cliente.</translation>
+    </message>
+</context>
+<context>
     <name>console::AberturaEstacao</name>
     <message>
         <source>Para expedir/estornar o Romaneio selecionado, é necessário cadastrar os parâmetros de produção para empresa selecionada!</source>
@@ -711,6 +718,257 @@
     </message>
 </context>
 <context>
+    <name>impressao::EtiquetaZPL</name>
+    <message>
+        <source>O valor de &lt;&lt;%1&gt;&gt; contém caracteres de comando da impressora (^ ou ~) e está fora do texto de um campo da etiqueta: a etiqueta não foi impressa.</source>
+        <translation>El valor de &lt;&lt;%1&gt;&gt; contiene caracteres de comando de la impresora (^ o ~) y está fuera del texto de un campo de la etiqueta: la etiqueta no se imprimió.</translation>
+    </message>
+    <message>
+        <source>Parâmetro (%1) informado no SQL do Layout de Etiqueta (%2) não previsto na Rotina de Impressão</source>
+        <translation>Parámetro (%1) informado en el SQL del Layout de Etiqueta (%2) no previsto en la Rutina de Impresión</translation>
+    </message>
+    <message>
+        <source>Atenção Problemas no parâmetro %1 com valor %2 e tipo de dados %3</source>
+        <translation>Atención: problemas en el parámetro %1 con valor %2 y tipo de datos %3</translation>
+    </message>
+    <message>
+        <source>Layout Etiqueta (%1) não localizado. Por favor verifique.</source>
+        <translation>Layout de Etiqueta (%1) no encontrado. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>O campo Comando SQL do Layout Etiqueta (%1) está vazio. Por favor verifique.</source>
+        <translation>El campo Comando SQL del Layout de Etiqueta (%1) está vacío. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>O campo Código ZPL %1 dpi do Layout Etiqueta (%2) está vazio. Por favor verifique.</source>
+        <translation>El campo Código ZPL %1 dpi del Layout de Etiqueta (%2) está vacío. Por favor verifique.</translation>
+    </message>
+</context>
+<context>
+    <name>impressao::LayoutCampos</name>
+    <message>
+        <source>Um campo do layout de etiqueta contém um caractere nulo.</source>
+        <translation>Un campo del layout de etiqueta contiene un carácter nulo.</translation>
+    </message>
+    <message>
+        <source>O Tamanho (%1) do campo %2 do Layout de Etiqueta (%3) não é um número.</source>
+        <translation>El Tamaño (%1) del campo %2 del Layout de Etiqueta (%3) no es un número.</translation>
+    </message>
+    <message>
+        <source>O campo %1 do Layout de Etiqueta (%2) não existe no Comando SQL do layout.</source>
+        <translation>El campo %1 del Layout de Etiqueta (%2) no existe en el Comando SQL del layout.</translation>
+    </message>
+</context>
+<context>
+    <name>impressao::SaidaImpressora</name>
+    <message>
+        <source>Não foi possível gravar a porta de impressão em %1.</source>
+        <translation>No fue posible grabar el puerto de impresión en %1.</translation>
+    </message>
+    <message>
+        <source>o caminho do dispositivo deve ser absoluto</source>
+        <translation>la ruta del dispositivo debe ser absoluta</translation>
+    </message>
+    <message>
+        <source>o dispositivo %1 não existe</source>
+        <translation>el dispositivo %1 no existe</translation>
+    </message>
+    <message>
+        <source>%1 não é um dispositivo de impressora</source>
+        <translation>%1 no es un dispositivo de impresora</translation>
+    </message>
+    <message>
+        <source>nenhuma porta de impressora foi configurada</source>
+        <translation>no se configuró ningún puerto de impresora</translation>
+    </message>
+    <message>
+        <source>a porta TCP deve ser um número de 1 a 65535</source>
+        <translation>el puerto TCP debe ser un número de 1 a 65535</translation>
+    </message>
+    <message>
+        <source>o endereço %1 não é um nome de máquina válido</source>
+        <translation>la dirección %1 no es un nombre de máquina válido</translation>
+    </message>
+    <message>
+        <source>a porta %1 não é uma fila de impressão, um dispositivo nem um endereço de rede aceito</source>
+        <translation>el puerto %1 no es una cola de impresión, un dispositivo ni una dirección de red aceptada</translation>
+    </message>
+    <message>
+        <source>Problemas ao abrir conexão com a porta %1 da impressora !</source>
+        <translation>¡Problemas al abrir la conexión con el puerto %1 de la impresora!</translation>
+    </message>
+    <message>
+        <source>a impressora não recebeu a etiqueta a tempo</source>
+        <translation>la impresora no recibió la etiqueta a tiempo</translation>
+    </message>
+    <message>
+        <source>o programa lp do CUPS não está instalado</source>
+        <translation>el programa lp de CUPS no está instalado</translation>
+    </message>
+    <message>
+        <source>a fila de impressão não respondeu a tempo</source>
+        <translation>la cola de impresión no respondió a tiempo</translation>
+    </message>
+    <message>
+        <source>a fila de impressão recusou a etiqueta</source>
+        <translation>la cola de impresión rechazó la etiqueta</translation>
+    </message>
+</context>
+<context>
+    <name>impressao::TF_ImpressaoEtiquetaInternaGRF</name>
+    <message>
+        <source>Impressão Etiquetas GRF</source>
+        <translation>Impresión de Etiquetas GRF</translation>
+    </message>
+    <message>
+        <source>&amp;Enviar</source>
+        <translation>&amp;Enviar</translation>
+    </message>
+    <message>
+        <source>Envia os arquivos dos pacotes marcados para a impressora</source>
+        <translation>Envía los archivos de los paquetes marcados a la impresora</translation>
+    </message>
+    <message>
+        <source>&amp;Porta</source>
+        <translation>&amp;Puerto</translation>
+    </message>
+    <message>
+        <source>Porta de impressão</source>
+        <translation>Puerto de impresión</translation>
+    </message>
+    <message>
+        <source>Marcar Todos</source>
+        <translation>Marcar Todos</translation>
+    </message>
+    <message>
+        <source>Desmarcar Todos</source>
+        <translation>Desmarcar Todos</translation>
+    </message>
+    <message>
+        <source>Inverter Seleção</source>
+        <translation>Invertir Selección</translation>
+    </message>
+    <message>
+        <source>Selecionado</source>
+        <translation>Seleccionado</translation>
+    </message>
+    <message>
+        <source>Código Pacote</source>
+        <translation>Código Paquete</translation>
+    </message>
+    <message>
+        <source>Descrição Pacote</source>
+        <translation>Descripción Paquete</translation>
+    </message>
+    <message>
+        <source>Código Layout</source>
+        <translation>Código Layout</translation>
+    </message>
+    <message>
+        <source>Descrição Layout</source>
+        <translation>Descripción Layout</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Pacote</source>
+        <translation>Paquete</translation>
+    </message>
+    <message>
+        <source>Arquivo</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>Estação</source>
+        <translation>Estación</translation>
+    </message>
+    <message>
+        <source>Porta</source>
+        <translation>Puerto</translation>
+    </message>
+    <message>
+        <source>Pacotes</source>
+        <translation>Paquetes</translation>
+    </message>
+    <message>
+        <source>Layouts Utilizados</source>
+        <translation>Layouts Utilizados</translation>
+    </message>
+    <message>
+        <source>Arquivos Enviados</source>
+        <translation>Archivos Enviados</translation>
+    </message>
+    <message>
+        <source>Deseja enviar os arquivos selecionados para a impressora ?</source>
+        <translation>¿Desea enviar los archivos seleccionados a la impresora?</translation>
+    </message>
+    <message>
+        <source>A porta de impressão não foi selecionada!</source>
+        <translation>¡No se seleccionó el puerto de impresión!</translation>
+    </message>
+    <message>
+        <source>É Necessário selecionar ao menos um arquivo!</source>
+        <translation>¡Es necesario seleccionar al menos un archivo!</translation>
+    </message>
+    <message>
+        <source>Registros Enviados com Sucesso!</source>
+        <translation>¡Registros Enviados con Éxito!</translation>
+    </message>
+</context>
+<context>
+    <name>impressao::TF_PortaImpressao</name>
+    <message>
+        <source>Fila de impressão padrão do CUPS (etiqueta sem conversão)</source>
+        <translation>Cola de impresión predeterminada de CUPS (etiqueta sin conversión)</translation>
+    </message>
+    <message>
+        <source>Fila de impressão %1 do CUPS (etiqueta sem conversão)</source>
+        <translation>Cola de impresión %1 de CUPS (etiqueta sin conversión)</translation>
+    </message>
+    <message>
+        <source>Dispositivo %1 (nome antigo %2)</source>
+        <translation>Dispositivo %1 (nombre antiguo %2)</translation>
+    </message>
+    <message>
+        <source>Dispositivo %1</source>
+        <translation>Dispositivo %1</translation>
+    </message>
+    <message>
+        <source>Impressora de rede %1, porta %2</source>
+        <translation>Impresora de red %1, puerto %2</translation>
+    </message>
+    <message>
+        <source>Porta não aceita: %1</source>
+        <translation>Puerto no aceptado: %1</translation>
+    </message>
+    <message>
+        <source>Porta Impressão</source>
+        <translation>Puerto de Impresión</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Confirma a Porta de Impressão</source>
+        <translation>Confirma el Puerto de Impresión</translation>
+    </message>
+    <message>
+        <source>Porta</source>
+        <translation>Puerto</translation>
+    </message>
+    <message>
+        <source>A porta de impressão não foi selecionada!</source>
+        <translation>¡No se seleccionó el puerto de impresión!</translation>
+    </message>
+</context>
+<context>
     <name>labels::Etiqueta</name>
     <message>
         <source>Código de barra inválido !</source>
@@ -754,6 +1012,49 @@
     <message>
         <source>Modo Embarque</source>
         <translation>Modo Embarque</translation>
+    </message>
+</context>
+<context>
+    <name>station::ArquivoEtiqueta</name>
+    <message>
+        <source>O Layout (%1) parametrizado no Material, encontra-se "Inativo", alterar o Layout no cadastro de Materiais!</source>
+        <translation>¡El Layout (%1) configurado en el Material está "Inactivo", cambie el Layout en el registro de Materiales!</translation>
+    </message>
+    <message>
+        <source>É necessário parametrizar o Código de Fábrica no Cadastro de Linha de Produção (Linha: %1)! </source>
+        <translation>¡Es necesario configurar el Código de Fábrica en el Registro de Línea de Producción (Línea: %1)! </translation>
+    </message>
+    <message>
+        <source>Erro ao formatar Etiqueta! Verifique Lay-Out de Exportação : %1 - %2!</source>
+        <translation>¡Error al formatear la Etiqueta! Verifique el Layout de Exportación: %1 - %2!</translation>
+    </message>
+    <message>
+        <source>Erro original : </source>
+        <translation>Error original: </translation>
+    </message>
+    <message>
+        <source>.::Advertência::.</source>
+        <translation>.::Advertencia::.</translation>
+    </message>
+    <message>
+        <source>Problemas ao acessar o arquivo de impressão "%1"!</source>
+        <translation>¡Problemas al acceder al archivo de impresión "%1"!</translation>
+    </message>
+    <message>
+        <source>Problemas ao ler o arquivo de impressão "%1"!</source>
+        <translation>¡Problemas al leer el archivo de impresión "%1"!</translation>
+    </message>
+    <message>
+        <source>Problemas ao abrir a porta %1 da impressora !</source>
+        <translation>¡Problemas al abrir el puerto %1 de la impresora!</translation>
+    </message>
+    <message>
+        <source>Problemas ao enviar dados para a impressora !</source>
+        <translation>¡Problemas al enviar datos a la impresora!</translation>
+    </message>
+    <message>
+        <source>Problemas ao fechar a conexão com a impressora !</source>
+        <translation>¡Problemas al cerrar la conexión con la impresora!</translation>
     </message>
 </context>
 <context>
@@ -981,6 +1282,25 @@
     </message>
 </context>
 <context>
+    <name>station::EtiquetaCliente</name>
+    <message>
+        <source>O Layout de etiqueta (%1) parametrizado nos Parâmetros de Venda, está "Inativo"!</source>
+        <translation>¡El Layout de etiqueta (%1) configurado en los Parámetros de Venta está "Inactivo"!</translation>
+    </message>
+    <message>
+        <source>Falha na Impressão Etiqueta Cliente! Layout não encontrado. Verifique! </source>
+        <translation>¡Falla en la Impresión de la Etiqueta del Cliente! Layout no encontrado. ¡Verifique! </translation>
+    </message>
+    <message>
+        <source>Informe o NÚMERO DA ETIQUETA</source>
+        <translation>Informe el NÚMERO DE LA ETIQUETA</translation>
+    </message>
+    <message>
+        <source>Etiqueta não localizada! Não Foi expedida neste pedido. Verifique!</source>
+        <translation>¡Etiqueta no encontrada! No fue expedida en este pedido. ¡Verifique!</translation>
+    </message>
+</context>
+<context>
     <name>station::FaixaItem</name>
     <message>
         <source>Data produção deve ser igual ou maior que %1 !</source>
@@ -1199,10 +1519,6 @@
     <message>
         <source>Será necessário voltar o pedido para expedição antes de expedir!</source>
         <translation>¡Será necesario devolver el pedido a despacho antes de despachar!</translation>
-    </message>
-    <message>
-        <source>A impressão da etiqueta do cliente ainda não está disponível nesta versão: a caixa não foi expedida. Desmarque "Imprime Etiqueta Cliente" para expedir sem a etiqueta do cliente.</source>
-        <translation>La impresión de la etiqueta del cliente aún no está disponible en esta versión: la caja no fue despachada. Desmarque "Imprime Etiqueta Cliente" para despachar sin la etiqueta del cliente.</translation>
     </message>
     <message>
         <source>É necessário habilitar a opção "Leitura de Pallets" !</source>
@@ -1836,6 +2152,17 @@
     </message>
 </context>
 <context>
+    <name>station::TF_ExpedicaoNovoDetalheImpressora</name>
+    <message>
+        <source>Impressora</source>
+        <translation>Impresora</translation>
+    </message>
+    <message>
+        <source>Porta Impressora</source>
+        <translation>Puerto Impresora</translation>
+    </message>
+</context>
+<context>
     <name>station::TF_ExpedicaoNovoDetalheItens</name>
     <message>
         <source>Detalhes Itens Expedidos</source>
@@ -1888,6 +2215,69 @@
     <message>
         <source>Quantidade Restante</source>
         <translation>Cantidad Restante</translation>
+    </message>
+</context>
+<context>
+    <name>station::TF_ExpedicaoNovoImprimeEtiquetaCliente</name>
+    <message>
+        <source>Impressão Etiquetas Cliente</source>
+        <translation>Impresión de Etiquetas del Cliente</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Imprime a etiqueta do cliente</source>
+        <translation>Imprime la etiqueta del cliente</translation>
+    </message>
+    <message>
+        <source>&amp;Visualizar</source>
+        <translation>&amp;Visualizar</translation>
+    </message>
+    <message>
+        <source>Mostra a etiqueta como será impressa</source>
+        <translation>Muestra la etiqueta como será impresa</translation>
+    </message>
+    <message>
+        <source>&amp;Carregar GRF</source>
+        <translation>&amp;Cargar GRF</translation>
+    </message>
+    <message>
+        <source>Envia imagens GRF para a impressora</source>
+        <translation>Envía imágenes GRF a la impresora</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Pedido</source>
+        <translation>Pedido</translation>
+    </message>
+    <message>
+        <source>Número Etiqueta</source>
+        <translation>Número Etiqueta</translation>
+    </message>
+    <message>
+        <source>Qtde Etiqueta</source>
+        <translation>Cant. Etiquetas</translation>
+    </message>
+    <message>
+        <source>Prévia da etiqueta</source>
+        <translation>Vista previa de la etiqueta</translation>
+    </message>
+    <message>
+        <source>Informe o número da etiqueta para ver a etiqueta.</source>
+        <translation>Informe el número de la etiqueta para ver la etiqueta.</translation>
+    </message>
+    <message>
+        <source>A etiqueta do cliente não é impressa nesta leitura.</source>
+        <translation>La etiqueta del cliente no se imprime en esta lectura.</translation>
+    </message>
+    <message>
+        <source>O Comando SQL do layout %1 não retornou nenhuma etiqueta.</source>
+        <translation>El Comando SQL del layout %1 no devolvió ninguna etiqueta.</translation>
     </message>
 </context>
 <context>

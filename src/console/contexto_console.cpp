@@ -1,5 +1,6 @@
 #include "contexto_console.h"
 
+#include "configuracao_portas.h"
 #include "database.h"
 #include "db_error.h"
 #include "romaneio_lista.h"
@@ -49,10 +50,20 @@ ContextoConsole lerContextoConsole(data::Database &db, qlonglong romaneio,
                                           QLatin1String("(SELECT R.CODIGO_EMPRESA FROM QUARN_VEN.ROMANEIO R "
                                                         "WHERE R.SEQUENCIAL_ROMANEIO = :ROMANEIO)")),
                              doRomaneio),
+        // the station's label printer, as the console reads it when it shows
+        data::namedStatement(QString::fromUtf8(impressao::kSqlPortaImpressora)
+                                 .replace(QLatin1String(":CODIGO_EMPRESA"),
+                                          QLatin1String("(SELECT R.CODIGO_EMPRESA FROM QUARN_VEN.ROMANEIO R "
+                                                        "WHERE R.SEQUENCIAL_ROMANEIO = :ROMANEIO)")),
+                             {{QStringLiteral("ROMANEIO"), romaneio},
+                              {QStringLiteral("ESTACAO"),
+                               nomeEstacao.isEmpty() ? data::RetornaNomeEstacao() : nomeEstacao}}),
     });
     ContextoConsole c;
     c.romaneio = romaneio;
     c.nomeEstacao = nomeEstacao.isEmpty() ? data::RetornaNomeEstacao() : nomeEstacao;
+    c.porta_impressora =
+        impressao::lePortaEstacao(r[3].rowCount() ? r[3].value(0, 0).toString() : QString());
     if (r[0].rowCount() == 0)
         throw data::AppError(Textos::tr("Romaneio %1 não encontrado.").arg(romaneio));
     c.empresaRomaneio = r[0].value(0, 0).toInt();

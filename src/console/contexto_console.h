@@ -27,6 +27,7 @@ struct ContextoConsole
     QString arquivo_balanca;
     int especieEmbarque = EspecieMisto; // "Espécie de Embarque" (EspecieEmbarque)
     QString nomeEstacao;                // the terminal
+    QString porta_impressora;           // the label printer (retornaPortaImpressora)
 
     int parametro(const char *coluna) const;
     QString texto(const char *coluna) const;

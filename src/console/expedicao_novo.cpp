@@ -1,6 +1,7 @@
 #include "expedicao_novo.h"
 
 #include "acoes_console.h"
+#include "configuracao_portas.h"
 #include "contexto_console.h"
 #include "database.h"
 #include "db_error.h"
@@ -265,11 +266,7 @@ void TF_ExpedicaoNovo::FormShow()
     const int empresa = data::RetornaEmpresa(m_db);
     combo_empresas->setCurrentIndex(std::max(0, combo_empresas->findData(empresa)));
 
-    const data::Result porta = m_db.exec(
-        QStringLiteral("SELECT /*PRG #7842*/ PORTA_IMPRESSORA_1 FROM QUARN_PCP.PARAMETRO_BALANCA "
-                       "WHERE UPPER(ESTACAO) = $1 AND CODIGO_EMPRESA = $2"),
-        {{data::RetornaNomeEstacao(), FieldType::String}, {empresa, FieldType::Integer}});
-    porta_impressora = porta.rowCount() ? porta.value(0, 0).toString() : QString();
+    porta_impressora = impressao::retornaPortaImpressora(m_db, data::RetornaNomeEstacao(), empresa);
 
     if (versao_controle_estoque == 2) {
         rbMisto->setChecked(true);
@@ -533,6 +530,7 @@ ContextoConsole TF_ExpedicaoNovo::contextoConsole(qlonglong romaneio)
         if (especies[i]->isChecked())
             ctx.especieEmbarque = i;
     ctx.nomeEstacao = data::RetornaNomeEstacao();
+    ctx.porta_impressora = c.porta_impressora;
     return ctx;
 }
 

@@ -15,6 +15,8 @@
 //   expedicao-diag scale-listen --item ID
 //     opens the item's serial port or network scale and prints the same line for each frame
 //     until interrupted (exit 0); 2 when the port or the connection fails.
+//   expedicao-diag print-label --layout ID --param NAME=VALUE... [--port PORT]
+//     fills a label layout for the values given (see print_label.cpp).
 
 #include "balanca_diag.h"
 #include "datamodule.h"
@@ -22,6 +24,7 @@
 #include "diag_json.h"
 #include "global_library.h"
 #include "localiza_etiqueta.h"
+#include "print_label.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
@@ -134,5 +137,7 @@ int main(int argc, char **argv)
         return diag::scaleFrame(args);
     if (comando == u"scale-listen")
         return diag::scaleListen(args);
+    if (comando == u"print-label")
+        return diag::printLabel(args);
     return falha(QStringLiteral("subcomando desconhecido: ") + comando);
 }

@@ -202,6 +202,7 @@ void Estacao::abrir(const ContextoConsole &console)
     // the terminal's reader
     e.TIPO_LEITOR = m_leitorTerminal.value(QStringLiteral("TIPO_LEITOR")).toString();
     e.porta_leitor = m_leitorTerminal.value(QStringLiteral("PORTA_LEITOR")).toString();
+    e.porta_impressora = m_console.porta_impressora;
     e.FeedBackLeitorSerial = inteiro(m_leitorTerminal.value(QStringLiteral("ENVIAR_FEEDBACK_LEITOR_SERIAL")));
 
     // Production parameters once, with the scale list already known (quartering at

@@ -93,6 +93,13 @@ struct EstadoEstacao : devices::EstadoPesagem
     QString TIPO_LEITOR; // the terminal's reader kind ("S" serial)
     QString porta_leitor;
     QVariant localItens; // ":LOCAL" of the items grid; null admits every line
+    // the label printer: the console's port when the station opened, or the operator's choice
+    QString porta_impressora;
+    // the weighing panel's "Produção" (its day; whether it is shown and the operator may set
+    // it), "Peças" and "Tara", as the window shows them
+    QDate campoDataProducao;
+    bool campoDataProducaoVisivel = false, campoDataProducaoHabilitado = false;
+    double campoPecas = 1, campoTara = 0;
 };
 
 } // namespace station

@@ -11,6 +11,7 @@
 #include "grid_model.h"
 #include "guard.h"
 #include "leitor_serial.h"
+#include "janelas_etiqueta_cliente.h"
 #include "operador_qt.h"
 #include "porta_leitor_serial.h"
 #include "prompter.h"
@@ -69,6 +70,7 @@ void registrarEstacao()
             return console::ResultadoConsultaSefaz{};
         };
     }
+    registrarImpressaoEstacao();
     console::acoesConsole().abrirEstacao = [](console::TF_ExpedicaoNovo &c,
                                               const ContextoConsole &contexto) {
         TF_ExpedicaoNovoDetalhe estacao(c, contexto, nullptr, &c);
@@ -162,6 +164,11 @@ TF_ExpedicaoNovoDetalhe::TF_ExpedicaoNovoDetalhe(console::TF_ExpedicaoNovo &cons
     // whether the items grid has the focus decides what loads the weighing panel
     DBGrid1->installEventFilter(this);
     ligaLeitura();
+    // the weighing panel's fields the customer label prints
+    const auto campos = [this] { sincronizaCamposPesagem(*this); };
+    connect(AdrockDateTimeEdit1, &QDateEdit::dateChanged, this, ui::guarded(campos));
+    connect(NumEdit4, &QLineEdit::textChanged, this, ui::guarded(campos));
+    connect(NumEdit2, &QDoubleSpinBox::valueChanged, this, ui::guarded(campos));
 }
 
 TF_ExpedicaoNovoDetalhe::~TF_ExpedicaoNovoDetalhe()
@@ -339,6 +346,7 @@ void TF_ExpedicaoNovoDetalhe::aplicaAparencia()
     GB_Composicao->setVisible(a.composicaoVisivel);
     LblPesoConfirmado->hide();
     TmrPesoConfirmado->stop();
+    sincronizaCamposPesagem(*this);
 }
 
 void TF_ExpedicaoNovoDetalhe::atualizaTotais()
@@ -444,6 +452,7 @@ void TF_ExpedicaoNovoDetalhe::F2Click()
     AdrockDateTimeEdit1->setEnabled(nova->habilitada);
     if (nova->habilitada)
         AdrockDateTimeEdit1->setDate(nova->data);
+    sincronizaCamposPesagem(*this);
 }
 
 bool TF_ExpedicaoNovoDetalhe::FormKeyDown(QKeyEvent *e)

@@ -54,14 +54,6 @@ void ProcessarEtiqueta::gravar(bool aceita, bool encerra, bool logEncerramento, 
                    QStringLiteral("\r\n") +
                    tr("Será necessário voltar o pedido para expedição antes de expedir!"),
                20, true);
-    // A box whose customer label would print waits for the label printing: it is not shipped
-    // without its label.
-    calculaEtiquetaCliente();
-    if (aceita && m_e.imprimeEtiquetaCliente)
-        recusa(tr("A impressão da etiqueta do cliente ainda não está disponível nesta versão: "
-                  "a caixa não foi expedida. Desmarque \"Imprime Etiqueta Cliente\" para "
-                  "expedir sem a etiqueta do cliente."),
-               14, true);
 
     const QString usuario = texto(m_fatosPedido, "USUARIO");
     const QString pedido = numeroPedido();

@@ -6,6 +6,7 @@
 #include "database.h"
 #include "db_error.h"
 #include "estacao.h"
+#include "etiqueta_cliente.h"
 #include "sql_caixa.h"
 
 namespace station {
@@ -270,16 +271,32 @@ void ProcessarEtiqueta::aposDecisao()
 {
     EstadoEstacao &s = m_e.estado;
     const QVariant pedido = pedidoAtual("SEQUENCIAL_PEDIDO");
+    calculaEtiquetaCliente();
     // gravou tells the callers whether this reading recorded its box
     s.gravou = m_gravouEsta;
+
+    // The customer label of the box just recorded. A printing error is told once the
+    // station has moved on (next order, item closed): the box stays shipped either way.
+    std::exception_ptr erroEtiqueta;
+    if (s.gravou && m_e.imprimeEtiquetaCliente && m_e.aparencia().etqClienteVisivel) {
+        const bool composicao = inteiro(m_e.atual(m_e.Q_Itens(), "COMPOSICAO")) != 0;
+        erroEtiqueta = imprimeEtiquetaClienteDaCaixa(
+            m_e, {m_l.numeroCaixa, m_l.loteEntrada.value(QStringLiteral("ID_LOTE_ENTRADA")).toLongLong(),
+                  composicao ? m_e.atual(m_e.Q_Composicao(), "CODIGO_PRODUTO").toString()
+                             : m_codigoProdutoPedido,
+                  m_l.dataProducao});
+    }
 
     // the order completed moves on to the next one
     if (!s.LendoMultiplasEtiquetas && !s.vLendoPalletTendal &&
         inteiro(m_e.atual(m_e.Q_Itens(), "COMPOSICAO")) == 0)
         avancaPedidoExpedido(pedido.toLongLong());
 
-    if (s.LendoMultiplasEtiquetas || s.vLendoPalletTendal)
+    if (s.LendoMultiplasEtiquetas || s.vLendoPalletTendal) {
+        if (erroEtiqueta)
+            std::rethrow_exception(erroEtiqueta);
         return;
+    }
     // the item just shipped: closed when nothing remains, or the grid back to its top
     const data::Query &itens = m_e.Q_Itens();
     if (!m_item.vazio() && m_e.atual(itens, "SEQUENCIAL_ITEM_PEDIDO").toLongLong() == m_item.id()) {
@@ -293,6 +310,8 @@ void ProcessarEtiqueta::aposDecisao()
         m_e.gradeItensComFoco = true;
         m_e.Q_ItensAfterScroll();
     }
+    if (erroEtiqueta)
+        std::rethrow_exception(erroEtiqueta);
 }
 
 void ProcessarEtiqueta::avancaPedidoExpedido(qlonglong pedido)
