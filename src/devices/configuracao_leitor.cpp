@@ -1,5 +1,7 @@
 #include "configuracao_leitor.h"
 
+#include "configuracao_porta.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -121,8 +123,7 @@ ConfiguracaoLeitor configuracaoDoTerminal(const QVariantMap &linha)
 
 QString arquivoPortaLeitor()
 {
-    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    return QDir(base).filePath(QStringLiteral("expedicao/PORTLEITOR.INI"));
+    return RetornaPastaLocal() + QStringLiteral("PORTLEITOR.INI");
 }
 
 bool carregaArquivo(ConfiguracaoLeitor &c, const QString &arquivo, const QString &secao)

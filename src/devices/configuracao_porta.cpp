@@ -1,5 +1,7 @@
 #include "configuracao_porta.h"
 
+#include "configuracao_leitor.h"
+
 #include <QDir>
 #include <QLoggingCategory>
 #include <QRegularExpression>
@@ -54,16 +56,11 @@ ConfiguracaoPorta configuracaoDoRegistro(const TParametrizacaoPeriferico &p,
 
 QString dispositivoSerial(const QString &porta)
 {
-    static const QRegularExpression com(QStringLiteral("^COM([0-9]+)$"),
-                                        QRegularExpression::CaseInsensitiveOption);
-    const QString nome = porta.trimmed();
-    const auto m = com.match(nome);
-    if (m.hasMatch() && m.captured(1).toInt() >= 1) {
-        const QString dispositivo = QStringLiteral("/dev/ttyS%1").arg(m.captured(1).toInt() - 1);
-        qCWarning(lcPorta) << "port" << nome << "is a Windows name: using" << dispositivo;
-        return dispositivo;
-    }
-    return nome;
+    QString aviso;
+    const QString dispositivo = nomePortaLinux(porta, &aviso);
+    if (!aviso.isEmpty())
+        qCWarning(lcPorta) << "port" << porta.trimmed() << "is a Windows name: using" << dispositivo;
+    return dispositivo;
 }
 
 void aplicaConfiguracao(const ConfiguracaoPorta &c, QSerialPort &porta)

@@ -11,15 +11,9 @@
 
 namespace station {
 
+using namespace coluna;
+
 namespace {
-int numero(const QVariantMap &m, const char *campo)
-{
-    return inteiro(m.value(QString::fromLatin1(campo)));
-}
-QString texto(const QVariantMap &m, const char *campo)
-{
-    return m.value(QString::fromLatin1(campo)).toString();
-}
 QString decimal(double v)
 {
     return QString::number(v, 'f', 3);

@@ -8,16 +8,8 @@
 
 namespace station {
 
-namespace {
-int numero(const QVariantMap &m, const char *campo)
-{
-    return inteiro(m.value(QString::fromLatin1(campo)));
-}
-double real(const QVariantMap &m, const char *campo)
-{
-    return m.value(QString::fromLatin1(campo)).toDouble();
-}
-} // namespace
+using namespace coluna;
+
 
 void ProcessarEtiqueta::localizaItem()
 {

@@ -188,17 +188,7 @@ void ProcessarEtiqueta::verificaPedido()
             m_l.recusa ? *m_l.recusa : labels::recusa(labels::Motivo::CodigoInvalido);
         recusa(r.mensagem, r.tamanhoFonte, r.longa);
     }
-    m_fatosPedido = junto[0].rowMap();
-    m_fatosCaixa = junto[1].rowMap();
-    m_candidatos.clear();
-    for (int i = 0; i < junto[2].rowCount(); ++i)
-        m_candidatos.push_back(junto[2].rowMap(i));
-    m_criterios.clear();
-    for (int i = 0; i < junto[3].rowCount(); ++i)
-        m_criterios.push_back(junto[3].rowMap(i));
-    m_campanhas.clear();
-    for (int i = 0; i < junto[4].rowCount(); ++i)
-        m_campanhas.push_back(junto[4].rowMap(i));
+    guardaFatos(junto);
 
     if (!pedidoAtual("SQ_NOTA_SAIDA_DEVOLUCAO").isNull() &&
         m_fatosPedido.value(QStringLiteral("CAIXA_NA_RECEPCAO")).toInt() == 0) {
@@ -227,18 +217,35 @@ bool ProcessarEtiqueta::verificaEtiquetaGancheira() const
 
 void ProcessarEtiqueta::fatos(const QVariant &codigoProduto)
 {
-    auto r = m_db.execBatch(consultasFatos(m_l.numeroCaixa, codigoProduto));
+    const auto r = m_db.execBatch(consultasFatos(m_l.numeroCaixa, codigoProduto));
+    guardaFatos(r);
+}
+
+void ProcessarEtiqueta::guardaFatos(const std::vector<data::Result> &r)
+{
+    const auto linhas = [](const data::Result &res) {
+        std::vector<QVariantMap> v;
+        for (int i = 0; i < res.rowCount(); ++i)
+            v.push_back(res.rowMap(i));
+        return v;
+    };
     m_fatosPedido = r[0].rowMap();
     m_fatosCaixa = r[1].rowMap();
-    m_candidatos.clear();
-    for (int i = 0; i < r[2].rowCount(); ++i)
-        m_candidatos.push_back(r[2].rowMap(i));
-    m_criterios.clear();
-    for (int i = 0; i < r[3].rowCount(); ++i)
-        m_criterios.push_back(r[3].rowMap(i));
-    m_campanhas.clear();
-    for (int i = 0; i < r[4].rowCount(); ++i)
-        m_campanhas.push_back(r[4].rowMap(i));
+    m_candidatos = linhas(r[2]);
+    m_criterios = linhas(r[3]);
+    m_campanhas = linhas(r[4]);
+}
+
+bool ProcessarEtiqueta::releItem()
+{
+    const qlonglong id = m_item.id();
+    fatos(m_l.emEstoque ? QVariant() : QVariant(m_l.codigoProduto));
+    for (const QVariantMap &c : m_candidatos)
+        if (c.value(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO")).toLongLong() == id) {
+            m_item.linha = c;
+            return true;
+        }
+    return false;
 }
 
 std::vector<data::Statement> ProcessarEtiqueta::consultasFatos(const QString &numeroCaixa,

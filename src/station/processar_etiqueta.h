@@ -18,6 +18,28 @@ namespace station {
 
 class Estacao;
 
+// A column of a row the routine read (upper-case names), as the checks compare it.
+namespace coluna {
+inline QVariant valor(const QVariantMap &m, const char *campo)
+{
+    return m.value(QString::fromLatin1(campo));
+}
+inline QString texto(const QVariantMap &m, const char *campo) { return valor(m, campo).toString(); }
+inline int numero(const QVariantMap &m, const char *campo)
+{
+    const QVariant v = valor(m, campo);
+    return v.isNull() ? 0 : v.toInt();
+}
+inline double real(const QVariantMap &m, const char *campo) { return valor(m, campo).toDouble(); }
+inline std::optional<double> opcional(const QVariantMap &m, const char *campo)
+{
+    const QVariant v = valor(m, campo);
+    if (v.isNull() || !v.isValid())
+        return std::nullopt;
+    return v.toDouble();
+}
+} // namespace coluna
+
 // The box routine, one reading at a time, split by stage. The station holds the state; this
 // holds what one reading learns on its way (the routine's locals) and runs its stages:
 //   processar_etiqueta.cpp   start, order checks, the common exit, finalizarTransacao,
@@ -97,6 +119,9 @@ private:
     void finalizarTransacao(bool gravou);
     void desligaBalanca();
     void fatos(const QVariant &codigoProduto);
+    void guardaFatos(const std::vector<data::Result> &r);
+    // The located item's row read again (with every fact); false when it is gone.
+    bool releItem();
     std::vector<data::Statement> consultasFatos(const QString &numeroCaixa,
                                                 const QVariant &codigoProduto) const;
     data::Statement adicionaLog(const QString &descricao, const QString &usuario, bool liberacao,

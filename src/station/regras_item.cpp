@@ -16,27 +16,10 @@
 
 namespace station {
 
+using namespace coluna;
+
 namespace {
 
-int numero(const QVariantMap &m, const char *campo)
-{
-    return inteiro(m.value(QString::fromLatin1(campo)));
-}
-double real(const QVariantMap &m, const char *campo)
-{
-    return m.value(QString::fromLatin1(campo)).toDouble();
-}
-QString texto(const QVariantMap &m, const char *campo)
-{
-    return m.value(QString::fromLatin1(campo)).toString();
-}
-std::optional<double> opcional(const QVariantMap &m, const char *campo)
-{
-    const QVariant v = m.value(QString::fromLatin1(campo));
-    if (v.isNull() || !v.isValid())
-        return std::nullopt;
-    return v.toDouble();
-}
 
 // The console's load release asks through the station's operator.
 class PrompterOperador : public data::Prompter
@@ -218,16 +201,7 @@ void ProcessarEtiqueta::decide()
                 recusa(tr("Outras estações estão expedindo neste item ao mesmo tempo. Leia a "
                           "caixa novamente."),
                        14);
-            const qlonglong id = m_item.id();
-            fatos(m_l.emEstoque ? QVariant() : QVariant(m_l.codigoProduto));
-            bool achou = false;
-            for (const QVariantMap &c : m_candidatos)
-                if (c.value(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO")).toLongLong() == id) {
-                    m_item.linha = c;
-                    achou = true;
-                    break;
-                }
-            if (!achou)
+            if (!releItem())
                 recusa(tr("O item do pedido foi alterado por outra estação. Leia a caixa "
                           "novamente."),
                        14);
@@ -326,11 +300,7 @@ bool ProcessarEtiqueta::liberaItem(bool implicita)
     if (!implicita && !m_e.decisao().perguntaLiberacao())
         return false;
     // the item as it is now: the order may have changed meanwhile
-    const qlonglong id = m_item.id();
-    fatos(m_l.emEstoque ? QVariant() : QVariant(m_l.codigoProduto));
-    for (const QVariantMap &c : m_candidatos)
-        if (c.value(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO")).toLongLong() == id)
-            m_item.linha = c;
+    releItem();
     const QVariantMap &i = m_item.linha;
     LinhaItemLiberado l;
     l.situacaoSefazExpedicao = texto(i, "SITUACAO_SEFAZ_EXPEDICAO");

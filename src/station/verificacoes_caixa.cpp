@@ -13,15 +13,9 @@
 
 namespace station {
 
+using namespace coluna;
+
 namespace {
-QString texto(const QVariantMap &m, const char *campo)
-{
-    return m.value(QString::fromLatin1(campo)).toString();
-}
-int numero(const QVariantMap &m, const char *campo)
-{
-    return inteiro(m.value(QString::fromLatin1(campo)));
-}
 bool recusaDeEstagio(const LeituraCaixa &l, std::initializer_list<labels::Motivo> motivos)
 {
     if (!l.recusa)
