@@ -1210,10 +1210,6 @@
         <translation>Manual Shipping</translation>
     </message>
     <message>
-        <source>A reimpressão da etiqueta da caixa na balança ainda não está disponível nesta versão: a caixa não foi expedida.</source>
-        <translation>Reprinting the box label at the scale is not available in this version yet: the box was not shipped.</translation>
-    </message>
-    <message>
         <source>Pallet inválido !</source>
         <translation>Invalid pallet!</translation>
     </message>
@@ -1244,6 +1240,22 @@
     <message>
         <source>A pesagem de pallets tendal ainda não está disponível nesta versão: o pallet não foi expedido.</source>
         <translation>Weighing tendal pallets is not available in this version yet: the pallet was not shipped.</translation>
+    </message>
+    <message>
+        <source>Carcaça expedida, ou não foi passada pela Pesagem de Quarteio !</source>
+        <translation>Carcass already shipped, or not weighed at Quartering!</translation>
+    </message>
+    <message>
+        <source>O Material do produto %1 não tem Layout de etiqueta: a caixa %2 não foi expedida.</source>
+        <translation>Product %1's material has no label layout: box %2 was not shipped.</translation>
+    </message>
+    <message>
+        <source>Não foi possível ler o código de barras: %1</source>
+        <translation>The barcode could not be read: %1</translation>
+    </message>
+    <message>
+        <source>Mensagem Técnica: %1</source>
+        <translation>Technical message: %1</translation>
     </message>
 </context>
 <context>

@@ -1210,10 +1210,6 @@
         <translation>Despacho Manual</translation>
     </message>
     <message>
-        <source>A reimpressão da etiqueta da caixa na balança ainda não está disponível nesta versão: a caixa não foi expedida.</source>
-        <translation>La reimpresión de la etiqueta de la caja en la balanza aún no está disponible en esta versión: la caja no fue despachada.</translation>
-    </message>
-    <message>
         <source>Pallet inválido !</source>
         <translation>¡Pallet inválido!</translation>
     </message>
@@ -1244,6 +1240,22 @@
     <message>
         <source>A pesagem de pallets tendal ainda não está disponível nesta versão: o pallet não foi expedido.</source>
         <translation>El pesaje de pallets tendal aún no está disponible en esta versión: el pallet no fue despachado.</translation>
+    </message>
+    <message>
+        <source>Carcaça expedida, ou não foi passada pela Pesagem de Quarteio !</source>
+        <translation>¡Canal expedido, o no pasó por el Pesaje de Cuarteo!</translation>
+    </message>
+    <message>
+        <source>O Material do produto %1 não tem Layout de etiqueta: a caixa %2 não foi expedida.</source>
+        <translation>El Material del producto %1 no tiene Layout de etiqueta: la caja %2 no fue expedida.</translation>
+    </message>
+    <message>
+        <source>Não foi possível ler o código de barras: %1</source>
+        <translation>No fue posible leer el código de barras: %1</translation>
+    </message>
+    <message>
+        <source>Mensagem Técnica: %1</source>
+        <translation>Mensaje Técnico: %1</translation>
     </message>
 </context>
 <context>

@@ -105,22 +105,4 @@ void EntradaLeitura::limpaBufferLeitor()
         m_e.portaLeitor()->limpaBuffer();
 }
 
-void EntradaLeitura::reimprimeEtiquetaEExpede()
-{
-    EstadoEstacao &s = m_e.estado;
-    if (m_e.modoLeitor() ||
-        inteiro(m_e.atual(m_e.Q_Parametro_Venda(), "UTILIZA_ETIQUETA_RAST")) != 1) {
-        emit carcaca(QString());
-        return;
-    }
-    // the box's label file and its printing come with the label feature: a box re-labelled
-    // at the scale is not shipped without its new label
-    indisponivel(tr("A reimpressão da etiqueta da caixa na balança ainda não está disponível "
-                    "nesta versão: a caixa não foi expedida."));
-    desligaBalanca();
-    finalizarTransacao(false);
-    s.CodBarra.clear();
-    emit carcaca(QString());
-}
-
 } // namespace station

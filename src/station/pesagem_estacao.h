@@ -114,6 +114,7 @@ public:
     void setPesaAutomatico(bool marcado);
     bool pesaAutomatico() const { return m_pesaAutomatico; }
     void setImprimeEtiqueta(bool marcado) { m_imprimirEtiqueta.marcada = marcado; }
+    bool imprimeEtiqueta() const { return m_imprimirEtiqueta.marcada; }
 
     // The settings of the scale's serial port (the "Balança" button's dialog) and of the
     // scanner's (the "Leitor" button's), with what each button says first.

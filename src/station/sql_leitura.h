@@ -22,5 +22,10 @@ extern const char *const Q_ValidaPalletTendal;
 extern const char *const Q_ItemPedidoLoteSemCodBarra;
 // The shipped boxes of an order item, newest first.
 extern const char *const Q_Item_Pedido_Lote;
+// A box labelled again at the scale: its unshipped stock entry in the company with what the
+// new label prints, and whether its product is among the order's items (NO_PEDIDO).
+extern const char *const Q_LoteEntradaReimpressao;
+// The box-number option of a company (imprime_empresa).
+extern const char *const Q_ImprimeEmpresa;
 
 } // namespace station::sql
