@@ -1479,7 +1479,7 @@
     </message>
     <message>
         <source>É necessário configurar a porta do Leitor no Parâmetros de Produção! </source>
-        <translation>The Scanner port must be set in the Production Parameters! </translation>
+        <translation>The scanner's port must be set up in the Production Parameters! </translation>
     </message>
     <message>
         <source>Etiqueta</source>
@@ -2124,7 +2124,7 @@
     </message>
     <message>
         <source>É necessário configurar a porta do Leitor no Parâmetros de Produção! </source>
-        <translation>The Scanner port must be set in the Production Parameters! </translation>
+        <translation>The scanner's port must be set up in the Production Parameters! </translation>
     </message>
     <message>
         <source>Leitor serial: não foi possível abrir a porta %1 (%2).</source>
