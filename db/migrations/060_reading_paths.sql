@@ -1,15 +1,7 @@
--- The station's reading paths: the serial scanner's settings of a terminal, the pallet a
--- box was shipped on, the cold-store chambers that may not sell, the products' release
--- time after production, the production block check, and the pallet's wording of a box's
--- block.
-
--- The terminal's serial scanner (the scale rows of the same terminal may add them too).
-alter table quarn_pcp.parametro_balanca
-    add column if not exists bits_segundos_leitor  integer,
-    add column if not exists bits_dados_leitor     integer,
-    add column if not exists bits_parada_leitor    numeric(3,1),
-    add column if not exists paridade_leitor       varchar(20),
-    add column if not exists controle_fluxo_leitor varchar(20);
+-- The station's reading paths: the pallet a box was shipped on, the cold-store chambers
+-- that may not sell, the products' release time after production, the production block
+-- check, and the pallet's wording of a box's block. (The terminal's serial scanner
+-- settings come with the scale columns of 060_scales.sql.)
 
 -- A box keeps the pallet it was shipped on after the pallet was dismantled.
 alter table quarn_pcp.lote_entrada

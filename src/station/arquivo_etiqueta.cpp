@@ -263,8 +263,7 @@ EtiquetaCaixa montaEtiquetaCaixa(Estacao &e, const PedidoEtiquetaCaixa &pedido)
     } catch (const std::exception &x) {
         out.impressa = false;
         out.arquivo.clear();
-        if (!e.console().arquivo_balanca.isEmpty())
-            e.estado.ligou = false;
+        e.desligaBalanca();
         e.decisao().exibeMensagem(Textos::tr("Erro ao formatar Etiqueta! Verifique Lay-Out de "
                                              "Exportação : %1 - %2!")
                                       .arg(out.idLayout)

@@ -62,11 +62,7 @@ void EntradaLeitura::serial(const QString &pacote)
         s.gravou = false;
         return;
     }
-    s.origemOp = c.loteEntrada.value(QStringLiteral("ORIGEM_OP")).toString();
-    if (fluxoDeRastreabilidade())
-        fluxoRastreabilidade(Origem::Serial, c);
-    else
-        fluxoLeitor(Origem::Serial, c);
+    segueFluxo(Origem::Serial, c);
 }
 
 } // namespace station

@@ -28,10 +28,8 @@ void EntradaLeitura::carcacaLida(const QString &t)
             aplicaComposto(c);
         s.origemOp = c.loteEntrada.value(QStringLiteral("ORIGEM_OP")).toString();
 
-        const auto recusa = [&](const QString &texto, int tamanho) {
-            mensagem(texto, tamanho);
-            desligaBalanca();
-            finalizarTransacao(false);
+        const auto recusaCarcaca = [&](const QString &texto, int tamanho) {
+            recusa(texto, tamanho);
             s.CodBarra.clear();
             emit carcaca(QString());
             emit focaCarcaca();
@@ -44,7 +42,7 @@ void EntradaLeitura::carcacaLida(const QString &t)
                                 {QStringLiteral("NUMERO_CAIXA"), c.numeroCaixa}})
                     .rowCount() > 0;
             if (ehR && versao != 2 && !expedida) {
-                recusa(tr("Para efetuar o Estorno é necessário informar o codigo de barras da "
+                recusaCarcaca(tr("Para efetuar o Estorno é necessário informar o codigo de barras da "
                           "etiqueta impressa na expedição !"),
                        12);
                 return;
@@ -59,7 +57,7 @@ void EntradaLeitura::carcacaLida(const QString &t)
             if (ehR && versao != 2) {
                 const QChar lado = codigo.size() >= 15 ? codigo.at(14) : QChar();
                 if (!QStringLiteral("AB12").contains(lado) || lado.isNull()) {
-                    recusa(labels::recusa(labels::Motivo::CodigoInvalido).mensagem, 28);
+                    recusaCarcaca(labels::recusa(labels::Motivo::CodigoInvalido).mensagem, 28);
                     return;
                 }
             }

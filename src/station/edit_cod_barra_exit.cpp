@@ -49,11 +49,7 @@ void EntradaLeitura::teclado(const QString &t)
             s.gravou = false;
             return;
         }
-        s.origemOp = c.loteEntrada.value(QStringLiteral("ORIGEM_OP")).toString();
-        if (fluxoDeRastreabilidade())
-            fluxoRastreabilidade(Origem::Teclado, c);
-        else
-            fluxoLeitor(Origem::Teclado, c);
+        segueFluxo(Origem::Teclado, c);
     } catch (...) {
         emit focaCodBarra();
         throw;

@@ -60,6 +60,7 @@ void EntradaLeitura::le(const QString &codigo, void (EntradaLeitura::*caminho)(c
     r = ResultadoLeitura();
     r.codigo = codigo;
     r.pedido = m_e.atual(m_e.Q_Pedidos(), "SEQUENCIAL_PEDIDO");
+    m_pallet.reset();
     // the outcome names the code as it was delivered, whatever the path read of it
     struct Codigo
     {
@@ -74,32 +75,14 @@ void EntradaLeitura::le(const QString &codigo, void (EntradaLeitura::*caminho)(c
 
 void EntradaLeitura::mensagem(const QString &t, int tamanho, bool longa)
 {
-    m_e.ultimaLeitura().mensagem = t;
-    m_e.decisao().exibeMensagem(t, tamanho, longa);
+    m_e.mensagemLeitura(t, tamanho, longa);
 }
 
-void EntradaLeitura::desligaBalanca()
+void EntradaLeitura::recusa(const QString &t, int tamanho, bool longa)
 {
-    // a station fed by a scale file stops taking weights until the operator switches it on
-    if (!m_e.console().arquivo_balanca.isEmpty())
-        m_e.estado.ligou = false;
-}
-
-void EntradaLeitura::finalizarTransacao(bool gravou)
-{
-    EstadoEstacao &s = m_e.estado;
-    s.gravou = gravou;
-    if (!gravou && s.vExpedidoPesandoCapoteSemEtiqueta)
-        s.v_expediu_quarteio = false;
-    const bool grupo = s.pesandoGancheira || s.multiplas_etiquetas || s.vLendoPalletTendal ||
-                       s.vExpedidoPesandoCapoteSemEtiqueta;
-    data::Database &db = m_e.database();
-    if (db.inTransaction() && !grupo) {
-        if (gravou)
-            db.commit();
-        else
-            db.rollback();
-    }
+    mensagem(t, tamanho, longa);
+    m_e.desligaBalanca();
+    m_e.finalizarTransacao(false);
 }
 
 void EntradaLeitura::indisponivel(const QString &t)
@@ -170,20 +153,14 @@ EntradaLeitura::Consulta EntradaLeitura::consulta(const QString &codigo, bool se
                                                   bool bloqueio)
 {
     Consulta c;
-    LocalizaEtiqueta &l = m_e.localizaEtiqueta();
-    c.numeroCaixa = codigo;
-    if (l.aberta()) {
-        const labels::EtiquetaDecodificada e = l.decodifica(codigo, m_e.fatosLeitura());
-        if (!e.recusa && !e.numeroCaixa.isEmpty())
-            c.numeroCaixa = e.numeroCaixa;
-    }
+    c.numeroCaixa = m_e.numeroCaixaDe(codigo);
     // everything a path reads about the code travels together; the path then decides in
     // its own order, so which refusal wins does not depend on what was read with it
     const int empresa = m_e.console().empresa;
     std::vector<data::Statement> lote;
     int iSeta = -1, iBloqueio = -1;
     if (setaItem) {
-        if (std::optional<data::Statement> st = m_e.consultaSetaItemPedido(codigo)) {
+        if (std::optional<data::Statement> st = m_e.consultaSetaItemPedido(c.numeroCaixa)) {
             iSeta = int(lote.size());
             lote.push_back(std::move(*st));
         }
@@ -213,9 +190,11 @@ EntradaLeitura::Consulta EntradaLeitura::consulta(const QString &codigo, bool se
 
 bool EntradaLeitura::recusaBloqueio(const Consulta &c)
 {
-    if (!c.bloqueio)
-        return false;
-    const int bloqueio = inteiro(c.bloqueio->rowMap().value(QStringLiteral("BLOQUEIO")));
+    return c.bloqueio && recusaBloqueio(inteiro(c.bloqueio->rowMap().value(QStringLiteral("BLOQUEIO"))));
+}
+
+bool EntradaLeitura::recusaBloqueio(int bloqueio)
+{
     if (bloqueio == 1)
         mensagem(tr("Esta etiqueta não pode ser expedida, pois está endereçada em uma câmara "
                     "marcada como \"Não disponível para venda\". Verifique Cadastro de Camara!"),
@@ -234,21 +213,20 @@ bool EntradaLeitura::recusaBloqueio(const Consulta &c)
 
 int EntradaLeitura::validaBloqueioProducao(const QString &numeroCaixa)
 {
-    Consulta c;
-    c.bloqueio = m_e.database().execNamed(
-        QString::fromUtf8(sql::Q_BloqueioProducao),
-        {{QStringLiteral("CODIGO_EMPRESA"), m_e.console().empresa},
-         {QStringLiteral("NUMERO_CAIXA"), numeroCaixa}});
-    const int bloqueio = inteiro(c.bloqueio->rowMap().value(QStringLiteral("BLOQUEIO")));
-    recusaBloqueio(c);
+    const int bloqueio = inteiro(m_e.database()
+                                     .execNamed(QString::fromUtf8(sql::Q_BloqueioProducao),
+                                                {{QStringLiteral("CODIGO_EMPRESA"), m_e.console().empresa},
+                                                 {QStringLiteral("NUMERO_CAIXA"), numeroCaixa}})
+                                     .rowMap()
+                                     .value(QStringLiteral("BLOQUEIO")));
+    recusaBloqueio(bloqueio);
     return bloqueio;
 }
 
-bool EntradaLeitura::setaItem(const Consulta &c)
+void EntradaLeitura::setaItem(const Consulta &c)
 {
     if (c.setaItem)
         m_e.SetaItemPedido(m_e.estado.CodBarra, *c.setaItem);
-    return true;
 }
 
 bool EntradaLeitura::compostoRecebido(const Consulta &c) const
@@ -385,23 +363,28 @@ bool EntradaLeitura::fluxoDeRastreabilidade()
     return texto(detalhesProduto(true), "TIPO_CLASSIFICACAO") == u"CCO";
 }
 
+void EntradaLeitura::segueFluxo(Origem o, const Consulta &c)
+{
+    m_e.estado.origemOp = texto(c.loteEntrada, "ORIGEM_OP");
+    if (fluxoDeRastreabilidade())
+        fluxoRastreabilidade(o, c);
+    else
+        fluxoLeitor(o, c);
+}
+
 void EntradaLeitura::fluxoLeitor(Origem o, const Consulta &c)
 {
     EstadoEstacao &s = m_e.estado;
     const QString codigo = s.CodBarra.trimmed();
     const bool serial = o == Origem::Serial;
     if (comeca(codigo, u'G') && !serial) {
-        mensagem(tr("Para ler Etiqueta de Gancheira é Necessário informar a Opção Balança!"), 19,
-                 true);
-        desligaBalanca();
-        s.gravou = false;
+        recusa(tr("Para ler Etiqueta de Gancheira é Necessário informar a Opção Balança!"), 19,
+               true);
         limpaCampos();
         return;
     }
     if (!temLayout(codigo)) {
-        mensagem(textoSemLayout(codigo.length()), 19, true);
-        desligaBalanca();
-        s.gravou = false;
+        recusa(textoSemLayout(codigo.length()), 19, true);
         limpaCampos();
         return;
     }

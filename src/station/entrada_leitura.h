@@ -84,7 +84,7 @@ signals:
     void pecasMudaram(double pecas);
 
 private:
-    enum class Origem { Teclado, Serial, Carcaca, Manual };
+    enum class Origem { Teclado, Serial };
 
     // What one round trip reads about a code before its path decides: the item lookup, the
     // production block, the received composite and the stock entry.
@@ -105,16 +105,28 @@ private:
     void manual(const QString &codigo);
 
     Consulta consulta(const QString &codigo, bool setaItem, bool bloqueio);
+    // The production block's refusal (1 or 2), shown; true when the box was refused.
     bool recusaBloqueio(const Consulta &c);
-    // SetaItemPedido on the row read; false when it refused the box.
-    bool setaItem(const Consulta &c);
+    bool recusaBloqueio(int bloqueio);
+    // SetaItemPedido on the row read (a refused box raises data::Abort after its message).
+    void setaItem(const Consulta &c);
     // Traceability labels (sales parameter) at the scale, or for a hanging carcass whose
     // weight the station confirms: the flow that leaves the code for the weighing.
     bool fluxoDeRastreabilidade();
+    // Where the reading field and the serial scanner both end: the box's origin, then the
+    // traceability or the reader flow.
+    void segueFluxo(Origem o, const Consulta &c);
     void fluxoLeitor(Origem o, const Consulta &c);
     void fluxoRastreabilidade(Origem o, const Consulta &c);
     // The pallet branch: true when it ended in lerPallet.
     bool ramoPallet();
+    // A pallet's row, its boxes and its count of hanging pieces, read once per reading.
+    struct PalletLido
+    {
+        qlonglong id = 0;
+        data::Result pallet, etiquetas, tendal;
+    };
+    const PalletLido &consultaPallet(qlonglong id);
 
     // the common rules
     void gravaLog(const QString &texto);
@@ -129,10 +141,10 @@ private:
     void carregaPainelPesagem(const QString &codigoProduto);
     void abreMultiplasEtiquetas();
 
-    // the refusal of a path: the message, the reading's outcome
+    // the message of a path, kept in the reading's outcome
     void mensagem(const QString &texto, int tamanho, bool longa = false);
-    void desligaBalanca();
-    void finalizarTransacao(bool gravou);
+    // a refused reading: its message, the scale switched off, nothing recorded
+    void recusa(const QString &texto, int tamanho, bool longa = false);
     // A feature of a later version: says so; nothing is recorded.
     void indisponivel(const QString &texto);
     void limpaCampos();
@@ -141,6 +153,7 @@ private:
     QVariantMap m_detalhesProduto;
     QString m_produtoDetalhes;
     bool m_detalhesAbertos = false;
+    std::optional<PalletLido> m_pallet; // the pallet of the reading in progress
 };
 
 // The texts of the reading paths, for the paths and their windows.

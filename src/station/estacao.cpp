@@ -292,16 +292,63 @@ void Estacao::recalculaAparencia()
 
 void Estacao::recebeCodigo(const QString &codigo) { m_fila.recebe(codigo); }
 
+QString Estacao::numeroCaixaDe(const QString &codigo) const
+{
+    if (m_localizaEtiqueta.aberta()) {
+        const labels::EtiquetaDecodificada e = m_localizaEtiqueta.decodifica(codigo, fatosLeitura());
+        if (!e.recusa && !e.numeroCaixa.isEmpty())
+            return e.numeroCaixa;
+    }
+    return codigo.trimmed();
+}
+
+void Estacao::mensagemLeitura(const QString &texto, int tamanho, bool longa, bool detalhes)
+{
+    m_ultimaLeitura.mensagem = texto;
+    m_decisao.exibeMensagem(texto, tamanho, longa, detalhes);
+}
+
+void Estacao::desligaBalanca()
+{
+    if (!m_console.arquivo_balanca.isEmpty())
+        estado.ligou = false;
+}
+
+bool Estacao::leituraEmGrupo() const
+{
+    return estado.pesandoGancheira || estado.multiplas_etiquetas || estado.vLendoPalletTendal ||
+           estado.vExpedidoPesandoCapoteSemEtiqueta;
+}
+
+void Estacao::finalizarTransacao(bool gravou)
+{
+    estado.gravou = gravou;
+    if (!gravou && estado.vExpedidoPesandoCapoteSemEtiqueta)
+        estado.v_expediu_quarteio = false;
+    if (m_db.inTransaction() && !leituraEmGrupo()) {
+        if (gravou)
+            m_db.commit();
+        else
+            m_db.rollback();
+    }
+}
+
+bool Estacao::podeDigitarCodigo()
+{
+    if (estado.CODBAR_MANUAL_EXPEDICAO == 1)
+        return true;
+    operador().mensagem(data::MessageKind::Information,
+                        TextosLeitura::tr("Atenção! O Usuário não tem permissão para "
+                                          "informar Manualmente o Código de Barras"),
+                        {data::AnswerOk});
+    return false;
+}
+
 void Estacao::expedicaoManualCodigo()
 {
     // typing a code is the same right whether in the reading field or in this box
-    if (estado.CODBAR_MANUAL_EXPEDICAO != 1) {
-        operador().mensagem(data::MessageKind::Information,
-                            TextosLeitura::tr("Atenção! O Usuário não tem permissão para "
-                                              "informar Manualmente o Código de Barras"),
-                            {data::AnswerOk});
+    if (!podeDigitarCodigo())
         return;
-    }
     QString codigo;
     const bool ok = operador().entradaTexto(tr("Expedição Manual - Código de Barras"),
                                             tr("Código de Barras:"), codigo);

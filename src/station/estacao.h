@@ -66,6 +66,9 @@ public:
     LocalizaEtiqueta &localizaEtiqueta() { return m_localizaEtiqueta; }
     // What the station knows that a label's lookup depends on.
     FatosLeitura fatosLeitura() const;
+    // The box number a code names: the one the layouts find in a label, else the code
+    // itself (trimmed).
+    QString numeroCaixaDe(const QString &codigo) const;
 
     EstadoEstacao estado;
 
@@ -135,16 +138,31 @@ public:
     // Ctrl+Shift+E: a code typed in an input box, processed as the serial scanner's. Only
     // for an operator who may type codes (CODBAR_MANUAL_EXPEDICAO).
     void expedicaoManualCodigo();
+    // Whether the operator may type codes (CODBAR_MANUAL_EXPEDICAO); false with the refusal
+    // shown.
+    bool podeDigitarCodigo();
     // Moves the items grid to the item that suits the box, or refuses it: the refusal is
     // shown and data::Abort raised, so the calling path stops too.
     void SetaItemPedido(const QString &CodBarra);
     // The same in two steps, for a caller that sends the lookup with statements of its own:
     // the statement (none when there is nothing to look up) and what follows its rows.
-    std::optional<data::Statement> consultaSetaItemPedido(const QString &CodBarra);
+    // The statement takes the box number (numeroCaixaDe) of the code.
+    std::optional<data::Statement> consultaSetaItemPedido(const QString &numeroCaixa);
     void SetaItemPedido(const QString &CodBarra, const data::Result &r);
     // The box routine on estado.CodBarra: one box shipped against the current order, or
     // refused. Database errors propagate after the reading's clean-up.
     void processarEtiqueta();
+    // How a reading ends, the same for the box routine and the entry paths: its message
+    // (kept in the reading's outcome and shown), the scale switch and the transaction.
+    void mensagemLeitura(const QString &texto, int tamanho, bool longa = false,
+                         bool detalhes = false);
+    // A station fed by a scale file stops taking weights until the operator switches it on.
+    void desligaBalanca();
+    // A group reading (hanging pieces, multiple labels, a tendal pallet) keeps its caller's
+    // transaction open until the group ends.
+    bool leituraEmGrupo() const;
+    // Records whether the reading was recorded and, outside a group, commits or rolls back.
+    void finalizarTransacao(bool gravou);
     const ResultadoLeitura &ultimaLeitura() const { return m_ultimaLeitura; }
     ResultadoLeitura &ultimaLeitura() { return m_ultimaLeitura; }
     FilaLeituras &fila() { return m_fila; }

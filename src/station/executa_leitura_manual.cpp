@@ -38,16 +38,11 @@ void EntradaLeitura::manual(const QString &codigo)
     const bool pallet = s.CodBarra.toUpper().startsWith(u'P');
     marcaPallets(pallet);
     if (pallet) {
-        const bool tendal = lerPalletTendal();
-        s.vLendoPalletTendal = tendal && !s.cdsPalletTendal.isEmpty();
-        if (!tendal)
-            lerPallet();
+        ramoPallet();
     } else if (temLayout(s.CodBarra)) {
         m_e.processarEtiqueta();
     } else if (!estornarProdutoSemEtiqueta(s.CodBarra)) {
-        mensagem(textoSemLayout(s.CodBarra.length()), 19, true);
-        desligaBalanca();
-        s.gravou = false;
+        recusa(textoSemLayout(s.CodBarra.length()), 19, true);
     }
     s.CodBarra.clear();
 }
@@ -68,13 +63,8 @@ bool EntradaLeitura::estornarProdutoSemEtiqueta(const QString &codigo)
 bool EntradaLeitura::B_ManualClick()
 {
     EstadoEstacao &s = m_e.estado;
-    if (s.CODBAR_MANUAL_EXPEDICAO != 1) {
-        m_e.operador().mensagem(data::MessageKind::Information,
-                                tr("Atenção! O Usuário não tem permissão para informar "
-                                   "Manualmente o Código de Barras"),
-                                {data::AnswerOk});
+    if (!m_e.podeDigitarCodigo())
         return false;
-    }
     if (pecas == 0) {
         pecas = 1;
         emit pecasMudaram(pecas);

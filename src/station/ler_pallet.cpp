@@ -23,6 +23,24 @@ std::optional<qlonglong> idPallet(const QString &numero)
 }
 } // namespace
 
+const EntradaLeitura::PalletLido &EntradaLeitura::consultaPallet(qlonglong id)
+{
+    // a weighing station asks whether the pallet is a tendal one before reading it as an
+    // ordinary pallet: both read the same rows, once per reading
+    if (m_pallet && m_pallet->id == id)
+        return *m_pallet;
+    const QVariantMap v{
+        {QStringLiteral("ID_PALLET"), id},
+        {QStringLiteral("CODIGO_CLIENTE"), m_e.atual(m_e.Q_Pedidos(), "CODIGO_CLIENTE")},
+        {QStringLiteral("SEQUENCIAL_PEDIDO"), m_e.atual(m_e.Q_Pedidos(), "SEQUENCIAL_PEDIDO")}};
+    std::vector<data::Result> r = m_e.database().execBatch(
+        {data::namedStatement(QString::fromUtf8(sql::Q_Pallet), v),
+         data::namedStatement(QString::fromUtf8(sql::Q_EtiquetasPallet), v),
+         data::namedStatement(QString::fromUtf8(sql::Q_ValidaPalletTendal), v)});
+    m_pallet = PalletLido{id, std::move(r[0]), std::move(r[1]), std::move(r[2])};
+    return *m_pallet;
+}
+
 void EntradaLeitura::lerPallet()
 {
     EstadoEstacao &s = m_e.estado;
@@ -32,24 +50,15 @@ void EntradaLeitura::lerPallet()
     s.numero_pallet = codigoPallet.mid(1, 14);
 
     const std::optional<qlonglong> id = idPallet(s.numero_pallet);
-    std::vector<data::Result> r;
-    if (id) {
-        const QVariantMap v{
-            {QStringLiteral("ID_PALLET"), *id},
-            {QStringLiteral("CODIGO_CLIENTE"), m_e.atual(m_e.Q_Pedidos(), "CODIGO_CLIENTE")},
-            {QStringLiteral("SEQUENCIAL_PEDIDO"), m_e.atual(m_e.Q_Pedidos(), "SEQUENCIAL_PEDIDO")}};
-        r = m_e.database().execBatch(
-            {data::namedStatement(QString::fromUtf8(sql::Q_Pallet), v),
-             data::namedStatement(QString::fromUtf8(sql::Q_EtiquetasPallet), v)});
-    }
-    if (!id || r[0].rowCount() == 0) {
+    const PalletLido *pallet = id ? &consultaPallet(*id) : nullptr;
+    if (!pallet || pallet->pallet.rowCount() == 0) {
         ativaDescarteNulos();
         mensagem(tr("Pallet inválido !"), 28);
         s.gravou = false;
         res.gravou = false;
         return;
     }
-    const data::Result &etiquetas = r[1];
+    const data::Result &etiquetas = pallet->etiquetas;
     if (etiquetas.rowCount() == 0) {
         ativaDescarteNulos();
         mensagem(tr("Pallet Vazio !"), 28);
@@ -149,26 +158,16 @@ bool EntradaLeitura::lerPalletTendal()
         return false;
     s.cdsPalletTendal.clear();
     const std::optional<qlonglong> id = idPallet(codigo.mid(1));
-    std::vector<data::Result> r;
-    if (id) {
-        const QVariantMap v{
-            {QStringLiteral("ID_PALLET"), *id},
-            {QStringLiteral("CODIGO_CLIENTE"), m_e.atual(m_e.Q_Pedidos(), "CODIGO_CLIENTE")},
-            {QStringLiteral("SEQUENCIAL_PEDIDO"), m_e.atual(m_e.Q_Pedidos(), "SEQUENCIAL_PEDIDO")}};
-        r = m_e.database().execBatch(
-            {data::namedStatement(QString::fromUtf8(sql::Q_EtiquetasPallet), v),
-             data::namedStatement(QString::fromUtf8(sql::Q_ValidaPalletTendal), v)});
-    }
-    if (!id || r[0].rowCount() == 0) {
-        mensagem(tr("Pallet não Encontrado ou Desmontado!"), 28);
-        desligaBalanca();
+    const PalletLido *pallet = id ? &consultaPallet(*id) : nullptr;
+    if (!pallet || pallet->etiquetas.rowCount() == 0) {
+        recusa(tr("Pallet não Encontrado ou Desmontado!"), 28);
         s.CodBarra.clear();
-        finalizarTransacao(false);
         emit focaCarcaca();
         return false;
     }
     // a pallet with anything but hanging pieces is an ordinary pallet
-    if (r[1].rowMap().value(QStringLiteral("QUANTIDADE")).toInt() != r[0].rowCount())
+    if (pallet->tendal.rowMap().value(QStringLiteral("QUANTIDADE")).toInt() !=
+        pallet->etiquetas.rowCount())
         return false;
     // The pieces of a tendal pallet ship with their share of the pallet's weighed net, which
     // comes with the tendal weighing: until then nothing of the pallet is loaded or shipped.

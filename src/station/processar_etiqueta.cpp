@@ -20,12 +20,7 @@ ProcessarEtiqueta::ProcessarEtiqueta(Estacao &e) : m_e(e), m_db(e.database()) {}
 
 bool ProcessarEtiqueta::modoBalanca() const { return !m_e.modoLeitor(); }
 
-bool ProcessarEtiqueta::grupo() const
-{
-    const EstadoEstacao &s = m_e.estado;
-    return s.pesandoGancheira || s.multiplas_etiquetas || s.vLendoPalletTendal ||
-           s.vExpedidoPesandoCapoteSemEtiqueta;
-}
+bool ProcessarEtiqueta::grupo() const { return m_e.leituraEmGrupo(); }
 
 QVariant ProcessarEtiqueta::pedidoAtual(const char *campo) const
 {
@@ -43,32 +38,13 @@ QString ProcessarEtiqueta::textoData(const QDate &d) const
     return d.toString(QStringLiteral("dd/MM/yyyy"));
 }
 
-void ProcessarEtiqueta::finalizarTransacao(bool gravou)
-{
-    EstadoEstacao &s = m_e.estado;
-    s.gravou = gravou;
-    if (!gravou && s.vExpedidoPesandoCapoteSemEtiqueta)
-        s.v_expediu_quarteio = false;
-    // a group reading keeps its caller's transaction open until the group ends
-    if (m_db.inTransaction() && !grupo()) {
-        if (gravou)
-            m_db.commit();
-        else
-            m_db.rollback();
-    }
-}
+void ProcessarEtiqueta::finalizarTransacao(bool gravou) { m_e.finalizarTransacao(gravou); }
 
-void ProcessarEtiqueta::desligaBalanca()
-{
-    // a station fed by a scale file stops taking weights until the operator switches it on
-    if (!m_e.console().arquivo_balanca.isEmpty())
-        m_e.estado.ligou = false;
-}
+void ProcessarEtiqueta::desligaBalanca() { m_e.desligaBalanca(); }
 
 void ProcessarEtiqueta::mensagem(const QString &texto, int tamanho, bool longa, bool detalhes)
 {
-    m_e.ultimaLeitura().mensagem = texto;
-    m_e.decisao().exibeMensagem(texto, tamanho, longa, detalhes);
+    m_e.mensagemLeitura(texto, tamanho, longa, detalhes);
 }
 
 void ProcessarEtiqueta::recusa(const QString &texto, int tamanho, bool longa, bool detalhes)

@@ -36,12 +36,6 @@ void EntradaLeitura::reimprimeEtiquetaEExpede()
         return;
     }
     const QString codigo = s.CodBarra.trimmed();
-    const auto recusa = [&](const QString &texto, int tamanho, bool longa) {
-        mensagem(texto, tamanho, longa);
-        desligaBalanca();
-        finalizarTransacao(false);
-    };
-
     // the box number: its field in the layout of the code's length, with the factory code
     // when the romaneio's company counts it in
     LocalizaEtiqueta &l = m_e.localizaEtiqueta();
@@ -95,8 +89,6 @@ void EntradaLeitura::reimprimeEtiquetaEExpede()
     pedido.imprimirEtiqueta = m_e.pesagem().imprimeEtiqueta();
     pedido.numeroEtiqueta = numeroEtiqueta;
     pedido.valores = {
-        {QStringLiteral("NUMERO_CAIXA"), numeroEtiqueta},
-        {QStringLiteral("CODIGO_EMPRESA"), m_e.console().empresa},
         {QStringLiteral("DATA_PRODUCAO"), valor("DATA_PRODUCAO")},
         {QStringLiteral("DATA_IMPRESSA"), valor("DATA_PRODUCAO")},
         {QStringLiteral("DATA_VALIDADE"), valor("DATA_VALIDADE")},
@@ -105,7 +97,6 @@ void EntradaLeitura::reimprimeEtiquetaEExpede()
         {QStringLiteral("PESO_BRUTO"), peso + valor("TARA_TOTAL").toDouble()},
         {QStringLiteral("NUMERO_LOTE"), m_e.pesagem().painel().lote},
         {QStringLiteral("QUANTIDADE"), valor("QUANTIDADE").toDouble()},
-        {QStringLiteral("CODIGO_PRODUTO"), pedido.codigoProduto},
         {QStringLiteral("SEQUENCIAL_PRODUTO"), valor("SEQUENCIAL_PRODUTO")},
         {QStringLiteral("TARA_EMBALAGEM"), valor("TARA_EMBALAGEM")},
         {QStringLiteral("TARA_CAIXA"), valor("TARA_CAIXA")},
@@ -125,8 +116,8 @@ void EntradaLeitura::reimprimeEtiquetaEExpede()
                         "expedida.")
                          .arg(pedido.codigoProduto, numeroEtiqueta),
                      20, true);
-        desligaBalanca();
-        finalizarTransacao(false);
+        m_e.desligaBalanca();
+        m_e.finalizarTransacao(false);
         return;
     }
 
@@ -136,12 +127,20 @@ void EntradaLeitura::reimprimeEtiquetaEExpede()
             m_e.processarEtiqueta();
             if (s.gravou && m_e.pesagem().imprimeEtiqueta())
                 imprimeEtiquetaCaixa(m_e, etiqueta);
+        } catch (const data::Abort &) {
+            // refused, with its message shown where it was decided: nothing more to say
+            m_e.finalizarTransacao(false);
+            throw;
         } catch (const std::exception &x) {
+            // a lost connection goes to the error dialog, which offers to reconnect
+            if (const auto *erro = dynamic_cast<const data::DbError *>(&x);
+                erro && erro->connectionLost())
+                throw;
             mensagem(tr("Não foi possível ler o código de barras: %1").arg(codigo), 28, true);
             m_e.operador().mensagem(data::MessageKind::Error,
                                     tr("Mensagem Técnica: %1").arg(data::exceptionText(x)),
                                     {data::AnswerOk});
-            finalizarTransacao(false);
+            m_e.finalizarTransacao(false);
             return;
         }
     }

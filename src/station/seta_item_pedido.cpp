@@ -10,24 +10,16 @@ namespace station {
 
 void Estacao::SetaItemPedido(const QString &CodBarra)
 {
-    const std::optional<data::Statement> st = consultaSetaItemPedido(CodBarra);
+    const std::optional<data::Statement> st = consultaSetaItemPedido(numeroCaixaDe(CodBarra));
     if (!st)
         return;
     SetaItemPedido(CodBarra, m_db.execBatch({*st}).front());
 }
 
-std::optional<data::Statement> Estacao::consultaSetaItemPedido(const QString &CodBarra)
+std::optional<data::Statement> Estacao::consultaSetaItemPedido(const QString &numeroCaixa)
 {
-    const QString aparada = CodBarra.trimmed();
-    if (aparada.isEmpty() || !m_itens.active())
+    if (numeroCaixa.isEmpty() || !m_itens.active())
         return std::nullopt;
-    // the box number of a full label; a bare number is its own
-    QString numeroCaixa = aparada;
-    if (m_localizaEtiqueta.aberta()) {
-        const labels::EtiquetaDecodificada e = m_localizaEtiqueta.decodifica(CodBarra, fatosLeitura());
-        if (!e.recusa && !e.numeroCaixa.isEmpty())
-            numeroCaixa = e.numeroCaixa;
-    }
     // LocalizaCodigoBarras and the item's composition and substitutes, in one statement
     data::Statement st = data::namedStatement(
         QString::fromUtf8(sql::Q_SetaItemPedido),

@@ -198,3 +198,26 @@ TEST_F(ReimpressaoTest, TheBoxNumberAndItsStockEntryComeFirst)
     EXPECT_EQ(caixasExpedidas(), 0);
     EXPECT_TRUE(impressas(0).empty());
 }
+
+TEST_F(ReimpressaoTest, ARefusalTheRoutineShowedEndsTheReadingWithoutAnotherMessage)
+{
+    // the box's newest stock entry lies in a warehouse of another company
+    fresh->admin("insert into quarn_fis.empresa (codigo_empresa, razao_social, nome_fantasia) values (2, 'Outra', 'Outra');"
+                 "insert into quarn_mat.almoxarifado (codigo_almoxarifado, codigo_empresa, descricao) values (2, 2, 'Câmara B');"
+                 "insert into quarn_pcp.lote_entrada (id_lote_entrada, codigo_empresa, numero_caixa, sequencial_produto,"
+                 "       codigo_almoxarifado, peso, peso_bruto, quantidade, data_impressa, data_validade)"
+                 " select 100, 2, numero_caixa, sequencial_produto, 2, peso, peso_bruto, quantidade, data_impressa,"
+                 "        data_validade from quarn_pcp.lote_entrada where id_lote_entrada = 5");
+    Estacao &e = naBalanca();
+    e.entrada().EditCodBarraExit(caixa(5));
+    EXPECT_FALSE(e.ultimaLeitura().gravou);
+    EXPECT_FALSE(expedida(caixa(5)));
+    ASSERT_EQ(operador.perguntas.size(), 1u) << textos().join(" | ").toStdString();
+    EXPECT_EQ(operador.perguntas[0].texto,
+              "A caixa não pode ser expedida! Pertence ao Almoxarifado 2-Câmara B da empresa Outra !");
+    EXPECT_TRUE(operador.mensagens.empty()) << operador.mensagens.join(" | ").toStdString();
+    EXPECT_FALSE(e.estado.ExpedicaoPesando);
+    EXPECT_FALSE(e.database().inTransaction());
+    EXPECT_TRUE(impressas(0).empty());
+    EXPECT_EQ(marcas(), 0);
+}

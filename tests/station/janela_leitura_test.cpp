@@ -3,6 +3,7 @@
 // the manual button and the shipped boxes of an item.
 
 #include "leitura_fixture.h"
+#include "janela_fixture.h"
 
 #include "entrada_leitura.h"
 #include "expedicao_novo.h"
@@ -29,52 +30,19 @@ using station::TF_ExpedicaoNovoDetalhe;
 
 namespace {
 
-class JanelaLeituraTest : public EntradaTest
+class JanelaLeituraTest : public JanelaFixture<EntradaTest>
 {
 protected:
-    void SetUp() override
-    {
-        EntradaTest::SetUp();
-        qputenv("ClientName", "DOCA01");
-        fresh->admin(R"(
-            insert into quarn_pcp.balanca (id_balanca, descricao) values (1, 'Plataforma');
-            insert into quarn_pcp.parametro_balanca (id_parametro_balanca, codigo_empresa, estacao)
-                values (1, 1, 'DOCA01');
-            insert into quarn_pcp.parametro_balanca_item (id_parametro_balanca_item, id_parametro_balanca,
-                                                          id_balanca, porta, padrao)
-                values (1, 1, 1, '/dev/ttyUSB0', 1);
-            insert into quarn_ven.categoria_pedido (sequencial_categoria_pedido, descricao,
-                                                    consulta_sit_cliente_sefaz) values (1, 'Venda', 0);
-            update quarn_ven.pedido set sequencial_categoria_pedido = 1;)");
-        prompter = std::make_unique<testing_support::ScriptedPrompter>();
-    }
-    void TearDown() override
-    {
-        janela.reset();
-        console.reset();
-        prompter.reset();
-        EntradaTest::TearDown();
-    }
-
     // The window on romaneio 700, order 71 current, the reading field focused.
     TF_ExpedicaoNovoDetalhe &abreJanela()
     {
-        console = std::make_unique<console::TF_ExpedicaoNovo>(*db);
-        console->FormShow();
-        EXPECT_TRUE(console->Q_Romaneio.locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), 700));
-        janela = std::make_unique<TF_ExpedicaoNovoDetalhe>(*console, console->contextoConsole(700),
-                                                           &operador);
-        janela->show();
+        mostraJanela();
         janela->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(janela.get()));
         janela->estacao().gradePedidos().locate(QStringLiteral("SEQUENCIAL_PEDIDO"), 71);
         janela->EditCodBarra->setFocus();
         return *janela;
     }
-
-    std::unique_ptr<testing_support::ScriptedPrompter> prompter;
-    std::unique_ptr<console::TF_ExpedicaoNovo> console;
-    std::unique_ptr<TF_ExpedicaoNovoDetalhe> janela;
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 // The station window on a console: opened from "Detalhes", what it shows, its keys.
 
 #include "station_fixture.h"
+#include "janela_fixture.h"
 
 #include "acoes_console.h"
 #include "event_guard.h"
@@ -27,57 +28,15 @@ using station::TF_ExpedicaoNovoDetalhe;
 
 namespace {
 
-class JanelaTest : public StationTest
+class JanelaTest : public JanelaFixture<StationTest>
 {
 protected:
-    void SetUp() override
-    {
-        StationTest::SetUp();
-        qputenv("ClientName", "DOCA01");
-        fresh->admin(R"(
-            insert into quarn_pcp.balanca (id_balanca, descricao) values (1, 'Plataforma');
-            insert into quarn_pcp.parametro_balanca (id_parametro_balanca, codigo_empresa, estacao)
-                values (1, 1, 'DOCA01');
-            insert into quarn_pcp.parametro_balanca_item (id_parametro_balanca_item, id_parametro_balanca,
-                                                          id_balanca, porta, padrao)
-                values (1, 1, 1, '/dev/ttyUSB0', 1);
-            insert into quarn_ven.categoria_pedido (sequencial_categoria_pedido, descricao,
-                                                    consulta_sit_cliente_sefaz) values (1, 'Venda', 0);
-            update quarn_ven.pedido set sequencial_categoria_pedido = 1;)");
-        prompter = std::make_unique<testing_support::ScriptedPrompter>();
-    }
-    void TearDown() override
-    {
-        janela.reset();
-        console.reset();
-        prompter.reset();
-        StationTest::TearDown();
-    }
-
-    console::TF_ExpedicaoNovo &abreConsole()
-    {
-        console = std::make_unique<console::TF_ExpedicaoNovo>(*db);
-        console->FormShow();
-        EXPECT_TRUE(console->Q_Romaneio.locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), 700));
-        return *console;
-    }
-
-    TF_ExpedicaoNovoDetalhe &abreJanela()
-    {
-        abreConsole();
-        janela = std::make_unique<TF_ExpedicaoNovoDetalhe>(*console, console->contextoConsole(700), &operador);
-        janela->show();
-        return *janela;
-    }
+    TF_ExpedicaoNovoDetalhe &abreJanela() { return mostraJanela(); }
 
     QColor cor(ui::GridModel *m, int row)
     {
         return m->index(row, 0).data(Qt::ForegroundRole).value<QColor>();
     }
-
-    std::unique_ptr<testing_support::ScriptedPrompter> prompter;
-    std::unique_ptr<console::TF_ExpedicaoNovo> console;
-    std::unique_ptr<TF_ExpedicaoNovoDetalhe> janela;
 };
 
 QString g_titulo;
