@@ -140,42 +140,6 @@ QString numeroEtiquetaCaixa(Estacao &e, const QString &numeroDado, const QVarian
            QString::number(codigoFabrica.toInt()).rightJustified(3, u'0');
 }
 
-QVariantMap valoresEtiquetaPesagem(Estacao &e, const PesagemEtiqueta &p)
-{
-    const EstadoEstacao &s = e.estado;
-    const QDateTime agora = data::RetornaDataServidor(e.database());
-    QVariantMap v;
-    const bool abate = s.v_dataAbateEtiqueta.isValid() &&
-                       e.console().parametro("IMPRIMIR_DATA_ABATE_ETIQUETA") == 1;
-    QDateTime producao;
-    if (abate)
-        producao = s.v_dataAbateEtiqueta.startOfDay(Qt::UTC);
-    else if (p.dataProducao.isValid() && p.dataProducao != agora.date())
-        producao = p.dataProducao.startOfDay(Qt::UTC);
-    else
-        producao = QDateTime(agora.date(), agora.time(), Qt::UTC);
-    v.insert(QStringLiteral("DATA_PRODUCAO"), producao);
-    v.insert(QStringLiteral("DATA_VALIDADE"), producao.addDays(p.diasValidade));
-    v.insert(QStringLiteral("DATA_IMPRESSA"), producao);
-    v.insert(QStringLiteral("PESO"), p.pesoLiquido);
-    v.insert(QStringLiteral("PESO_LIQUIDO"), p.pesoLiquido);
-    v.insert(QStringLiteral("PESO_BRUTO"), p.pesoBruto);
-    v.insert(QStringLiteral("NUMERO_LOTE"), p.lote);
-    v.insert(QStringLiteral("QUANTIDADE"), p.pecas);
-    v.insert(QStringLiteral("CODIGO_PRODUTO"), p.codigoProduto);
-    v.insert(QStringLiteral("SEQUENCIAL_PRODUTO"), p.sequencialProduto);
-    v.insert(QStringLiteral("TARA_EMBALAGEM"), s.valorTara);
-    v.insert(QStringLiteral("TARA_CAIXA"), s.taraCaixa);
-    v.insert(QStringLiteral("CLIENTE"), e.atual(e.Q_Pedidos(), "CODIGO_CLIENTE"));
-    const bool rastreabilidade = inteiro(e.atual(e.Q_Parametro_Venda(), "UTILIZA_ETIQUETA_RAST")) == 1;
-    v.insert(QStringLiteral("PRODUTO_SIMILAR"), rastreabilidade && !p.produtoNoPedido ? 1 : 0);
-    v.insert(QStringLiteral("SEQUENCIAL_PRODUTO_SIMILAR"),
-             rastreabilidade ? p.produtoItem : p.sequencialProduto);
-    v.insert(QStringLiteral("SEQUENCIAL_PEDIDO"), e.atual(e.Q_Pedidos(), "SEQUENCIAL_PEDIDO"));
-    v.insert(QStringLiteral("ORDEM_CARREGAMENTO"), e.atual(e.Q_Pedidos(), "ORDEM_CARREGAMENTO"));
-    return v;
-}
-
 EtiquetaCaixa montaEtiquetaCaixa(Estacao &e, const PedidoEtiquetaCaixa &pedido)
 {
     EtiquetaCaixa out;
