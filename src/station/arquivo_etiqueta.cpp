@@ -39,15 +39,6 @@ const char *const Q_Layout = R"(SELECT /*PRG #7843*/ M.ID_LAYOUT_EXP, L.ATIVO AS
   JOIN QUARN_VEN.LAYOUT_EXP L ON L.ID_LAYOUT_EXP = M.ID_LAYOUT_EXP
  WHERE P.CODIGO_PRODUTO = :CODIGO_PRODUTO)";
 
-const char *const Q_CamposProduto = R"(SELECT /*PRG #7843*/ R.ORDEM AS ORDEM_REGISTRO, C.ID_LAYOUT_EXP_CAMPO,
-       C.ID_LAYOUT_EXP_REGISTRO, C.ORDEM, C.TIPO, C.FORMATO, C.TAMANHO, C.CONTEUDO, C.NOME
-  FROM QUARN_VEN.PRODUTO P
-  JOIN QUARN_MAT.MATERIAL M ON M.CODIGO_MATERIAL = P.CODIGO_MATERIAL
-  JOIN QUARN_VEN.LAYOUT_EXP_REGISTRO R ON R.ID_LAYOUT_EXP = M.ID_LAYOUT_EXP
-  JOIN QUARN_VEN.LAYOUT_EXP_CAMPO C ON C.ID_LAYOUT_EXP_REGISTRO = R.ID_LAYOUT_EXP_REGISTRO
- WHERE P.CODIGO_PRODUTO = :CODIGO_PRODUTO
- ORDER BY R.ORDEM, C.ORDEM, C.ID_LAYOUT_EXP_CAMPO)";
-
 // The production line whose factory code follows the box number: the one asked for, else
 // the first line of the station's company the operator may use.
 const char *const Q_LinhaEtiqueta = R"(SELECT /*PRG #7843*/ L.ID_LINHA_PRODUCAO, L.DESCRICAO, L.CODIGO_FABRICA
@@ -149,7 +140,7 @@ EtiquetaCaixa montaEtiquetaCaixa(Estacao &e, const PedidoEtiquetaCaixa &pedido)
                               {QStringLiteral("ID_LINHA_PRODUCAO"), pedido.idLinhaProducao},
                               {QStringLiteral("CODIGO_EMPRESA"), empresa}};
     const auto r = db.execBatch({data::namedStatement(QString::fromUtf8(Q_Layout), produto),
-                                 data::namedStatement(QString::fromUtf8(Q_CamposProduto), produto),
+                                 data::namedStatement(QString::fromUtf8(impressao::kSqlCamposProduto), produto),
                                  data::namedStatement(QString::fromUtf8(Q_LinhaEtiqueta), produto)});
     if (r[0].rowCount() == 0)
         return out; // the material has no layout: there is no label to print
