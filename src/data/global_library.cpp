@@ -8,10 +8,16 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLocale>
+#include <QLoggingCategory>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QSysInfo>
 
 namespace data {
+
+namespace {
+Q_LOGGING_CATEGORY(lcPastaLocal, "expedicao.porta")
+} // namespace
 
 QString nomeRecursoIntegracao(TRecursoIntegracaoProtheus r)
 {
@@ -386,6 +392,17 @@ QString RetornaNomeEstacao()
 QString RetornaPastaTemporaria()
 {
     return QDir::toNativeSeparators(QDir::tempPath() + u'/');
+}
+
+QString RetornaPastaLocal()
+{
+    QString base = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    if (base.isEmpty())
+        base = QDir::tempPath();
+    const QString pasta = base + QStringLiteral("/expedicao/");
+    if (!QDir().mkpath(pasta))
+        qCWarning(lcPastaLocal) << "cannot create the settings folder" << pasta;
+    return pasta;
 }
 
 QString HexParaTexto(const QString &hex)

@@ -53,6 +53,10 @@ QString SubstituiTexto(const QString &texto, const QString &padrao, const QStrin
 void SubstituiTextoSQL(Query &q, const QString &padrao, const QString &novo);
 QString RetornaNomeEstacao();
 QString RetornaPastaTemporaria();
+// The station's local settings folder (PORT.INI and the reader's file), ending in "/": the
+// user's configuration folder ($XDG_CONFIG_HOME or ~/.config) + "expedicao/", created when
+// missing; under the temporary folder when the system names no configuration folder.
+QString RetornaPastaLocal();
 QString HexParaTexto(const QString &hex);
 
 } // namespace data

@@ -121,6 +121,20 @@ bool isQualifiedIdentifier(const QString &name)
     return true;
 }
 
+QString aspasDuplas(const QString &nome)
+{
+    QString n = nome;
+    n.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + n + u'"';
+}
+
+QString aspasSimples(const QString &texto)
+{
+    QString t = texto;
+    t.replace(u'\'', QStringLiteral("''"));
+    return u'\'' + t + u'\'';
+}
+
 QString statementTag(const QString &sql)
 {
     static const QRegularExpression re(QStringLiteral(R"(^\s*[A-Za-z]+\s*(/\*.*?\*/))"),

@@ -23,6 +23,12 @@ PreparedText rewriteParams(const QString &sql);
 bool isIdentifier(const QString &name);
 bool isQualifiedIdentifier(const QString &name);
 
+// A name as an SQL identifier: in double quotes, embedded double quotes doubled.
+QString aspasDuplas(const QString &nome);
+// A text as an SQL literal: in single quotes, embedded single quotes doubled (standard
+// strings, as the module's sessions always have).
+QString aspasSimples(const QString &texto);
+
 // The tag comment written right after the first keyword of a statement ("/*PRG #7842*/"),
 // or an empty text.
 QString statementTag(const QString &sql);

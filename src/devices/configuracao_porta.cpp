@@ -128,17 +128,6 @@ QString textoBitsParada(BitsParada b)
     return QStringLiteral("1");
 }
 
-QString RetornaPastaLocal()
-{
-    QString base = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    if (base.isEmpty())
-        base = QDir::tempPath();
-    const QString pasta = base + QStringLiteral("/expedicao/");
-    if (!QDir().mkpath(pasta))
-        qCWarning(lcPorta) << "cannot create the settings folder" << pasta;
-    return pasta;
-}
-
 void GravaConfiguracaoPorta(const ConfiguracaoPorta &c, const QString &secao, const QString &pasta,
                             const QString &arquivo)
 {

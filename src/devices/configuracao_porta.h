@@ -1,5 +1,6 @@
 #pragma once
 
+#include "global_library.h"
 #include "parametrizacao_periferico.h"
 
 #include <QString>
@@ -50,9 +51,9 @@ void GravaConfiguracaoPorta(const ConfiguracaoPorta &c, const QString &secao,
 bool LeConfiguracaoPorta(ConfiguracaoPorta &c, const QString &secao, const QString &pasta = {},
                          const QString &arquivo = QStringLiteral("PORT.INI"));
 
-// The station's local settings folder, ending in "/": the user's configuration folder
-// ($XDG_CONFIG_HOME or ~/.config) + "expedicao/", created when missing.
-QString RetornaPastaLocal();
+// The station's local settings folder, ending in "/" (shared with the label printer's
+// settings).
+using data::RetornaPastaLocal;
 
 // Spellings of the file and the settings dialog.
 QString textoParidade(TParidadePeriferico p);

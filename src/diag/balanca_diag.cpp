@@ -17,9 +17,9 @@
 #include <QTextStream>
 #include <QTimer>
 
+#include <csignal>
 #include <libpq-fe.h>
 
-#include <csignal>
 #include <cstdio>
 #include <optional>
 #include <sys/socket.h>
@@ -29,14 +29,6 @@ namespace diag {
 
 namespace {
 
-constexpr int kNaoExecutou = 2;
-
-int falha(const QString &mensagem)
-{
-    QTextStream err(stderr);
-    err << "expedicao-diag: " << QString(mensagem).replace(u'\n', u' ').trimmed() << '\n';
-    return kNaoExecutou;
-}
 
 QString numeroJson(double v)
 {
@@ -146,13 +138,9 @@ std::optional<Opcoes> leOpcoes(const QStringList &args, QString &erro, bool acei
 // The parameters of a configured scale item, read with the module's own session.
 std::optional<devices::TParametrizacaoPeriferico> parametrosDoItem(qlonglong item, QString &erro)
 {
-    PGconn *conn = PQconnectdb("");
-    if (PQstatus(conn) != CONNECTION_OK) {
-        erro = QStringLiteral("sem conexão com o banco de dados: ") +
-               QString::fromLocal8Bit(PQerrorMessage(conn));
-        PQfinish(conn);
+    PGconn *conn = conecta(erro);
+    if (!conn)
         return std::nullopt;
-    }
     std::optional<devices::TParametrizacaoPeriferico> p;
     try {
         data::TDataModule_Library modulo;

@@ -1,6 +1,11 @@
 #include "diag_json.h"
 
 #include <QStringList>
+#include <QTextStream>
+
+#include <libpq-fe.h>
+
+#include <cstdio>
 
 namespace diag {
 
@@ -31,6 +36,24 @@ QString ou(const std::optional<T> &v, F f)
 }
 
 } // namespace
+
+int falha(const QString &mensagem, int codigo)
+{
+    QTextStream err(stderr);
+    err << "expedicao-diag: " << QString(mensagem).replace(u'\n', u' ').trimmed() << '\n';
+    return codigo;
+}
+
+PGconn *conecta(QString &erro)
+{
+    PGconn *conn = PQconnectdb("");
+    if (PQstatus(conn) == CONNECTION_OK)
+        return conn;
+    erro = QStringLiteral("sem conexão com o banco de dados: ") +
+           QString::fromLocal8Bit(PQerrorMessage(conn));
+    PQfinish(conn);
+    return nullptr;
+}
 
 QString textoJson(const QString &s)
 {

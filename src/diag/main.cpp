@@ -36,16 +36,10 @@
 
 namespace {
 
+using diag::falha;
+
 constexpr int kDecodificou = 0;
 constexpr int kRecusou = 1;
-constexpr int kNaoExecutou = 2;
-
-int falha(const QString &mensagem)
-{
-    QTextStream err(stderr);
-    err << "expedicao-diag: " << QString(mensagem).replace(u'\n', u' ').trimmed() << '\n';
-    return kNaoExecutou;
-}
 
 int uso()
 {
@@ -79,12 +73,10 @@ int decodeLabel(const QStringList &args)
     if (etiquetas.isEmpty())
         return uso();
 
-    PGconn *conn = PQconnectdb("");
-    if (PQstatus(conn) != CONNECTION_OK) {
-        const QString erro = QString::fromLocal8Bit(PQerrorMessage(conn));
-        PQfinish(conn);
-        return falha(QStringLiteral("sem conexão com o banco de dados: ") + erro);
-    }
+    QString erro;
+    PGconn *conn = diag::conecta(erro);
+    if (!conn)
+        return falha(erro);
     int resultado = kDecodificou;
     try {
         // the module's own session steps, with the company asked for (1 as the module's)

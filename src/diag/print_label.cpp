@@ -11,6 +11,7 @@
 
 #include "datamodule.h"
 #include "db_error.h"
+#include "diag_json.h"
 #include "etiqueta_zpl.h"
 #include "layout_campos.h"
 #include "porta_impressora.h"
@@ -28,20 +29,11 @@ namespace {
 
 constexpr int kImprimiu = 0;
 constexpr int kFalhou = 1;
-constexpr int kNaoExecutou = 2;
-
-int mensagem(const QString &texto, int codigo)
-{
-    QTextStream err(stderr);
-    err << "expedicao-diag: " << QString(texto).replace(u'\n', u' ').trimmed() << '\n';
-    return codigo;
-}
 
 int uso()
 {
-    return mensagem(QStringLiteral("uso: expedicao-diag print-label --layout ID --param NOME=VALOR... "
-                                   "[--port PORTA]"),
-                    kNaoExecutou);
+    return falha(QStringLiteral("uso: expedicao-diag print-label --layout ID --param NOME=VALOR... "
+                                "[--port PORTA]"));
 }
 
 const char *const kSqlLayout = R"(SELECT /*PRG #7843*/ L.ATIVO, L.NOVO_LAYOUT, L.SQL
@@ -70,32 +62,30 @@ int printLabel(const QStringList &args)
             const std::optional<QString> v = valor(QStringLiteral("--layout"));
             const qlonglong id = v ? v->toLongLong(&ok) : 0;
             if (!ok)
-                return mensagem(QStringLiteral("--layout precisa do número do layout"), kNaoExecutou);
+                return falha(QStringLiteral("--layout precisa do número do layout"));
             layout = id;
         } else if (eh("--param")) {
             const std::optional<QString> v = valor(QStringLiteral("--param"));
             const qsizetype igual = v ? v->indexOf(u'=') : -1;
             if (igual <= 0)
-                return mensagem(QStringLiteral("--param precisa de NOME=VALOR"), kNaoExecutou);
+                return falha(QStringLiteral("--param precisa de NOME=VALOR"));
             // text, as typed: the server reads it in the type its statement needs
             valores.Add({v->left(igual).trimmed(), v->mid(igual + 1), data::FieldType::Auto});
         } else if (eh("--port")) {
             porta = valor(QStringLiteral("--port"));
             if (!porta || porta->trimmed().isEmpty())
-                return mensagem(QStringLiteral("--port precisa da porta da impressora"), kNaoExecutou);
+                return falha(QStringLiteral("--port precisa da porta da impressora"));
         } else {
-            return mensagem(QStringLiteral("opção desconhecida: ") + a, kNaoExecutou);
+            return falha(QStringLiteral("opção desconhecida: ") + a);
         }
     }
     if (!layout)
         return uso();
 
-    PGconn *conn = PQconnectdb("");
-    if (PQstatus(conn) != CONNECTION_OK) {
-        const QString erro = QString::fromLocal8Bit(PQerrorMessage(conn));
-        PQfinish(conn);
-        return mensagem(QStringLiteral("sem conexão com o banco de dados: ") + erro, kNaoExecutou);
-    }
+    QString erro;
+    PGconn *conn = conecta(erro);
+    if (!conn)
+        return falha(erro);
     int resultado = kImprimiu;
     try {
         data::TDataModule_Library modulo;
@@ -108,7 +98,7 @@ int printLabel(const QStringList &args)
                                      .arg(*layout));
         const QVariantMap l = r.rowMap();
         if (l.value(QStringLiteral("ATIVO")).toInt() != 1)
-            mensagem(QStringLiteral("o layout %1 está inativo: a estação não o imprime").arg(*layout), 0);
+            falha(QStringLiteral("o layout %1 está inativo: a estação não o imprime").arg(*layout), 0);
         QStringList etiquetas;
         if (l.value(QStringLiteral("NOVO_LAYOUT")).toInt() == 1) {
             for (const impressao::EtiquetaPreenchida &e : valores.PreencherEtiquetas(db, {}, {}, *layout))
@@ -122,8 +112,7 @@ int printLabel(const QStringList &args)
         db.detach();
         if (porta) {
             for (const QString &e : etiquetas)
-                if (!e.trimmed().isEmpty())
-                    impressao::SaidaImpressora(*porta).envia(e.toUtf8() + "\r\n");
+                impressao::EnviaTextoImpressora(e, *porta, true);
         } else {
             QTextStream out(stdout);
             for (QString e : etiquetas) {
@@ -132,7 +121,7 @@ int printLabel(const QStringList &args)
             }
         }
     } catch (const std::exception &e) {
-        resultado = mensagem(data::exceptionText(e), kFalhou);
+        resultado = falha(data::exceptionText(e), kFalhou);
     }
     PQfinish(conn);
     return resultado;

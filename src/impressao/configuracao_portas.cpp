@@ -1,12 +1,11 @@
 #include "configuracao_portas.h"
 
 #include "database.h"
+#include "global_library.h"
 #include "porta_impressora.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QSettings>
-#include <QStandardPaths>
 
 namespace impressao {
 
@@ -17,7 +16,6 @@ const QString kSecaoDispositivos = QStringLiteral("DispositivosImpressora");
 
 void grava(const QString &secao, const QString &chave, const QString &valor)
 {
-    QDir().mkpath(pastaConfiguracao());
     QSettings s(arquivoPortas(), QSettings::IniFormat);
     s.beginGroup(secao);
     s.setValue(chave, valor);
@@ -41,13 +39,7 @@ const char *const kSqlPortaImpressora =
     R"(SELECT /*PRG #7842*/ PORTA_IMPRESSORA_1 FROM QUARN_PCP.PARAMETRO_BALANCA
  WHERE UPPER(ESTACAO) = UPPER(:ESTACAO) AND CODIGO_EMPRESA = :CODIGO_EMPRESA)";
 
-QString pastaConfiguracao()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/expedicao");
-}
-
-QString arquivoPortas() { return pastaConfiguracao() + QStringLiteral("/PORT.INI"); }
+QString arquivoPortas() { return data::RetornaPastaLocal() + QStringLiteral("PORT.INI"); }
 
 QString lePortaEstacao(const QString &padrao)
 {

@@ -11,9 +11,9 @@ class Database;
 
 namespace impressao {
 
-// The station's printer settings live in one file of the user's configuration folder,
-// PORT.INI in $XDG_CONFIG_HOME/expedicao (usually ~/.config/expedicao), never in the current
-// folder. Separate sections keep the two choices apart, and other sections of the same file
+// The station's printer settings live in one file of the station's local settings folder
+// (data::RetornaPastaLocal), PORT.INI in $XDG_CONFIG_HOME/expedicao (usually
+// ~/.config/expedicao), never in the current folder. Separate sections keep the two choices apart, and other sections of the same file
 // (the serial ports) are left as they are:
 //   [F_ExpedicaoNovo]         PORT=   the station's label printer, the operator's last choice
 //   [TF_PortaImpressao]       PORTA=  the printer of the GRF image packages
@@ -21,7 +21,6 @@ namespace impressao {
 //                             port names stand for; Pastas= folders (besides /dev) whose
 //                             existing files may be written as printer devices, separated
 //                             by ":"
-QString pastaConfiguracao();
 QString arquivoPortas();
 
 // The station's remembered port, or the given default when none was chosen.

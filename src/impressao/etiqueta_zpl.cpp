@@ -93,6 +93,13 @@ const char *const kSqlResolucaoEstacao =
     R"(SELECT /*PRG #7843*/ RESOLUCAO_IMPRESSORA_ZEBRA FROM QUARN_PCP.PARAMETRO_BALANCA
  WHERE CODIGO_EMPRESA = QUARN.PKG_QUARN__GET_EMPRESA() AND UPPER(ESTACAO) = UPPER(:ESTACAO))";
 
+QString resolucaoEstacao(const data::Result &r)
+{
+    const QString resolucao = r.rowCount() ? r.value(0, 0).toString().trimmed() : QString();
+    // a station without a row, or whose row says nothing, has the common 203 dpi printer
+    return resolucao.isEmpty() ? QStringLiteral("1") : resolucao;
+}
+
 QString textoCampo(const QVariant &valor, data::FieldType tipo)
 {
     if (valor.isNull() || !valor.isValid())
@@ -305,17 +312,18 @@ std::vector<EtiquetaPreenchida> TParametrosEtiquetaList::PreencherEtiquetas(
     if (resolucaoPedida.trimmed().isEmpty())
         consultas.push_back(data::namedStatement(QString::fromUtf8(kSqlResolucaoEstacao), id));
     const auto r = db.execBatch(consultas);
-    QString resolucao = resolucaoPedida.trimmed();
-    if (resolucao.isEmpty() && r[1].rowCount())
-        resolucao = r[1].value(0, 0).toString().trimmed();
-    // a station without a row, or whose row says nothing, has the common 203 dpi printer
-    if (resolucao.isEmpty())
-        resolucao = QStringLiteral("1");
-
+    const QString resolucao =
+        resolucaoPedida.trimmed().isEmpty() ? resolucaoEstacao(r[1]) : resolucaoPedida.trimmed();
     if (r[0].rowCount() == 0)
         throw data::AppError(Textos::tr("Layout Etiqueta (%1) não localizado. Por favor verifique.")
                                  .arg(idLayout));
-    const QVariantMap layout = r[0].rowMap();
+    return PreencherEtiquetasDoLayout(db, r[0].rowMap(), resolucao, sqlDados, idLayout);
+}
+
+std::vector<EtiquetaPreenchida> TParametrosEtiquetaList::PreencherEtiquetasDoLayout(
+    data::Database &db, const QVariantMap &layout, const QString &resolucao, const QString &sqlDados,
+    qlonglong idLayout) const
+{
     const QString sqlLayout = layout.value(QStringLiteral("SQL")).toString();
     if (sqlLayout.trimmed().isEmpty())
         throw data::AppError(Textos::tr("O campo Comando SQL do Layout Etiqueta (%1) está vazio. Por "
@@ -361,22 +369,19 @@ bool TParametrosEtiquetaList::ImprimirEtiqueta(data::Database &db, const QString
 {
     // every label is filled before the first one is sent: a value that cannot print stops
     // the batch before anything comes out of the printer
-    const std::vector<EtiquetaPreenchida> etiquetas =
-        PreencherEtiquetas(db, sqlDados, resolucao, idLayout);
-    for (const EtiquetaPreenchida &e : etiquetas) {
-        EnviaTextoImpressora(e.texto, porta, e.unicode);
-        data::AtualizaDataUtilizacaoLayout(db, idLayout);
-    }
+    EnviaEtiquetas(db, porta, PreencherEtiquetas(db, sqlDados, resolucao, idLayout), idLayout);
     return true;
 }
 
-bool ImprimeEtiquetaZPL(data::Database &db, const QVector<data::Param> &parametros,
-                        const QString &porta, const QString &sqlDados, qlonglong idLayout)
+void TParametrosEtiquetaList::EnviaEtiquetas(data::Database &db, const QString &porta,
+                                             const std::vector<EtiquetaPreenchida> &etiquetas,
+                                             qlonglong idLayout)
 {
-    TParametrosEtiquetaList lista;
-    for (const data::Param &p : parametros)
-        lista.Add({p.name, p.value, p.dataType});
-    return lista.ImprimirEtiqueta(db, porta, sqlDados, {}, idLayout);
+    SaidaImpressora saida(porta);
+    for (const EtiquetaPreenchida &e : etiquetas) {
+        saida.enviaTexto(e.texto);
+        data::AtualizaDataUtilizacaoLayout(db, idLayout);
+    }
 }
 
 } // namespace impressao

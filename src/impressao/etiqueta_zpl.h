@@ -49,6 +49,17 @@ public:
     std::vector<EtiquetaPreenchida> PreencherEtiquetas(data::Database &db, const QString &sqlDados,
                                                        const QString &resolucao,
                                                        qlonglong idLayout) const;
+    // The same from the layout's row (SQL and the LAYOUT_ETIQUETA* columns of kSqlLayoutModelo)
+    // and the resolution, for callers that read them with their own statements.
+    std::vector<EtiquetaPreenchida> PreencherEtiquetasDoLayout(data::Database &db,
+                                                               const QVariantMap &layout,
+                                                               const QString &resolucao,
+                                                               const QString &sqlDados,
+                                                               qlonglong idLayout) const;
+    // Sends filled labels to the port (its name read once for them all) and marks the layout
+    // as used after each one.
+    static void EnviaEtiquetas(data::Database &db, const QString &porta,
+                               const std::vector<EtiquetaPreenchida> &etiquetas, qlonglong idLayout);
 
     // Runs a layout's data statement with these values: read-only, under the statement time
     // limit, values bound by name. With exigeTodos, a parameter without a value stops it
@@ -60,11 +71,6 @@ public:
 private:
     std::vector<TParametrosEtiqueta> m_itens;
 };
-
-// Prints a template layout with a query's parameters (each parameter's name, type and value
-// in order), as the customer label does with the values it bound.
-bool ImprimeEtiquetaZPL(data::Database &db, const QVector<data::Param> &parametros,
-                        const QString &porta, const QString &sqlDados, qlonglong idLayout);
 
 // Fills a template with one row: "<<NAME>>" is replaced (every occurrence, without regard to
 // case) by the column's text when the template holds it in the column's exact case, and
@@ -82,5 +88,8 @@ QString textoCampo(const QVariant &valor, data::FieldType tipo);
 // The template of a layout for a printer resolution ("1" 203 dpi, "2" 300 dpi, "3" 600 dpi).
 extern const char *const kSqlLayoutModelo;
 extern const char *const kSqlResolucaoEstacao;
+// The station's resolution from kSqlResolucaoEstacao's result: "1" (203 dpi) without a row or
+// when the row says nothing.
+QString resolucaoEstacao(const data::Result &r);
 
 } // namespace impressao

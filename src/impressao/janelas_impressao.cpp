@@ -38,6 +38,22 @@ QString descricaoPorta(const QString &nome)
     return TF_PortaImpressao::tr("Porta não aceita: %1").arg(p.motivo);
 }
 
+GrupoPorta grupoPorta(QWidget *pai, const QString &titulo, const QStringList &nomes)
+{
+    GrupoPorta g;
+    g.grupo = new QGroupBox(titulo, pai);
+    auto *l = new QVBoxLayout(g.grupo);
+    g.ComboBox1 = new QComboBox(g.grupo);
+    g.ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    g.ComboBox1->setEditable(true);
+    g.ComboBox1->addItems(nomes);
+    g.lblSignificado = new QLabel(g.grupo);
+    g.lblSignificado->setWordWrap(true);
+    l->addWidget(g.ComboBox1);
+    l->addWidget(g.lblSignificado);
+    return g;
+}
+
 TF_PortaImpressao::TF_PortaImpressao(QWidget *parent) : ui::TF_Single_Form5(parent)
 {
     setObjectName(QStringLiteral("F_PortaImpressao"));
@@ -45,21 +61,15 @@ TF_PortaImpressao::TF_PortaImpressao(QWidget *parent) : ui::TF_Single_Form5(pare
     B_OK = Panel_ToolBar->adicionaBotao(QStringLiteral("B_OK"), tr("&OK"),
                                         tr("Confirma a Porta de Impressão"), QStyle::SP_DialogOkButton);
     connect(B_OK, &QToolButton::clicked, this, ui::guarded([this] { B_OKClick(); }));
-    auto *grupo = new QGroupBox(tr("Porta"), this);
-    auto *l = new QVBoxLayout(grupo);
-    ComboBox1 = new QComboBox(grupo);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    ComboBox1->setEditable(true);
-    ComboBox1->addItems({QStringLiteral("PRN"), QStringLiteral("TSPRN"), QStringLiteral("LPT1"),
-                         QStringLiteral("LPT2"), QStringLiteral("LPT3"), QStringLiteral("LPT4"),
-                         QStringLiteral("COM1"), QStringLiteral("COM2"), QStringLiteral("COM3"),
-                         QStringLiteral("COM4")});
+    const GrupoPorta g = grupoPorta(
+        this, tr("Porta"),
+        {QStringLiteral("PRN"), QStringLiteral("TSPRN"), QStringLiteral("LPT1"), QStringLiteral("LPT2"),
+         QStringLiteral("LPT3"), QStringLiteral("LPT4"), QStringLiteral("COM1"), QStringLiteral("COM2"),
+         QStringLiteral("COM3"), QStringLiteral("COM4")});
+    ComboBox1 = g.ComboBox1;
+    lblSignificado = g.lblSignificado;
     ComboBox1->setCurrentText(QString());
-    lblSignificado = new QLabel(grupo);
-    lblSignificado->setWordWrap(true);
-    l->addWidget(ComboBox1);
-    l->addWidget(lblSignificado);
-    layoutCliente()->addWidget(grupo);
+    layoutCliente()->addWidget(g.grupo);
     connect(ComboBox1, &QComboBox::currentTextChanged, this, ui::guarded([this](const QString &t) {
                 lblSignificado->setText(t.trimmed().isEmpty() ? QString() : descricaoPorta(t));
             }));

@@ -4,6 +4,7 @@
 #include "impressao_grf.h"
 
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QTableWidget;
 class QTabWidget;
@@ -58,5 +59,15 @@ private:
 // A plain description of a port for the port dialogs: "Fila de impressão padrão do CUPS",
 // "Dispositivo /dev/usb/lp0", the refusal's reason ...
 QString descricaoPorta(const QString &nome);
+
+// The port group of the port dialogs, titled: an editable list of the older port names given
+// (any other name may be typed) and, under it, what the chosen name means on this machine.
+struct GrupoPorta
+{
+    QGroupBox *grupo = nullptr;
+    QComboBox *ComboBox1 = nullptr;
+    QLabel *lblSignificado = nullptr;
+};
+GrupoPorta grupoPorta(QWidget *pai, const QString &titulo, const QStringList &nomes);
 
 } // namespace impressao

@@ -4,6 +4,7 @@
 #include "layout_campos.h"
 
 #include "db_error.h"
+#include "sql_text.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -21,12 +22,23 @@ bool numero(data::FieldType t) { return t == data::FieldType::Integer || t == da
 bool data_(data::FieldType t) { return t == data::FieldType::Date || t == data::FieldType::DateTime; }
 } // namespace
 
-const char *const kSqlCampos = R"(SELECT /*PRG #7843*/ R.ORDEM AS ORDEM_REGISTRO, C.ID_LAYOUT_EXP_CAMPO,
-       C.ID_LAYOUT_EXP_REGISTRO, C.ORDEM, C.TIPO, C.FORMATO, C.TAMANHO, C.CONTEUDO, C.NOME
-  FROM QUARN_VEN.LAYOUT_EXP_REGISTRO R
-  JOIN QUARN_VEN.LAYOUT_EXP_CAMPO C ON C.ID_LAYOUT_EXP_REGISTRO = R.ID_LAYOUT_EXP_REGISTRO
- WHERE R.ID_LAYOUT_EXP = :ID_LAYOUT_EXP
- ORDER BY R.ORDEM, C.ORDEM, C.ID_LAYOUT_EXP_CAMPO)";
+// The fields of the layout whose id the SQL expression gives.
+#define SQL_CAMPOS_LAYOUT(LAYOUT)                                                                  \
+    "SELECT /*PRG #7843*/ R.ORDEM AS ORDEM_REGISTRO, C.ID_LAYOUT_EXP_CAMPO,\n"                    \
+    "       C.ID_LAYOUT_EXP_REGISTRO, C.ORDEM, C.TIPO, C.FORMATO, C.TAMANHO, C.CONTEUDO, C.NOME\n" \
+    "  FROM QUARN_VEN.LAYOUT_EXP_REGISTRO R\n"                                                     \
+    "  JOIN QUARN_VEN.LAYOUT_EXP_CAMPO C ON C.ID_LAYOUT_EXP_REGISTRO = R.ID_LAYOUT_EXP_REGISTRO\n" \
+    " WHERE R.ID_LAYOUT_EXP = " LAYOUT "\n"                                                        \
+    " ORDER BY R.ORDEM, C.ORDEM, C.ID_LAYOUT_EXP_CAMPO"
+
+const char *const kSqlCampos = SQL_CAMPOS_LAYOUT(":ID_LAYOUT_EXP");
+// the layout of the product's material (one at most: both codes are unique)
+const char *const kSqlCamposProduto = SQL_CAMPOS_LAYOUT(
+    "(SELECT M.ID_LAYOUT_EXP FROM QUARN_VEN.PRODUTO P"
+    " JOIN QUARN_MAT.MATERIAL M ON M.CODIGO_MATERIAL = P.CODIGO_MATERIAL"
+    " WHERE P.CODIGO_PRODUTO = :CODIGO_PRODUTO)");
+
+#undef SQL_CAMPOS_LAYOUT
 
 std::vector<CampoLayout> camposDoLayout(const data::Result &r)
 {
@@ -45,19 +57,19 @@ std::vector<CampoLayout> camposDoLayout(const data::Result &r)
     return out;
 }
 
-QString literalSql(const QString &texto)
+namespace {
+// a NUL would end the statement's text at the server: such a field is refused
+const QString &semNulo(const QString &texto)
 {
     if (texto.contains(QChar(0)))
         throw data::AppError(Textos::tr("Um campo do layout de etiqueta contém um caractere nulo."));
-    return u'\'' + QString(texto).replace(u'\'', QLatin1String("''")) + u'\'';
+    return texto;
 }
+} // namespace
 
-QString identificadorSql(const QString &nome)
-{
-    if (nome.contains(QChar(0)))
-        throw data::AppError(Textos::tr("Um campo do layout de etiqueta contém um caractere nulo."));
-    return u'"' + QString(nome).replace(u'"', QLatin1String("\"\"")) + u'"';
-}
+QString literalSql(const QString &texto) { return data::aspasSimples(semNulo(texto)); }
+
+QString identificadorSql(const QString &nome) { return data::aspasDuplas(semNulo(nome)); }
 
 void montaCampoLayout(QString &TempSQL, QStringList &nomes, const CampoLayout &c, int campo,
                       const data::Result &dados, qlonglong idLayout)
@@ -153,15 +165,12 @@ QStringList linhasLayout(const data::Result &r, int row,
 
 QStringList preencheLayoutCampos(data::Database &db, qlonglong idLayout, const QString &sqlLayout,
                              const TParametrosEtiquetaList &valores, bool exigeTodos,
-                             const std::function<QString(const QString &linha)> &ajuste,
-                             const QString &semCampos, int *linhasDados)
+                             const std::function<QString(const QString &linha)> &ajuste)
 {
     const std::vector<CampoLayout> campos = camposDoLayout(
         db.execNamed(QString::fromUtf8(kSqlCampos), {{QStringLiteral("ID_LAYOUT_EXP"), idLayout}}));
     const data::Result dados = valores.abreDados(db, sqlLayout, idLayout, exigeTodos);
-    if (linhasDados)
-        *linhasDados = dados.rowCount();
-    const QString sql = montaSelectLayout(campos, dados, sqlLayout, idLayout, semCampos);
+    const QString sql = montaSelectLayout(campos, dados, sqlLayout, idLayout);
     const data::Result linhas = valores.abreDados(db, sql, idLayout, exigeTodos);
     QStringList textos;
     for (int row = 0; row < linhas.rowCount(); ++row) {

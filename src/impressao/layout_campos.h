@@ -22,8 +22,10 @@ struct CampoLayout
     QString nome;
 };
 
-// The fields of a layout, ordered by record then field (":ID_LAYOUT_EXP").
+// The fields of a layout, ordered by record then field (":ID_LAYOUT_EXP"); the same for the
+// layout of a product's material (":CODIGO_PRODUTO").
 extern const char *const kSqlCampos;
+extern const char *const kSqlCamposProduto;
 std::vector<CampoLayout> camposDoLayout(const data::Result &r);
 
 // A text as an SQL literal and a name as an SQL identifier (standard strings, as the module's
@@ -61,8 +63,6 @@ QStringList linhasLayout(const data::Result &r, int row,
 // value (else null). Nothing is sent.
 QStringList preencheLayoutCampos(data::Database &db, qlonglong idLayout, const QString &sqlLayout,
                              const TParametrosEtiquetaList &valores, bool exigeTodos,
-                             const std::function<QString(const QString &linha)> &ajuste = {},
-                             const QString &semCampos = QStringLiteral("NULL LINHA"),
-                             int *linhasDados = nullptr);
+                             const std::function<QString(const QString &linha)> &ajuste = {});
 
 } // namespace impressao

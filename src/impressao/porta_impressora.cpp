@@ -69,6 +69,16 @@ Porta recusada(const QString &nome, const QString &motivo)
     return p;
 }
 
+Porta aceita(TipoPorta tipo, const QString &nome, const QString &destino, quint16 porta = 0)
+{
+    Porta p;
+    p.tipo = tipo;
+    p.nome = nome;
+    p.destino = destino;
+    p.porta = porta;
+    return p;
+}
+
 bool dentroDe(const QString &caminho, const QString &pasta)
 {
     QString base = QFileInfo(pasta).canonicalFilePath();
@@ -79,7 +89,7 @@ bool dentroDe(const QString &caminho, const QString &pasta)
     return caminho.startsWith(base);
 }
 
-Porta dispositivo(const QString &nome, const QString &caminho, const MapaDispositivos &mapa)
+Porta dispositivo(const QString &nome, const QString &caminho)
 {
     const QFileInfo info(caminho);
     if (!info.isAbsolute())
@@ -98,16 +108,12 @@ Porta dispositivo(const QString &nome, const QString &caminho, const MapaDisposi
     if (dentroDe(real, QStringLiteral("/dev")))
         aceito = S_ISCHR(st.st_mode) && impressora.match(real).hasMatch();
     else
-        for (const QString &pasta : mapa.pastasDispositivos)
+        for (const QString &pasta : pastasDispositivos())
             if (!pasta.trimmed().isEmpty() && dentroDe(real, pasta.trimmed()))
                 aceito = S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode) || S_ISREG(st.st_mode);
     if (!aceito)
         return recusada(nome, Textos::tr("%1 não é um dispositivo de impressora").arg(caminho));
-    Porta p;
-    p.tipo = TipoPorta::Dispositivo;
-    p.nome = nome;
-    p.destino = real;
-    return p;
+    return aceita(TipoPorta::Dispositivo, nome, real);
 }
 
 } // namespace
@@ -126,22 +132,15 @@ QString dispositivoPadrao(const QString &nomeLegado)
                                    : QStringLiteral("/dev/ttyS%1").arg(numero);
 }
 
-Porta interpretaPorta(const QString &nomeConfigurado, const MapaDispositivos &mapa)
+Porta interpretaPorta(const QString &nomeConfigurado)
 {
     const QString nome = nomeConfigurado.trimmed();
     if (nome.isEmpty())
         return recusada(nome, Textos::tr("nenhuma porta de impressora foi configurada"));
-    if (nome.compare(u"TSPRN", Qt::CaseInsensitive) == 0) {
-        Porta p;
-        p.tipo = TipoPorta::FilaPadrao;
-        p.nome = nome;
-        return p;
-    }
+    if (nome.compare(u"TSPRN", Qt::CaseInsensitive) == 0)
+        return aceita(TipoPorta::FilaPadrao, nome, {});
     if (nomeLegado(nome)) {
-        QString destino = mapa.dispositivo ? mapa.dispositivo(nome.toUpper()) : QString();
-        if (destino.trimmed().isEmpty())
-            destino = dispositivoPadrao(nome);
-        Porta p = dispositivo(nome, destino.trimmed(), mapa);
+        Porta p = dispositivo(nome, dispositivoLegado(nome));
         if (p.tipo == TipoPorta::Dispositivo) {
             p.legado = true;
             qCWarning(lcImpressao).noquote()
@@ -150,7 +149,7 @@ Porta interpretaPorta(const QString &nomeConfigurado, const MapaDispositivos &ma
         return p;
     }
     if (nome.startsWith(u'/'))
-        return dispositivo(nome, nome, mapa);
+        return dispositivo(nome, nome);
     const qsizetype doisPontos = nome.lastIndexOf(u':');
     if (doisPontos > 0) {
         QString host = nome.left(doisPontos);
@@ -170,31 +169,13 @@ Porta interpretaPorta(const QString &nomeConfigurado, const MapaDispositivos &ma
         }
         if (!valido)
             return recusada(nome, Textos::tr("o endereço %1 não é um nome de máquina válido").arg(host));
-        Porta p;
-        p.tipo = TipoPorta::Rede;
-        p.nome = nome;
-        p.destino = host;
-        p.porta = quint16(porta);
-        return p;
+        return aceita(TipoPorta::Rede, nome, host, quint16(porta));
     }
-    if (nomeFila(nome)) {
-        Porta p;
-        p.tipo = TipoPorta::FilaCups;
-        p.nome = nome;
-        p.destino = nome;
-        return p;
-    }
+    if (nomeFila(nome))
+        return aceita(TipoPorta::FilaCups, nome, nome);
     return recusada(nome, Textos::tr("a porta %1 não é uma fila de impressão, um dispositivo nem um "
                                      "endereço de rede aceito")
                               .arg(nome));
-}
-
-Porta interpretaPorta(const QString &nome)
-{
-    MapaDispositivos mapa;
-    mapa.dispositivo = [](const QString &legado) { return dispositivoLegado(legado); };
-    mapa.pastasDispositivos = pastasDispositivos();
-    return interpretaPorta(nome, mapa);
 }
 
 ErroImpressora::ErroImpressora(Etapa etapa, const QString &porta, const QString &causa, int codigo)
@@ -355,12 +336,17 @@ void SaidaImpressora::enviaCups(const QByteArray &dados)
     qCInfo(lcImpressao).noquote() << "label queued on" << m_porta.nome << resposta;
 }
 
+void SaidaImpressora::enviaTexto(const QString &texto)
+{
+    if (texto.trimmed().isEmpty())
+        return;
+    envia(texto.toUtf8() + "\r\n");
+}
+
 void EnviaTextoImpressora(const QString &texto, const QString &porta, bool unicode)
 {
     Q_UNUSED(unicode);
-    if (texto.trimmed().isEmpty())
-        return;
-    SaidaImpressora(porta).envia(texto.toUtf8() + "\r\n");
+    SaidaImpressora(porta).enviaTexto(texto);
 }
 
 } // namespace impressao

@@ -6,8 +6,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
-
 namespace impressao {
 
 // What a printer port name means on this machine. The station keeps one name per console
@@ -34,23 +32,13 @@ struct Porta
     QString motivo;   // why it was refused
 };
 
-// Where the names of older configurations point and which folders besides /dev may hold a
-// printer device (read from PORT.INI by default; tests give their own).
-struct MapaDispositivos
-{
-    // the device for "LPT1", "COM2", "PRN" (upper case); empty: the default mapping
-    std::function<QString(const QString &nomeLegado)> dispositivo;
-    QStringList pastasDispositivos;
-};
-
 // The default mapping of an older name ("LPT2" -> /dev/usb/lp1, "COM1" -> /dev/ttyS0,
 // "PRN" -> /dev/usb/lp0); empty when the name is not one of them.
 QString dispositivoPadrao(const QString &nomeLegado);
 
-// Reads a port name. Device paths are checked on the file system: the path must exist and,
-// with its links resolved, be a character device under /dev or a file in a listed folder.
-Porta interpretaPorta(const QString &nome, const MapaDispositivos &mapa);
-// The same with the mapping and folders of PORT.INI.
+// Reads a port name, with the older names' devices and the device folders of PORT.INI.
+// Device paths are checked on the file system: the path must exist and, with its links
+// resolved, be a character device under /dev or a file in a listed folder.
 Porta interpretaPorta(const QString &nome);
 
 // A failure of the printer output, by the step where it happened. The message is the
@@ -85,6 +73,8 @@ public:
     explicit SaidaImpressora(const QString &nome) : m_porta(interpretaPorta(nome)) {}
     const Porta &porta() const { return m_porta; }
     void envia(const QByteArray &dados);
+    // One text as EnviaTextoImpressora sends it.
+    void enviaTexto(const QString &texto);
 
     // Time limits in milliseconds (a label printer answers in a few of them).
     static int tempoConexaoMs();

@@ -39,15 +39,6 @@ const char *const Q_Layout = R"(SELECT /*PRG #7843*/ M.ID_LAYOUT_EXP, L.ATIVO AS
   JOIN QUARN_VEN.LAYOUT_EXP L ON L.ID_LAYOUT_EXP = M.ID_LAYOUT_EXP
  WHERE P.CODIGO_PRODUTO = :CODIGO_PRODUTO)";
 
-const char *const Q_CamposProduto = R"(SELECT /*PRG #7843*/ R.ORDEM AS ORDEM_REGISTRO, C.ID_LAYOUT_EXP_CAMPO,
-       C.ID_LAYOUT_EXP_REGISTRO, C.ORDEM, C.TIPO, C.FORMATO, C.TAMANHO, C.CONTEUDO, C.NOME
-  FROM QUARN_VEN.PRODUTO P
-  JOIN QUARN_MAT.MATERIAL M ON M.CODIGO_MATERIAL = P.CODIGO_MATERIAL
-  JOIN QUARN_VEN.LAYOUT_EXP_REGISTRO R ON R.ID_LAYOUT_EXP = M.ID_LAYOUT_EXP
-  JOIN QUARN_VEN.LAYOUT_EXP_CAMPO C ON C.ID_LAYOUT_EXP_REGISTRO = R.ID_LAYOUT_EXP_REGISTRO
- WHERE P.CODIGO_PRODUTO = :CODIGO_PRODUTO
- ORDER BY R.ORDEM, C.ORDEM, C.ID_LAYOUT_EXP_CAMPO)";
-
 // The production line whose factory code follows the box number: the one asked for, else
 // the first line of the station's company the operator may use.
 const char *const Q_LinhaEtiqueta = R"(SELECT /*PRG #7843*/ L.ID_LINHA_PRODUCAO, L.DESCRICAO, L.CODIGO_FABRICA
@@ -140,42 +131,6 @@ QString numeroEtiquetaCaixa(Estacao &e, const QString &numeroDado, const QVarian
            QString::number(codigoFabrica.toInt()).rightJustified(3, u'0');
 }
 
-QVariantMap valoresEtiquetaPesagem(Estacao &e, const PesagemEtiqueta &p)
-{
-    const EstadoEstacao &s = e.estado;
-    const QDateTime agora = data::RetornaDataServidor(e.database());
-    QVariantMap v;
-    const bool abate = s.v_dataAbateEtiqueta.isValid() &&
-                       e.console().parametro("IMPRIMIR_DATA_ABATE_ETIQUETA") == 1;
-    QDateTime producao;
-    if (abate)
-        producao = s.v_dataAbateEtiqueta.startOfDay(Qt::UTC);
-    else if (p.dataProducao.isValid() && p.dataProducao != agora.date())
-        producao = p.dataProducao.startOfDay(Qt::UTC);
-    else
-        producao = QDateTime(agora.date(), agora.time(), Qt::UTC);
-    v.insert(QStringLiteral("DATA_PRODUCAO"), producao);
-    v.insert(QStringLiteral("DATA_VALIDADE"), producao.addDays(p.diasValidade));
-    v.insert(QStringLiteral("DATA_IMPRESSA"), producao);
-    v.insert(QStringLiteral("PESO"), p.pesoLiquido);
-    v.insert(QStringLiteral("PESO_LIQUIDO"), p.pesoLiquido);
-    v.insert(QStringLiteral("PESO_BRUTO"), p.pesoBruto);
-    v.insert(QStringLiteral("NUMERO_LOTE"), p.lote);
-    v.insert(QStringLiteral("QUANTIDADE"), p.pecas);
-    v.insert(QStringLiteral("CODIGO_PRODUTO"), p.codigoProduto);
-    v.insert(QStringLiteral("SEQUENCIAL_PRODUTO"), p.sequencialProduto);
-    v.insert(QStringLiteral("TARA_EMBALAGEM"), s.valorTara);
-    v.insert(QStringLiteral("TARA_CAIXA"), s.taraCaixa);
-    v.insert(QStringLiteral("CLIENTE"), e.atual(e.Q_Pedidos(), "CODIGO_CLIENTE"));
-    const bool rastreabilidade = inteiro(e.atual(e.Q_Parametro_Venda(), "UTILIZA_ETIQUETA_RAST")) == 1;
-    v.insert(QStringLiteral("PRODUTO_SIMILAR"), rastreabilidade && !p.produtoNoPedido ? 1 : 0);
-    v.insert(QStringLiteral("SEQUENCIAL_PRODUTO_SIMILAR"),
-             rastreabilidade ? p.produtoItem : p.sequencialProduto);
-    v.insert(QStringLiteral("SEQUENCIAL_PEDIDO"), e.atual(e.Q_Pedidos(), "SEQUENCIAL_PEDIDO"));
-    v.insert(QStringLiteral("ORDEM_CARREGAMENTO"), e.atual(e.Q_Pedidos(), "ORDEM_CARREGAMENTO"));
-    return v;
-}
-
 EtiquetaCaixa montaEtiquetaCaixa(Estacao &e, const PedidoEtiquetaCaixa &pedido)
 {
     EtiquetaCaixa out;
@@ -185,7 +140,7 @@ EtiquetaCaixa montaEtiquetaCaixa(Estacao &e, const PedidoEtiquetaCaixa &pedido)
                               {QStringLiteral("ID_LINHA_PRODUCAO"), pedido.idLinhaProducao},
                               {QStringLiteral("CODIGO_EMPRESA"), empresa}};
     const auto r = db.execBatch({data::namedStatement(QString::fromUtf8(Q_Layout), produto),
-                                 data::namedStatement(QString::fromUtf8(Q_CamposProduto), produto),
+                                 data::namedStatement(QString::fromUtf8(impressao::kSqlCamposProduto), produto),
                                  data::namedStatement(QString::fromUtf8(Q_LinhaEtiqueta), produto)});
     if (r[0].rowCount() == 0)
         return out; // the material has no layout: there is no label to print

@@ -49,23 +49,6 @@ QString arquivoEtiqueta();
 // nothing is raised. With the scale file in use the scale switch is turned off after an error.
 EtiquetaCaixa montaEtiquetaCaixa(Estacao &e, const PedidoEtiquetaCaixa &pedido);
 
-// The label-data parameters of a box weighed now: the production date (the slaughter date
-// when one is known and the console prints it), the expiry date, the weights, lot, pieces,
-// tares, the order's customer and loading sequence, the similar product.
-struct PesagemEtiqueta
-{
-    QString codigoProduto;
-    QVariant sequencialProduto;
-    int diasValidade = 0;
-    double pesoLiquido = 0, pesoBruto = 0;
-    QString lote;
-    double pecas = 1;
-    QDate dataProducao;          // the "Produção" field; invalid: none
-    bool produtoNoPedido = true; // the product is among the order's items (Q_Verifica)
-    QVariant produtoItem;        // the current item's product (SEQUENCIAL_PRODUTO_SIMILAR)
-};
-QVariantMap valoresEtiquetaPesagem(Estacao &e, const PesagemEtiqueta &p);
-
 // The station's box number for a new label: the traceability number when a traceability
 // weighing wrote a new stock entry, else the given number (or a new one of
 // QUARN_PCP.SQ_NUMERO_CAIXA) as eight digits followed by the factory code as three.

@@ -29,9 +29,11 @@ struct Textos
 const char *const Q_Produto = R"(SELECT /*PRG #7843*/ P.TIPO_CLASSIFICACAO
   FROM QUARN_VEN.PRODUTO P WHERE P.CODIGO_PRODUTO = :CODIGO_PRODUTO)";
 
-// Q_Arquivos and the layout's own row (active or not) for the layouts the label may use.
+// Q_Arquivos and the layout's own row (active or not) for the layouts the label may use, with
+// a template layout's templates.
 const char *const Q_Layouts = R"(SELECT /*PRG #7843*/ L.ID_LAYOUT_EXP, L.DESCRICAO, L.ATIVO, L.NOVO_LAYOUT,
-       L.SQL, L.PREFIXO, L.EXTENSAO, L.TIPO
+       L.SQL, L.PREFIXO, L.EXTENSAO, L.TIPO, L.LAYOUT_ETIQUETA, L.LAYOUT_ETIQUETA_300DPI,
+       L.LAYOUT_ETIQUETA_600DPI
   FROM QUARN_VEN.LAYOUT_EXP L
  WHERE L.ID_LAYOUT_EXP IN (:LAYOUT, :LAYOUT_CARNE_OSSO))";
 
@@ -56,18 +58,14 @@ const char *const Q_LayoutMaterial = R"(SELECT /*PRG #7843*/ M.ID_LAYOUT_EXP
 const char *const Q_DataProducaoLote = R"(SELECT /*PRG #7843*/ L.DATA_PRODUCAO
   FROM QUARN_PCP.LOTE_ENTRADA L WHERE L.ID_LOTE_ENTRADA = :ID_LOTE_ENTRADA)";
 
-QString textoData(const QDateTime &d)
-{
-    return d.time() == QTime(0, 0) ? d.toString(QStringLiteral("dd/MM/yyyy"))
-                                   : d.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
-}
-
 // The layout a label uses, with its statement and how to bind it.
 struct LayoutCliente
 {
     qlonglong id = 0;
     bool modelo = false;
     QString sql;
+    QVariantMap linha;    // the layout's row
+    QString resolucao;    // the station's printer resolution, for a template layout
     impressao::TParametrosEtiquetaList valores;
     std::function<QString(const QString &)> ajuste;
 };
@@ -83,6 +81,8 @@ LayoutCliente preparaLayout(Estacao &e, const ParametrosEtiquetaCliente &p)
         data::namedStatement(QString::fromUtf8(Q_Layouts),
                              {{QStringLiteral("LAYOUT"), comum},
                               {QStringLiteral("LAYOUT_CARNE_OSSO"), carneOsso}}),
+        data::namedStatement(QString::fromUtf8(impressao::kSqlResolucaoEstacao),
+                             {{QStringLiteral("ESTACAO"), data::RetornaNomeEstacao()}}),
     });
     const QString classificacao = r[0].rowCount() ? r[0].value(0, 0).toString().trimmed() : QString();
     const QVariant id = layoutEtiquetaCliente(e, classificacao, true);
@@ -102,6 +102,8 @@ LayoutCliente preparaLayout(Estacao &e, const ParametrosEtiquetaCliente &p)
     l.id = id.toLongLong();
     l.modelo = inteiro(layout.value(QStringLiteral("NOVO_LAYOUT"))) == 1;
     l.sql = layout.value(QStringLiteral("SQL")).toString();
+    l.linha = layout;
+    l.resolucao = impressao::resolucaoEstacao(r[2]);
 
     // whichever of these the statement names; the others it names stay null
     using T = data::FieldType;
@@ -148,7 +150,7 @@ LayoutCliente preparaLayout(Estacao &e, const ParametrosEtiquetaCliente &p)
                 const data::Result d = e.database().execNamed(
                     QString::fromUtf8(Q_DataProducaoLote), {{QStringLiteral("ID_LOTE_ENTRADA"), lote}});
                 *dataLote = d.rowCount() && !d.value(0, 0).isNull()
-                                ? textoData(d.value(0, 0).toDateTime())
+                                ? impressao::textoCampo(d.value(0, 0), data::FieldType::DateTime)
                                 : QString();
             }
             if (dataLote->value().isEmpty() || linha != dataLote->value())
@@ -157,7 +159,8 @@ LayoutCliente preparaLayout(Estacao &e, const ParametrosEtiquetaCliente &p)
             const EstadoEstacao &s = e.estado;
             if (s.campoDataProducaoVisivel && s.campoDataProducaoHabilitado &&
                 s.campoDataProducao.isValid())
-                return textoData(s.campoDataProducao.startOfDay(Qt::UTC));
+                return impressao::textoCampo(s.campoDataProducao.startOfDay(Qt::UTC),
+                                             data::FieldType::DateTime);
             return linha;
         };
     }
@@ -189,7 +192,7 @@ EtiquetaClienteMontada montaEtiquetaCliente(Estacao &e, const ParametrosEtiqueta
     m.idLayout = l.id;
     m.modelo = l.modelo;
     if (l.modelo) {
-        m.etiquetas = l.valores.PreencherEtiquetas(e.database(), {}, {}, l.id);
+        m.etiquetas = l.valores.PreencherEtiquetasDoLayout(e.database(), l.linha, l.resolucao, {}, l.id);
     } else {
         for (const QString &texto :
              impressao::preencheLayoutCampos(e.database(), l.id, l.sql, l.valores, false, l.ajuste))
@@ -205,15 +208,10 @@ void ImprimirEtiquetaCliente(Estacao &e, const ParametrosEtiquetaCliente &p)
     LayoutCliente l = preparaLayout(e, p);
     const QString porta = e.estado.porta_impressora;
     if (l.modelo) {
-        QVector<data::Param> parametros;
-        for (int i = 0; i < l.valores.Count(); ++i) {
-            data::Param q;
-            q.name = l.valores.Get(i).nome;
-            q.value = l.valores.Get(i).valor;
-            q.dataType = l.valores.Get(i).tipoDados;
-            parametros.append(q);
-        }
-        impressao::ImprimeEtiquetaZPL(e.database(), parametros, porta, {}, l.id);
+        // every label is filled before the first one is sent
+        impressao::TParametrosEtiquetaList::EnviaEtiquetas(
+            e.database(), porta,
+            l.valores.PreencherEtiquetasDoLayout(e.database(), l.linha, l.resolucao, {}, l.id), l.id);
         return;
     }
     // the lines of every row go out as one job, once they are all written

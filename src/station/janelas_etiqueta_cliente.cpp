@@ -146,19 +146,13 @@ TF_ExpedicaoNovoDetalheImpressora::TF_ExpedicaoNovoDetalheImpressora(Estacao &es
 {
     setObjectName(QStringLiteral("F_ExpedicaoNovoDetalheImpressora"));
     setWindowTitle(tr("Impressora"));
-    auto *grupo = new QGroupBox(tr("Porta Impressora"), this);
-    auto *l = new QVBoxLayout(grupo);
-    ComboBox1 = new QComboBox(grupo);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    ComboBox1->setEditable(true);
-    ComboBox1->addItems({QStringLiteral("PRN"), QStringLiteral("TSPRN"), QStringLiteral("LPT1"),
-                         QStringLiteral("LPT2"), QStringLiteral("LPT3"), QStringLiteral("COM1"),
-                         QStringLiteral("COM2"), QStringLiteral("COM3")});
-    lblSignificado = new QLabel(grupo);
-    lblSignificado->setWordWrap(true);
-    l->addWidget(ComboBox1);
-    l->addWidget(lblSignificado);
-    layoutCliente()->addWidget(grupo);
+    const impressao::GrupoPorta g = impressao::grupoPorta(
+        this, tr("Porta Impressora"),
+        {QStringLiteral("PRN"), QStringLiteral("TSPRN"), QStringLiteral("LPT1"), QStringLiteral("LPT2"),
+         QStringLiteral("LPT3"), QStringLiteral("COM1"), QStringLiteral("COM2"), QStringLiteral("COM3")});
+    ComboBox1 = g.ComboBox1;
+    lblSignificado = g.lblSignificado;
+    layoutCliente()->addWidget(g.grupo);
     connect(ComboBox1, &QComboBox::currentTextChanged, this,
             ui::guarded([this](const QString &t) { ComboBox1Change(t); }));
     resize(420, 160);

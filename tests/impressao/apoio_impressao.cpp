@@ -1,5 +1,8 @@
 #include "apoio_impressao.h"
 
+#include "porta_impressora.h"
+#include "test_db.h"
+
 #include <QDir>
 #include <QFile>
 #include <QSettings>
@@ -15,6 +18,8 @@
 #include <sys/socket.h>
 #include <termios.h>
 #include <unistd.h>
+
+#include <gtest/gtest.h>
 
 namespace apoio {
 
@@ -64,6 +69,19 @@ std::vector<QByteArray> ImpressoraTcp::recebidos(size_t quantas)
     std::unique_lock l(m_mutex);
     m_cv.wait_for(l, std::chrono::seconds(20), [&] { return m_recebidos.size() >= quantas; });
     return m_recebidos;
+}
+
+std::vector<QByteArray> ImpressoraTcp::impressas(size_t esperadas)
+{
+    impressao::EnviaTextoImpressora(QStringLiteral("FIM"), endereco(), false);
+    std::vector<QByteArray> r = recebidos(m_vistas + esperadas + 1);
+    r.erase(r.begin(), r.begin() + qsizetype(std::min(m_vistas, r.size())));
+    m_vistas += r.size();
+    EXPECT_EQ(r.size(), esperadas + 1);
+    EXPECT_EQ(r.empty() ? QByteArray() : r.back(), "FIM\r\n");
+    if (!r.empty())
+        r.pop_back();
+    return r;
 }
 
 PortaFechada::PortaFechada()
@@ -180,6 +198,21 @@ QByteArray LpFalso::recebido() const
 {
     QFile f(m_dir.path() + QStringLiteral("/recebido"));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void contaMarcasUso(const testing_support::FreshDatabase &db)
+{
+    db.admin(QStringLiteral(R"SQL(
+create table public.marcas (id serial primary key, layout integer);
+grant all on public.marcas, public.marcas_id_seq to quarn_user;
+create or replace procedure quarn_ven.pkg_layout_exp__setar_data_utilizacao(p_id_layout_exp numeric)
+language sql as $$ insert into public.marcas (layout) values (p_id_layout_exp) $$;
+)SQL"));
+}
+
+int marcasUso(const testing_support::FreshDatabase &db)
+{
+    return db.adminValue(QStringLiteral("select count(*) from public.marcas")).toInt();
 }
 
 void guardaAmostra(const QString &nome, const QByteArray &zpl)

@@ -9,6 +9,10 @@
 #include <thread>
 #include <vector>
 
+namespace testing_support {
+class FreshDatabase;
+}
+
 namespace apoio {
 
 // A label printer on the network as the tests see it: a TCP listener on 127.0.0.1 that keeps
@@ -23,9 +27,13 @@ public:
     // What the connections sent, once `quantas` of them have ended (or after a generous
     // safety limit, in which case fewer come back).
     std::vector<QByteArray> recebidos(size_t quantas);
+    // What arrived since the last look: `esperadas` labels are expected (checked). A closing
+    // text is sent last, so nothing still on its way is missed.
+    std::vector<QByteArray> impressas(size_t esperadas);
 
 private:
     void atende();
+    size_t m_vistas = 0;
     int m_servidor = -1;
     quint16 m_porta = 0;
     std::thread m_thread;
@@ -93,6 +101,12 @@ private:
     QTemporaryDir m_dir;
     QByteArray m_anterior;
 };
+
+// Usage marks counted: the layouts' routine that marks a layout used replaced by one that adds
+// a row to public.marcas (run as the administrator on the test's database).
+void contaMarcasUso(const testing_support::FreshDatabase &db);
+// The usage marks counted so far.
+int marcasUso(const testing_support::FreshDatabase &db);
 
 // Keeps a label the tests produced for the rendering check (tests/impressao/renderiza), in the
 // build's tests/amostras_zpl.

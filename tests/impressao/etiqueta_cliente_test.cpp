@@ -50,10 +50,6 @@ insert into quarn_pcp.lote_entrada (id_lote_entrada, codigo_empresa, numero_caix
 select g, 1, '1' || lpad(g::text, 7, '0') || '101', 1, 1, 19.8, 20.8, 1,
        timestamp '2026-03-05 00:00:00', timestamp '2026-03-05 00:00:00', timestamp '2026-05-04 00:00:00'
   from generate_series(1, 20) g;
-create table public.marcas (id serial primary key, layout integer);
-grant all on public.marcas, public.marcas_id_seq to quarn_user;
-create or replace procedure quarn_ven.pkg_layout_exp__setar_data_utilizacao(p_id_layout_exp numeric)
-language sql as $$ insert into public.marcas (layout) values (p_id_layout_exp) $$;
 insert into quarn_ven.layout_exp (id_layout_exp, descricao, ativo, novo_layout, sql, layout_etiqueta)
 values (20, 'Cliente com caixa', 1, 1,
         'SELECT :NOME_FANTASIA AS NOME, :CODIGO_CLIENTE AS CODIGO, :NUMERO_CAIXA AS CAIXA,
@@ -88,6 +84,7 @@ protected:
     {
         StationTest::SetUp();
         fresh->admin(QString::fromUtf8(kEtiquetas));
+        apoio::contaMarcasUso(*fresh);
         // the station's printer, as the console hands it over
         fresh->admin(QStringLiteral("insert into quarn_pcp.parametro_balanca (id_parametro_balanca, codigo_empresa,"
                                     " estacao, porta_impressora_1) values (1, 1, 'DOCA01', '%1')")
@@ -110,22 +107,8 @@ protected:
         return QLatin1Char('1') + QString::number(n).rightJustified(7, QLatin1Char('0')) + QStringLiteral("101");
     }
     QString v(const QString &sql) const { return fresh->adminValue(sql); }
-    int marcas() const { return v(QStringLiteral("select count(*) from public.marcas")).toInt(); }
-    // What the printer received since the last look, with a closing text sent last so nothing
-    // still on its way is missed.
-    std::vector<QByteArray> impressas(size_t esperadas)
-    {
-        impressao::EnviaTextoImpressora(QStringLiteral("FIM"), impressora.endereco(), false);
-        const std::vector<QByteArray> todas = impressora.recebidos(m_vistas + esperadas + 1);
-        std::vector<QByteArray> r(todas.begin() + qsizetype(std::min(m_vistas, todas.size())), todas.end());
-        m_vistas = todas.size();
-        EXPECT_EQ(r.size(), esperadas + 1);
-        EXPECT_EQ(r.empty() ? QByteArray() : r.back(), "FIM\r\n");
-        if (!r.empty())
-            r.pop_back();
-        return r;
-    }
-    size_t m_vistas = 0;
+    int marcas() const { return apoio::marcasUso(*fresh); }
+    std::vector<QByteArray> impressas(size_t esperadas) { return impressora.impressas(esperadas); }
 
     apoio::PastasUsuario pastas;
     apoio::ImpressoraTcp impressora;
@@ -191,6 +174,21 @@ TEST_F(EtiquetaClienteTest, ARecordedBoxPrintsItsCustomersLabelWithTheBoxAndTheO
     outra.recebeCodigo(caixa(6));
     EXPECT_TRUE(outra.ultimaLeitura().gravou);
     EXPECT_EQ(impressas(0).size(), 0u);
+}
+
+TEST_F(EtiquetaClienteTest, ABoxsTemplateLabelReadsItsLayoutOnceAndAsksNothingPerLabelButItsMark)
+{
+    Estacao &e = naOrdem71();
+    CaixaEtiquetaCliente c;
+    c.numeroCaixa = caixa(5);
+    c.idLoteEntrada = 5;
+    c.codigoProduto = QStringLiteral("P1");
+    const quint64 antes = e.database().roundTrips();
+    EXPECT_FALSE(imprimeEtiquetaClienteDaCaixa(e, c));
+    // the product with the layouts and the station's resolution, the data statement, the mark
+    EXPECT_EQ(e.database().roundTrips() - antes, 3u);
+    EXPECT_EQ(impressas(1).size(), 1u);
+    EXPECT_EQ(marcas(), 1);
 }
 
 TEST_F(EtiquetaClienteTest, APrintingErrorLeavesTheBoxShippedAndSaysSoAfterTheStationMovedOn)

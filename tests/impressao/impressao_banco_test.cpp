@@ -11,9 +11,9 @@
 #include "impressao_grf.h"
 #include "layout_campos.h"
 #include "porta_impressora.h"
+#include "executa_diag.h"
 #include "test_db.h"
 
-#include <QProcess>
 #include <QProcessEnvironment>
 
 #include <gtest/gtest.h>
@@ -26,10 +26,6 @@ namespace {
 // dpi; 6 the field-based layout of the tests below; usage marks counted in public.marcas.
 const char *const kLayouts = R"SQL(
 insert into quarn_fis.empresa (codigo_empresa, razao_social, cnpj) values (1, 'Frigorífico Teste', '1');
-create table public.marcas (id serial primary key, layout integer);
-grant all on public.marcas, public.marcas_id_seq to quarn_user;
-create or replace procedure quarn_ven.pkg_layout_exp__setar_data_utilizacao(p_id_layout_exp numeric)
-language sql as $$ insert into public.marcas (layout) values (p_id_layout_exp) $$;
 insert into quarn_ven.layout_exp (id_layout_exp, descricao, ativo, novo_layout, sql, layout_etiqueta,
                                   layout_etiqueta_300dpi)
 values (5, 'Três etiquetas', 1, 1,
@@ -50,9 +46,10 @@ protected:
     {
         DbTest::SetUp();
         fresh->admin(QString::fromUtf8(kLayouts));
+        apoio::contaMarcasUso(*fresh);
     }
     QString v(const QString &sql) const { return fresh->adminValue(sql); }
-    int marcas() const { return v(QStringLiteral("select count(*) from public.marcas")).toInt(); }
+    int marcas() const { return apoio::marcasUso(*fresh); }
     // Fields of layout 6: (record order, field order, type, content, width, format).
     void campos(const QList<std::tuple<int, int, const char *, const char *, const char *, const char *>> &c)
     {
@@ -364,14 +361,11 @@ struct Diag
 };
 Diag diag(const QStringList &args, const QString &banco)
 {
-    QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("PGDATABASE"), banco);
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(EXPEDICAO_DIAG_PATH), QStringList{QStringLiteral("print-label")} + args);
-    EXPECT_TRUE(p.waitForFinished(60000));
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-            QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+    const testing_support::SaidaDiag d =
+        testing_support::executaDiag(QStringList{QStringLiteral("print-label")} + args, env);
+    return {d.codigo, QString::fromUtf8(d.saida), d.erro};
 }
 } // namespace
 

@@ -247,7 +247,6 @@ TEST_F(PortaTest, TheStationsAndTheGrfPortsAreRememberedApartInTheUsersFolder)
     EXPECT_FALSE(lePortaGrf().has_value());
     // another section of the same file (the serial ports' settings) stays as it was
     {
-        QDir().mkpath(pastaConfiguracao());
         QSettings s(arquivoPortas(), QSettings::IniFormat);
         s.setValue(QStringLiteral("ComPortLeitor/Port"), QStringLiteral("/dev/ttyUSB0"));
     }

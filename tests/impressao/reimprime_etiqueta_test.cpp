@@ -45,10 +45,6 @@ values (31, 301, 1, 'C', '^XA^FO20,20^A0N,30,30^FD', '24', null),
        (36, 302, 1, 'C', '^FO20,70^BCN,80,Y,N,N^FD', '24', null),
        (37, 302, 2, 'V', 'CODIGO_BARRA', '31', null),
        (38, 302, 3, 'C', '^FS^XZ', '6', null);
-create table public.marcas (id serial primary key, layout integer);
-grant all on public.marcas, public.marcas_id_seq to quarn_user;
-create or replace procedure quarn_ven.pkg_layout_exp__setar_data_utilizacao(p_id_layout_exp numeric)
-language sql as $$ insert into public.marcas (layout) values (p_id_layout_exp) $$;
 )SQL";
 
 class ReimpressaoTest : public EntradaTest
@@ -58,6 +54,7 @@ protected:
     {
         EntradaTest::SetUp();
         fresh->admin(QString::fromUtf8(kReimpressao));
+        apoio::contaMarcasUso(*fresh);
         fresh->admin(QStringLiteral("insert into quarn_pcp.parametro_balanca (id_parametro_balanca, codigo_empresa,"
                                     " estacao, tipo_leitor, porta_leitor, porta_impressora_1)"
                                     " values (1, 1, 'DOCA01', 'T', 'USB', '%1')")
@@ -73,21 +70,8 @@ protected:
         operador.mensagens.clear();
         return e;
     }
-    int marcas() const { return v(QStringLiteral("select count(*) from public.marcas")).toInt(); }
-    // What the printer received, with a closing text sent last so nothing on its way is missed.
-    std::vector<QByteArray> impressas(size_t esperadas)
-    {
-        impressao::EnviaTextoImpressora(QStringLiteral("FIM"), impressora.endereco(), false);
-        std::vector<QByteArray> r = impressora.recebidos(m_vistas + esperadas + 1);
-        r.erase(r.begin(), r.begin() + qsizetype(std::min(m_vistas, r.size())));
-        m_vistas += r.size();
-        EXPECT_EQ(r.size(), esperadas + 1);
-        EXPECT_EQ(r.empty() ? QByteArray() : r.back(), "FIM\r\n");
-        if (!r.empty())
-            r.pop_back();
-        return r;
-    }
-    size_t m_vistas = 0;
+    int marcas() const { return apoio::marcasUso(*fresh); }
+    std::vector<QByteArray> impressas(size_t esperadas) { return impressora.impressas(esperadas); }
 
     apoio::PastasUsuario pastas;
     apoio::ImpressoraTcp impressora;

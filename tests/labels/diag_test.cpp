@@ -1,13 +1,13 @@
 // expedicao-diag as installers and scripts run it: the built program against a database
 // of the test cluster, its JSON lines and its exit codes; and the demo labels file.
 
+#include "executa_diag.h"
 #include "test_db.h"
 
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 
@@ -25,14 +25,11 @@ struct Saida
 
 Saida executa(const QStringList &args, const QProcessEnvironment &env)
 {
-    QProcess p;
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(EXPEDICAO_DIAG_PATH), args);
-    EXPECT_TRUE(p.waitForFinished(60000));
+    const testing_support::SaidaDiag d = testing_support::executaDiag(args, env);
     Saida s;
-    s.codigo = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    s.erro = QString::fromUtf8(p.readAllStandardError());
-    for (const QByteArray &l : p.readAllStandardOutput().split('\n')) {
+    s.codigo = d.codigo;
+    s.erro = d.erro;
+    for (const QByteArray &l : d.saida.split('\n')) {
         if (l.isEmpty())
             continue;
         s.textoLinhas.append(QString::fromUtf8(l));

@@ -57,20 +57,6 @@ QString operadorValido(const QString &operador)
 
 } // namespace
 
-QString aspasDuplas(const QString &nome)
-{
-    QString n = nome;
-    n.replace(u'"', QStringLiteral("\"\""));
-    return u'"' + n + u'"';
-}
-
-QString aspasSimples(const QString &texto)
-{
-    QString t = texto;
-    t.replace(u'\'', QStringLiteral("''"));
-    return u'\'' + t + u'\'';
-}
-
 Ordenacao alternaOrdenacao(const QString &sql, const QString &campo)
 {
     const QString citada = aspasDuplas(campo);

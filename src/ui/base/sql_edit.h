@@ -1,6 +1,7 @@
 #pragma once
 
 #include "database.h"
+#include "sql_text.h"
 
 #include <QString>
 #include <QStringList>
@@ -18,10 +19,9 @@ inline const QString MarcadorOrderBy = QStringLiteral("/* Clausula ORDER BY */")
 inline const QString OrdemAsc = QStringLiteral(" ASC /* ORDER ASC */");
 inline const QString OrdemDesc = QStringLiteral(" DESC /* ORDER DESC */");
 
-// A column name as an SQL identifier: in double quotes, embedded double quotes doubled.
-QString aspasDuplas(const QString &nome);
-// A text as an SQL literal: in single quotes, embedded single quotes doubled.
-QString aspasSimples(const QString &texto);
+// A column name as an SQL identifier and a text as an SQL literal (of the data layer).
+using data::aspasDuplas;
+using data::aspasSimples;
 
 // ---- sorting by a title click ---------------------------------------------------------
 
