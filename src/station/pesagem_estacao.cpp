@@ -162,7 +162,7 @@ void PesagemEstacao::processaLeituraBalanca(const QString &texto)
     if (modoBalanca() && inteiro(m_e.atual(m_e.Q_Parametro_Venda(), "UTILIZA_ETIQUETA_RAST")) == 1 &&
         m_e.produto.trimmed().isEmpty())
         return;
-    const devices::Rotina rotina = devices::rotinaDoModelo(p);
+    const devices::Rotina rotina = m_leitor.rotina(); // the model's, set with the parameters
     if (rotina == devices::Rotina::Generica && p.TempoEspera > 0) {
         // the scale's configured pause before each text, without holding the window: texts
         // wait their turn and are read in the order they came
