@@ -42,7 +42,6 @@ void TBalanca::processarString(const QString &stringBalanca)
         // no reading of it: it neither counts toward the repetitions nor makes it stable.
         m_peso = m_pesoAnterior;
         m_pesoEstavel = false;
-        m_pesoEstavelAnterior = false;
         return;
     }
     m_peso = lido;
@@ -62,7 +61,6 @@ void TBalanca::processarString(const QString &stringBalanca)
         m_pesoEstavel = false;
 
     m_pesoAnterior = m_peso;
-    m_pesoEstavelAnterior = m_pesoEstavel;
     m_stringProcessada = true;
 }
 

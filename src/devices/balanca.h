@@ -39,7 +39,6 @@ private:
     double m_pesoAnterior = 0;
     double m_peso = 0;
     bool m_pesoEstavel = false;
-    bool m_pesoEstavelAnterior = false;
     bool m_stringProcessada = false;
     int m_quantidadeVezesPesoVerificado = 0;
 };

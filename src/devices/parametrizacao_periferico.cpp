@@ -349,14 +349,6 @@ bool defineCampo(TParametrizacaoPeriferico &p, const QString &campo, const QStri
     return true;
 }
 
-QStringList camposParametrizacao()
-{
-    QStringList nomes;
-    for (const auto &[nome, campo] : campos())
-        nomes.append(nome);
-    return nomes;
-}
-
 QString SomenteNumeros(const QString &texto)
 {
     QString r;

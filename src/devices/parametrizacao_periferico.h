@@ -105,8 +105,6 @@ TParametrizacaoPeriferico parametrizacaoDaLinha(const QVariantMap &linha);
 // the name is unknown or the value is not of the field's kind.
 bool defineCampo(TParametrizacaoPeriferico &p, const QString &campo, const QString &valor,
                  QString *erro = nullptr);
-// The names defineCampo knows.
-QStringList camposParametrizacao();
 
 // Keeps only the characters "0" to "9".
 QString SomenteNumeros(const QString &texto);

@@ -109,12 +109,6 @@ bool PortaBalanca::serialAberta() const
     return p && p->isOpen();
 }
 
-QString PortaBalanca::nomeSerial() const
-{
-    const QSerialPort *p = selecionada();
-    return p ? p->portName() : QString();
-}
-
 ConfiguracaoPorta PortaBalanca::configuracaoSerial() const
 {
     ConfiguracaoPorta c;
@@ -234,10 +228,6 @@ void PortaBalanca::proximoCandidato()
         if (!p->open(QIODevice::ReadWrite))
             continue; // no such port, or another program holds it
         p->clear();
-        if (p->bytesAvailable() > 0) {
-            terminaDeteccao(nome);
-            return;
-        }
         m_espera->start(m_esperaMs);
         return;
     }

@@ -34,7 +34,6 @@ public:
     // detached (nothing reaches quadro() until it is attached again).
     void ligaLeitorQuadros(int inicio, int fim);
     void desligaLeitorQuadros();
-    bool leitorQuadrosLigado() const { return m_leitorLigado; }
 
     // Serial scale. The selected port is the pool's entry at `indice`; false when the pool
     // has no such entry.
@@ -43,7 +42,6 @@ public:
     bool abreSerial(const ConfiguracaoPorta &c, QString *erro = nullptr);
     void fechaSerial();
     bool serialAberta() const;
-    QString nomeSerial() const;
     ConfiguracaoPorta configuracaoSerial() const;
     // Settings changed by the operator: applied to the selected port at once.
     void aplicaConfiguracaoSerial(const ConfiguracaoPorta &c);

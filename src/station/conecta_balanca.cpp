@@ -8,12 +8,14 @@
 #include "db_error.h"
 #include "estacao.h"
 #include "porta_balanca.h"
+#include "porta_leitor_serial.h"
 #include "rotinas.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QSerialPortInfo>
+#include <QSettings>
 #include <QTimer>
 
 namespace station {
@@ -22,9 +24,64 @@ namespace {
 Q_LOGGING_CATEGORY(lcConexao, "expedicao.balanca.conexao")
 
 const char *const kSecaoBalanca = "ComPortBalanca";
-const char *const kSecaoLeitor = "ComPortLeitor";
 
 QString advertencia() { return QStringLiteral(".:: Advertência ::."); }
+
+// The scanner's settings as its dialog shows them.
+devices::ConfiguracaoPorta configuracaoDoLeitor(const devices::ConfiguracaoLeitor &l)
+{
+    devices::ConfiguracaoPorta c;
+    c.porta = l.porta;
+    c.velocidade = l.baudRate.value_or(c.velocidade);
+    c.bitsDados = l.dataBits.value_or(QSerialPort::DataBits(c.bitsDados));
+    c.bitsParada =
+        l.stopBits == QSerialPort::OneStop ? devices::BitsParada::Um : devices::BitsParada::Dois;
+    switch (l.parity) {
+    case QSerialPort::EvenParity: c.paridade = devices::ppPar; break;
+    case QSerialPort::OddParity: c.paridade = devices::ppImpar; break;
+    case QSerialPort::MarkParity: c.paridade = devices::ppMarca; break;
+    case QSerialPort::SpaceParity: c.paridade = devices::ppEspaco; break;
+    default: c.paridade = devices::ppNenhum; break;
+    }
+    switch (l.flowControl.value_or(QSerialPort::NoFlowControl)) {
+    case QSerialPort::HardwareControl: c.fluxo = devices::cfHardware; break;
+    case QSerialPort::SoftwareControl: c.fluxo = devices::cfSoftware; break;
+    default: c.fluxo = devices::cfNenhum; break;
+    }
+    return c;
+}
+
+// The scanner's section of its settings file, spelled as the scanner reads it
+// (devices::carregaArquivo: "Nenhum", "Par", "Ímpar"...).
+void gravaArquivoLeitor(const devices::ConfiguracaoPorta &c)
+{
+    QSettings ini(devices::arquivoPortaLeitor(), QSettings::IniFormat);
+    ini.beginGroup(QLatin1String(devices::kSecaoLeitor));
+    ini.setValue(QStringLiteral("Port"), c.porta);
+    ini.setValue(QStringLiteral("BaudRate"), c.velocidade);
+    ini.setValue(QStringLiteral("DataBits"), c.bitsDados);
+    ini.setValue(QStringLiteral("StopBits"), devices::textoBitsParada(c.bitsParada));
+    const char *paridade = "Nenhum";
+    switch (c.paridade) {
+    case devices::ppNenhum: break;
+    case devices::ppPar: paridade = "Par"; break;
+    case devices::ppImpar: paridade = "Ímpar"; break;
+    case devices::ppMarca: paridade = "Marca"; break;
+    case devices::ppEspaco: paridade = "Espaço"; break;
+    }
+    ini.setValue(QStringLiteral("Parity"), QString::fromUtf8(paridade));
+    const char *fluxo = "Nenhum";
+    switch (c.fluxo) {
+    case devices::cfNenhum: break;
+    case devices::cfHardware: fluxo = "Hardware"; break;
+    case devices::cfSoftware: fluxo = "Software"; break;
+    }
+    ini.setValue(QStringLiteral("FlowControl"), QLatin1String(fluxo));
+    ini.endGroup();
+    ini.sync();
+    if (ini.status() != QSettings::NoError)
+        qCWarning(lcConexao) << "cannot write the scanner's settings to" << ini.fileName();
+}
 } // namespace
 
 void PesagemEstacao::carregaListaBalancas()
@@ -36,26 +93,8 @@ void PesagemEstacao::carregaListaBalancas()
     auto r = m_e.database().execBatch(
         {data::namedStatement(QString::fromUtf8(devices::kListaBalancas), valores),
          data::namedStatement(QString::fromUtf8(devices::kTerminalSemPortaSerial), valores)});
-    const data::Result &lista = r[0];
-    m_porta->criaPortas(lista.rowCount());
-    if (lista.rowCount() > 0) {
-        // every port's scale parameters, in one round trip; the last one stays loaded
-        std::vector<data::Statement> parametros;
-        for (int i = 0; i < lista.rowCount(); ++i) {
-            const int item = lista.value(i, QStringLiteral("ID_PARAMETRO_BALANCA_ITEM")).toInt();
-            QVariantMap v = valores;
-            v.insert(QStringLiteral("ITEM_BALANCA"), item);
-            parametros.push_back(
-                data::namedStatement(devices::sqlParametrizacaoPeriferico(item), v));
-        }
-        const auto rp = m_e.database().execBatch(parametros);
-        for (const data::Result &p : rp)
-            m_parametro = p.rowCount() ? devices::parametrizacaoDaLinha(p.rowMap(0))
-                                       : devices::TParametrizacaoPeriferico{};
-        m_leitor.configura(m_parametro);
-        return;
-    }
-    if (r[1].rowCount() == 0)
+    m_porta->criaPortas(r[0].rowCount());
+    if (r[0].rowCount() == 0 && r[1].rowCount() == 0)
         m_e.operador().mensagem(data::MessageKind::Warning,
                                 tr("ATENÇÃO! Estação de Trabalho %1 não parametrizada. Verifique "
                                    "nos Parâmetros de Produção.")
@@ -224,10 +263,16 @@ void PesagemEstacao::cmbBalancaClick(int linha)
     if (linha < 0 || linha >= q.recordCount())
         return;
     q.setRecNo(linha);
+    conectaBalancaAtual();
+    emit foco(CampoPesagem::Produto);
+}
+
+void PesagemEstacao::conectaBalancaAtual()
+{
     m_porta->desligaLeitorQuadros();
     m_parametro = devices::CarregaParametrizacaoPeriferico(
         m_e.database(), m_e.console().empresa, m_e.console().nomeEstacao,
-        m_e.atual(q, "ID_PARAMETRO_BALANCA_ITEM").toInt());
+        m_e.atual(m_e.m_balancas, "ID_PARAMETRO_BALANCA_ITEM").toInt());
     m_leitor.configura(m_parametro);
     if (m_parametro.TerminalSemPortaSerial != 1) {
         if (m_parametro.TipoRotinaBalanca == QLatin1String("G"))
@@ -235,7 +280,6 @@ void PesagemEstacao::cmbBalancaClick(int linha)
         conectaBalanca(m_parametro);
     }
     m_e.estado.pesagemAtiva = true;
-    emit foco(CampoPesagem::Produto);
 }
 
 void PesagemEstacao::B_DesativaClick()
@@ -273,7 +317,6 @@ void PesagemEstacao::B_DesativaClick()
 void PesagemEstacao::liga(bool ligado)
 {
     m_painel.bLigaLigado = ligado;
-    m_arquivoLigado = ligado;
     EstadoEstacao &s = m_e.estado;
     if (ligado) {
         // three equal readings are needed again, from an empty scale
@@ -344,15 +387,23 @@ bool PesagemEstacao::podeConfigurarPortaLeitor()
 
 devices::ConfiguracaoPorta PesagemEstacao::configuracaoPortaLeitor() const
 {
-    devices::ConfiguracaoPorta c;
-    c.porta = m_e.estado.porta_leitor;
-    devices::LeConfiguracaoPorta(c, QLatin1String(kSecaoLeitor));
-    return c;
+    // what the scanner opens with
+    return configuracaoDoLeitor(configuracaoLeitor(m_e.leitorTerminal()));
 }
 
 void PesagemEstacao::gravaConfiguracaoPortaLeitor(const devices::ConfiguracaoPorta &c)
 {
-    devices::GravaConfiguracaoPorta(c, QLatin1String(kSecaoLeitor));
+    // kept where the scanner reads its settings when it opens, and taken by the open scanner
+    // at once
+    gravaArquivoLeitor(c);
+    PortaLeitor *leitor = m_e.portaLeitor();
+    if (!leitor || !leitor->conectada() || leitor->abrir())
+        return;
+    m_e.operador().mensagem(data::MessageKind::Warning,
+                            tr("Porta de Comunicação parametrizada \"%1\" não existe ou está "
+                               "indisponível.")
+                                .arg(c.porta),
+                            {data::AnswerOk}, advertencia());
 }
 
 } // namespace station

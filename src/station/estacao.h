@@ -41,6 +41,10 @@ public:
     // limpaBufferLeitor: a code half received is thrown away; codes the scanner completed
     // meanwhile are not (they wait their turn in the reading queue).
     virtual void limpaBuffer() {}
+    // The reading modes open the scanner (again, with its settings as stored now) and let it
+    // go; abrir is false when it could not open.
+    virtual bool abrir() { return false; }
+    virtual void fechar() {}
 };
 
 class EntradaLeitura;

@@ -45,9 +45,8 @@ class PortaLeitorSerial;
 // Station commands of later features; an empty entry says plainly it is not available yet.
 struct AcoesEstacao
 {
-    std::function<void(class TF_ExpedicaoNovoDetalhe &)> detalhe, impressora, estoqueFisico,
-        manual, encerraItem, estornar, palletsGanchos, etiquetaCliente, portaBalanca, portaLeitor,
-        paralisacao, ultimaEtiqueta, confirma, desativa, modoBalanca, liberarFaturamento,
+    std::function<void(class TF_ExpedicaoNovoDetalhe &)> impressora, estoqueFisico, encerraItem,
+        estornar, palletsGanchos, etiquetaCliente, paralisacao, ultimaEtiqueta, liberarFaturamento,
         arquivoArmazem;
 };
 AcoesEstacao &acoesEstacao();

@@ -65,7 +65,7 @@ void TF_ExpedicaoNovoDetalhe::ligaLeitura()
     // the station's serial scanner, and its bell for the decision dialog
     ComPortLeitor = new devices::LeitorSerial(this);
     ComPortLeitor->setObjectName(QStringLiteral("ComPortLeitor"));
-    m_portaLeitor = std::make_unique<PortaLeitorSerial>(*ComPortLeitor);
+    m_portaLeitor = std::make_unique<PortaLeitorSerial>(*ComPortLeitor, m_estacao.get());
     m_estacao->setPortaLeitor(m_portaLeitor.get());
     connect(ComPortLeitor, &devices::LeitorSerial::pacote, this,
             ui::guarded([this](const QString &p) { m_estacao->entrada().ComDataPacket1Packet(p); }));
@@ -210,9 +210,8 @@ void TF_ExpedicaoNovoDetalhe::abrirConexaoLeitor()
             20, true);
         return;
     }
-    devices::ConfiguracaoLeitor c = devices::configuracaoDoTerminal(terminal);
     // the installer's settings file, when it has the scanner's section, has the last word
-    devices::carregaArquivo(c, devices::arquivoPortaLeitor());
+    const devices::ConfiguracaoLeitor c = configuracaoLeitor(terminal);
     if (!ComPortLeitor->abrir(c)) {
         // the station stays usable without its scanner; the operator sees which port failed
         StatusBar1->showMessage(tr("Leitor serial: não foi possível abrir a porta %1 (%2).")

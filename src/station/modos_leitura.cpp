@@ -12,23 +12,51 @@
 #include "porta_balanca.h"
 #include "rotinas.h"
 
+#include <QLoggingCategory>
+
 namespace station {
 
 namespace {
-
-// The lots of a weighing: the company's tendal production lots.
-const char *const Q_BuscaLote = R"(SELECT /*PRG #7843*/ ID_PARAMETRO_LOTE AS NUMERO_LOTE, DESCRICAO
-  FROM QUARN_PCP.PARAMETRO_LOTE
- WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA
-   AND ORIGEM = 'T'
-   AND OPERACAO = 'PR'
- ORDER BY ID_PARAMETRO_LOTE)";
+Q_LOGGING_CATEGORY(lcModos, "expedicao.pesagem.modos")
 
 const char *const kDataServidor = "SELECT /*PRG #7843*/ QUARN.SYSDATE() AS AGORA";
 
-bool ehSerial(const QString &tipoLeitor) { return tipoLeitor == QLatin1String("S"); }
-
 } // namespace
+
+PortaLeitor *PesagemEstacao::leitorSerial() const
+{
+    return m_e.estado.TIPO_LEITOR == QLatin1String("S") ? m_e.portaLeitor() : nullptr;
+}
+
+bool PesagemEstacao::abreLeitorSerial()
+{
+    PortaLeitor *leitor = leitorSerial();
+    if (!leitor || leitor->conectada())
+        return false;
+    if (!leitor->abrir())
+        qCWarning(lcModos) << "the serial scanner did not open";
+    return true;
+}
+
+bool PesagemEstacao::portaLeitorConfigurada()
+{
+    const EstadoEstacao &s = m_e.estado;
+    if (!s.porta_leitor.trimmed().isEmpty() || s.TIPO_LEITOR == QLatin1String("L"))
+        return true;
+    m_e.decisao().exibeMensagem(
+        QStringLiteral("\r\n") +
+            tr("É necessário configurar a porta do Leitor no Parâmetros de Produção! "),
+        20, true);
+    return false;
+}
+
+void PesagemEstacao::iniciaBalanca()
+{
+    if (PortaLeitor *leitor = leitorSerial())
+        leitor->descartaNulos();
+    buscaLoteEDataProducao();
+    conectaPrimeiraBalanca();
+}
 
 void PesagemEstacao::leLeitorTerminal()
 {
@@ -76,7 +104,7 @@ void PesagemEstacao::buscaLoteEDataProducao()
         .setValue(m_e.m_balancas.active() && !m_e.m_balancas.isEmpty() ? 1 : 0);
     // the lots, the production parameters and the server's clock in one round trip
     auto r = m_e.database().execBatch(
-        {data::namedStatement(QString::fromUtf8(Q_BuscaLote),
+        {data::namedStatement(QString::fromUtf8(kLotesPesagem),
                               {{QStringLiteral("CODIGO_EMPRESA"), m_e.console().empresa}}),
          parametros.preparedStatement(),
          data::namedStatement(QString::fromLatin1(kDataServidor), {})});
@@ -114,17 +142,7 @@ void PesagemEstacao::conectaPrimeiraBalanca()
     data::Query &q = m_e.m_balancas;
     if (q.active() && !q.isEmpty())
         q.first();
-    m_porta->desligaLeitorQuadros();
-    m_parametro = devices::CarregaParametrizacaoPeriferico(
-        m_e.database(), m_e.console().empresa, m_e.console().nomeEstacao,
-        m_e.atual(q, "ID_PARAMETRO_BALANCA_ITEM").toInt());
-    m_leitor.configura(m_parametro);
-    if (m_parametro.TerminalSemPortaSerial != 1) {
-        if (m_parametro.TipoRotinaBalanca == QLatin1String("G"))
-            configuraObjetoBalanca();
-        conectaBalanca(m_parametro);
-    }
-    m_e.estado.pesagemAtiva = true;
+    conectaBalancaAtual();
 }
 
 void PesagemEstacao::rbEmbarqueBalancaClick()
@@ -133,21 +151,14 @@ void PesagemEstacao::rbEmbarqueBalancaClick()
     m_e.m_modoLeitor = false;
     const bool rastreabilidade =
         inteiro(m_e.atual(m_e.Q_Parametro_Venda(), "UTILIZA_ETIQUETA_RAST")) == 1;
-    if (s.porta_leitor.trimmed().isEmpty() && s.TIPO_LEITOR != QLatin1String("L")) {
-        m_e.decisao().exibeMensagem(
-            QStringLiteral("\r\n") +
-                tr("É necessário configurar a porta do Leitor no Parâmetros de Produção! "),
-            20, true);
-    } else {
+    if (portaLeitorConfigurada()) {
         if (rastreabilidade) {
+            // traceability labels are read at the scale: the scanner stays on
             m_painel.lerEtiquetaMarcada = true;
             m_painel.rotuloCarcaca = s.Estorno ? tr("Etiqueta") : tr("Carcaça");
-            if (ehSerial(s.TIPO_LEITOR) && leitorSerial.abrir && leitorSerial.aberto &&
-                !leitorSerial.aberto())
-                leitorSerial.abrir();
-        } else if (ehSerial(s.TIPO_LEITOR) && leitorSerial.fechar && leitorSerial.aberto &&
-                   leitorSerial.aberto()) {
-            leitorSerial.fechar();
+            abreLeitorSerial();
+        } else if (PortaLeitor *leitor = leitorSerial(); leitor && leitor->conectada()) {
+            leitor->fechar();
         }
         m_e.recalculaAparencia();
         if (m_e.Q_LinhaProducao().isEmpty())
@@ -155,10 +166,7 @@ void PesagemEstacao::rbEmbarqueBalancaClick()
                 QStringLiteral("\r\n") +
                     tr("Usuário sem permissão nas Linhas de Produção do Tipo Tendal! "),
                 20, true);
-        if (ehSerial(s.TIPO_LEITOR) && leitorSerial.descartaNulos)
-            leitorSerial.descartaNulos();
-        buscaLoteEDataProducao();
-        conectaPrimeiraBalanca();
+        iniciaBalanca();
         if (!m_e.Q_LinhaProducao().isEmpty()) {
             s.Nova_Pesagem = true;
             emit foco(CampoPesagem::Produto);
@@ -181,11 +189,9 @@ void PesagemEstacao::rbEmbarqueLeitorClick()
     s.pesagemAtiva = false;
     m_painel.bLigaHabilitado = false;
     m_painel.bLigaLigado = false;
-    m_arquivoLigado = false;
-    if (ehSerial(s.TIPO_LEITOR) && leitorSerial.abrir && leitorSerial.aberto && !leitorSerial.aberto())
-        leitorSerial.abrir();
-    if (ehSerial(s.TIPO_LEITOR) && leitorSerial.limpaBuffer)
-        leitorSerial.limpaBuffer();
+    abreLeitorSerial();
+    if (PortaLeitor *leitor = leitorSerial())
+        leitor->limpaBuffer();
     m_painel.taraInformada = 0;
     s.valorTara = 0;
     NumEdit4Exit(QStringLiteral("1"));
@@ -211,19 +217,9 @@ void PesagemEstacao::configuraModoEstoque()
     m_espera.clear();
     EstadoEstacao &s = m_e.estado;
     if (m_e.console().versao_controle_estoque == 2) {
-        if (s.porta_leitor.trimmed().isEmpty() && s.TIPO_LEITOR != QLatin1String("L")) {
-            m_e.decisao().exibeMensagem(
-                QStringLiteral("\r\n") +
-                    tr("É necessário configurar a porta do Leitor no Parâmetros de Produção! "),
-                20, true);
-        } else {
-            if (ehSerial(s.TIPO_LEITOR) && leitorSerial.abrir && leitorSerial.aberto &&
-                !leitorSerial.aberto())
-                leitorSerial.abrir();
-            if (ehSerial(s.TIPO_LEITOR) && leitorSerial.descartaNulos)
-                leitorSerial.descartaNulos();
-            buscaLoteEDataProducao();
-            conectaPrimeiraBalanca();
+        if (portaLeitorConfigurada()) {
+            abreLeitorSerial();
+            iniciaBalanca();
         }
         m_painel.lampada = false;
         atualizaPainel();
@@ -233,10 +229,9 @@ void PesagemEstacao::configuraModoEstoque()
     // reader set-up, the orders as they were just read
     m_e.m_modoLeitor = true;
     s.pesagemAtiva = false;
-    if (ehSerial(s.TIPO_LEITOR) && leitorSerial.abrir && leitorSerial.aberto && !leitorSerial.aberto())
-        leitorSerial.abrir();
-    if (ehSerial(s.TIPO_LEITOR) && leitorSerial.limpaBuffer)
-        leitorSerial.limpaBuffer();
+    abreLeitorSerial();
+    if (PortaLeitor *leitor = leitorSerial())
+        leitor->limpaBuffer();
     NumEdit4Exit(QStringLiteral("1"));
     m_painel.tara = data::formatar(0.0, QStringLiteral("0.0"));
     configuraPainelLeitura(true);
@@ -253,11 +248,8 @@ void PesagemEstacao::configuraPainelLeitura(bool naAbertura)
         leLeitorTerminal();
     if (!modoBalanca()) {
         m_painel.lerEtiquetaMarcada = false;
-        if (ehSerial(s.TIPO_LEITOR) && leitorSerial.abrir && leitorSerial.aberto &&
-            !leitorSerial.aberto()) {
-            leitorSerial.abrir();
+        if (abreLeitorSerial())
             return;
-        }
         emit foco(CampoPesagem::CodBarra);
     } else if (inteiro(m_e.atual(m_e.Q_Parametro_Venda(), "UTILIZA_ETIQUETA_RAST")) == 1 &&
                s.TIPO_LEITOR == QLatin1String("L")) {
@@ -334,7 +326,6 @@ void PesagemEstacao::NumEdit1Enter()
 {
     m_painel.bLigaHabilitado = true;
     m_painel.bLigaLigado = false;
-    m_arquivoLigado = false;
     atualizaPainel();
 }
 
@@ -344,7 +335,6 @@ void PesagemEstacao::NumEdit3Enter()
         return;
     m_painel.bLigaHabilitado = false;
     m_painel.bLigaLigado = false;
-    m_arquivoLigado = false;
     atualizaPainel();
 }
 

@@ -22,6 +22,14 @@
 
 namespace station {
 
+const char *const kLotesPesagem = R"(SELECT /*PRG #7843*/ ID_PARAMETRO_LOTE AS "Número do Lote",
+       DESCRICAO AS "Descrição"
+  FROM QUARN_PCP.PARAMETRO_LOTE
+ WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA
+   AND ORIGEM = 'T'
+   AND OPERACAO = 'PR'
+ ORDER BY ID_PARAMETRO_LOTE)";
+
 namespace {
 Q_LOGGING_CATEGORY(lcPesagem, "expedicao.pesagem")
 
@@ -40,14 +48,6 @@ const char *const kParametroLote = R"(SELECT /*PRG #7843*/ 1
   FROM QUARN_PCP.PARAMETRO_LOTE
  WHERE ID_PARAMETRO_LOTE = :NUMERO_LOTE
    AND CODIGO_EMPRESA = :CODIGO_EMPRESA)";
-
-const char *const kPesquisaLote = R"(SELECT /*PRG #7843*/ ID_PARAMETRO_LOTE AS "Número do Lote",
-       DESCRICAO AS "Descrição"
-  FROM QUARN_PCP.PARAMETRO_LOTE
- WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA
-   AND ORIGEM = 'T'
-   AND OPERACAO = 'PR'
- ORDER BY ID_PARAMETRO_LOTE)";
 
 const char *const kPesquisaProduto = R"(SELECT /*PRG #7843*/ P.CODIGO_PRODUTO AS "Código",
        P.DESCRICAO AS "Descrição"
@@ -112,9 +112,12 @@ PesagemEstacao::PesagemEstacao(Estacao &estacao)
                     m_tempoEspera->start(std::max(0, m_parametro.TempoEspera));
                 processaGenerica(texto);
             }));
-    // a product loaded into the panel (the items grid, the reading modes) is the weighing's
-    connect(&estacao, &Estacao::produtoSelecionado, this,
-            data::guarded([this] { abreDetalhesProduto(m_e.produto); }));
+    // a product loaded into the panel (the items grid, the reading modes) is the weighing's;
+    // boxes read in reader mode need none of it (scale mode loads it when it starts)
+    connect(&estacao, &Estacao::produtoSelecionado, this, data::guarded([this] {
+                if (modoBalanca() || m_e.console().versao_controle_estoque == 2)
+                    abreDetalhesProduto(m_e.produto);
+            }));
     zeraLeituras();
 }
 
@@ -159,7 +162,7 @@ void PesagemEstacao::processaLeituraBalanca(const QString &texto)
     if (modoBalanca() && inteiro(m_e.atual(m_e.Q_Parametro_Venda(), "UTILIZA_ETIQUETA_RAST")) == 1 &&
         m_e.produto.trimmed().isEmpty())
         return;
-    const devices::Rotina rotina = devices::rotinaDoModelo(p);
+    const devices::Rotina rotina = m_leitor.rotina(); // the model's, set with the parameters
     if (rotina == devices::Rotina::Generica && p.TempoEspera > 0) {
         // the scale's configured pause before each text, without holding the window: texts
         // wait their turn and are read in the order they came
@@ -211,12 +214,6 @@ void PesagemEstacao::aplica(const devices::DecisaoPesagem &d)
     B_ConfirmaClick();
     if (m_e.estado.gravou)
         emit pesoConfirmado();
-}
-
-void PesagemEstacao::desarma()
-{
-    m_painel.lampada = false;
-    atualizaPainel();
 }
 
 void PesagemEstacao::B_ConfirmaClick()
@@ -349,7 +346,7 @@ void PesagemEstacao::produtoInformado(const QString &codigo)
 void PesagemEstacao::pesquisaLote()
 {
     emit foco(CampoPesagem::Lote);
-    const auto escolha = m_e.operador().pesquisa(QString::fromUtf8(kPesquisaLote),
+    const auto escolha = m_e.operador().pesquisa(QString::fromUtf8(kLotesPesagem),
                                                  {{QStringLiteral("CODIGO_EMPRESA"), m_e.console().empresa}});
     if (!escolha)
         return;

@@ -10,7 +10,6 @@
 #include <QStringList>
 
 #include <deque>
-#include <functional>
 
 class QTimer;
 
@@ -21,7 +20,12 @@ class PortaBalanca;
 namespace station {
 
 class Estacao;
+class PortaLeitor;
 struct Aparencia;
+
+// The lots a weighing is made on: the company's tendal production lots, in order (the first
+// is the panel's lot when scale mode starts; F3 on "Lote" chooses among them).
+extern const char *const kLotesPesagem;
 
 // What the weighing panel shows besides the appearance: the read-outs, the stable-weight
 // lamp with the confirm button, the weighing switch, the inputs the station fills in and
@@ -50,14 +54,6 @@ struct PainelPesagem
 // Fields of the weighing panel the station may ask the window to focus.
 enum class CampoPesagem { Produto, Lote, CodBarra, Carcaca };
 
-// The serial scanner's commands the reading modes use; the scanner's own connection fills
-// them in (empty: there is no serial scanner to command).
-struct ComandosLeitorSerial
-{
-    std::function<bool()> aberto;
-    std::function<void()> abrir, fechar, limpaBuffer, descartaNulos;
-};
-
 // The station's weighing: the reading modes ("Leitor" and "Balança"), the scales of the
 // workstation and their connection, the frames they send turned into the panel's weights,
 // the stable-weight lamp and the confirmation it arms. Logic without windows: the window
@@ -72,7 +68,6 @@ public:
     const PainelPesagem &painel() const { return m_painel; }
     const devices::TParametrizacaoPeriferico &parametroPeriferico() const { return m_parametro; }
     devices::PortaBalanca &porta() { return *m_porta; }
-    ComandosLeitorSerial leitorSerial;
 
     // Reading modes.
     void rbEmbarqueLeitorClick();
@@ -129,7 +124,6 @@ public:
     void processaLeituraBalanca(const QString &texto);
     // The confirm button (F5), by hand or by automatic weighing.
     void B_ConfirmaClick();
-    bool confirmando() const { return m_confirmando; }
 
     // The ports tried when a scale is looked for; by default the configured port, then the
     // system's first twenty serial ports and its USB serial ports.
@@ -154,9 +148,7 @@ private:
     devices::ContextoPesagem contexto() const;
     void aplica(const devices::DecisaoPesagem &d);
     void processaGenerica(const QString &texto);
-    void desarma();
     void atualizaPainel() { emit painelMudou(); }
-    void mostraLeituras(bool visiveis);
     void zeraLeituras();
 
     // Opening and closing the scale's port or socket.
@@ -169,7 +161,14 @@ private:
     void deteccaoTerminou(const QString &porta);
     void conectaBalancaAtual();
 
+    // The terminal's serial scanner (null: a keyboard scanner, or no port given to the
+    // station); abreLeitorSerial opens it when closed and says whether it tried.
+    PortaLeitor *leitorSerial() const;
+    bool abreLeitorSerial();
+    // Scale mode needs the reader's port configured: false, said, when it is not.
+    bool portaLeitorConfigurada();
     // Scale-mode steps shared with the weighing station's opening.
+    void iniciaBalanca();
     void buscaLoteEDataProducao();
     void conectaPrimeiraBalanca();
     void recarregaPedidosMantendo();
@@ -192,7 +191,6 @@ private:
         bool habilitada = false, marcada = false;
     } m_imprimirEtiqueta;
     bool m_confirmando = false;
-    bool m_arquivoLigado = false;
     QStringList m_candidatos;
     int m_esperaConexaoMs = 600;
     QTimer *m_verificaConexao = nullptr;

@@ -3,6 +3,7 @@
 // and listening to a network scale.
 
 #include "pesagem_fixture.h"
+#include "processo.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -15,31 +16,11 @@
 
 namespace {
 
-struct Saida
-{
-    int codigo = -1;
-    QList<QJsonObject> linhas;
-    QString erro;
-};
-
-Saida lerSaida(QProcess &p)
-{
-    Saida s;
-    s.codigo = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    s.erro = QString::fromUtf8(p.readAllStandardError());
-    for (const QByteArray &l : p.readAllStandardOutput().split('\n'))
-        if (!l.isEmpty())
-            s.linhas.append(QJsonDocument::fromJson(l).object());
-    return s;
-}
+using Saida = testing_support::SaidaProcesso;
 
 Saida executa(const QStringList &args, const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment())
 {
-    QProcess p;
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(EXPEDICAO_DIAG_PATH), args);
-    EXPECT_TRUE(p.waitForFinished(60000));
-    return lerSaida(p);
+    return testing_support::executaProcesso(QStringLiteral(EXPEDICAO_DIAG_PATH), args, env);
 }
 
 // gross, net and stable of each line
@@ -179,7 +160,7 @@ TEST_F(DiagBalancaDbTest, ScaleListenPrintsEachFrameOfANetworkScaleUntilInterrup
     balanca->write("250S\r");
     balanca->flush();
     QByteArray saida;
-    ASSERT_TRUE(ate([&] {
+    ASSERT_TRUE(esperaAte([&] {
         saida += p.readAllStandardOutput();
         return saida.count('\n') >= 2;
     }, 20000)) << saida.toStdString();

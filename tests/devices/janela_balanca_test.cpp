@@ -1,13 +1,15 @@
 // The station window weighing: "Balança" chosen with a scale on a pseudo-terminal, the
 // read-outs and the lamp, F5, the port settings buttons and the look-ups.
 
-#include "par_pty_balanca.h"
+#include "par_pty.h"
 #include "pesagem_fixture.h"
 
+#include "configuracao_leitor.h"
 #include "configuracao_porta.h"
 #include "dialogo_porta.h"
 #include "expedicao_novo.h"
 #include "expedicao_novo_detalhe.h"
+#include "leitor_serial.h"
 #include "porta_balanca.h"
 #include "qt_prompter.h"
 
@@ -19,12 +21,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
+#include <QSignalSpy>
+#include <QStatusBar>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
 
 using station::TF_ExpedicaoNovoDetalhe;
-using testing_support::ParPtyBalanca;
 
 namespace {
 
@@ -84,7 +87,7 @@ protected:
 
 TEST_F(JanelaBalancaTest, ScaleModeShowsTheWeightLightsTheLampAndF5Confirms)
 {
-    ParPtyBalanca pty;
+    ParPty pty;
     ASSERT_TRUE(pty.pronto()) << "socat is needed (scripts/packages.txt)";
     balancaSerial(pty.porta());
     auto &w = abreJanela();
@@ -100,7 +103,7 @@ TEST_F(JanelaBalancaTest, ScaleModeShowsTheWeightLightsTheLampAndF5Confirms)
 
     for (int i = 0; i < 3; ++i)
         ASSERT_TRUE(pty.escreve("\x02PS 012345\r"));
-    ASSERT_TRUE(ate([&] { return w.LedConfirma->property("ligado").toBool(); }));
+    ASSERT_TRUE(esperaAte([&] { return w.LedConfirma->property("ligado").toBool(); }));
     EXPECT_EQ(w.Label22->text(), "12,345");
     EXPECT_EQ(w.Label24->text(), "12,345");
     EXPECT_TRUE(w.B_Confirma->isEnabled());
@@ -119,7 +122,7 @@ TEST_F(JanelaBalancaTest, ScaleModeShowsTheWeightLightsTheLampAndF5Confirms)
 
 TEST_F(JanelaBalancaTest, PortButtonsEditTheSettingsFileOrSayWhyNot)
 {
-    ParPtyBalanca pty;
+    ParPty pty;
     ASSERT_TRUE(pty.pronto());
     balancaSerial(pty.porta());
     auto &w = abreJanela();
@@ -142,6 +145,48 @@ TEST_F(JanelaBalancaTest, PortButtonsEditTheSettingsFileOrSayWhyNot)
         QStringLiteral("Terminal não esta configurado para utilização de leitor !")));
 }
 
+TEST_F(JanelaBalancaTest, TheScannersDialogReachesTheOpenScannerAndTheModesOpenAndCloseIt)
+{
+    ParPty leitor, balanca;
+    fresh->admin(QStringLiteral("update quarn_pcp.parametro_balanca set tipo_leitor = 'S', "
+                                "porta_leitor = '%1', bits_segundos_leitor = 9600, "
+                                "bits_dados_leitor = 8, bits_parada_leitor = 1, "
+                                "paridade_leitor = 'Nenhum'")
+                     .arg(leitor.porta()));
+    balancaSerial(balanca.porta());
+    auto &w = abreJanela();
+    ASSERT_TRUE(w.ComPortLeitor->conectado()) << w.StatusBar1->currentMessage().toStdString();
+    EXPECT_EQ(w.ComPortLeitor->configuracao().baudRate, 9600);
+
+    // the "Leitor" dialog: the open scanner takes the settings at once, and they are kept
+    // where the scanner reads its settings when it opens, as it spells them
+    const ui::ModalHook anterior = ui::setModalHook(&configuraPorta);
+    g_velocidade = QStringLiteral("19200");
+    g_dialogos = 0;
+    w.B_Porta->click();
+    ui::setModalHook(anterior);
+    EXPECT_EQ(g_dialogos, 1);
+    EXPECT_TRUE(w.ComPortLeitor->conectado());
+    EXPECT_EQ(w.ComPortLeitor->configuracao().baudRate, 19200);
+    QSettings ini(devices::arquivoPortaLeitor(), QSettings::IniFormat);
+    EXPECT_EQ(ini.value(QStringLiteral("ComPortLeitor/BaudRate")).toInt(), 19200);
+    EXPECT_EQ(ini.value(QStringLiteral("ComPortLeitor/Port")).toString(), leitor.porta());
+    EXPECT_EQ(ini.value(QStringLiteral("ComPortLeitor/Parity")).toString(), "Nenhum");
+    EXPECT_EQ(w.estacao().pesagem().configuracaoPortaLeitor().velocidade, 19200);
+
+    // scale mode without traceability labels lets the scanner go; reader mode opens it
+    // again, with the dialog's settings
+    w.rbEmbarqueBalanca->click();
+    EXPECT_FALSE(w.ComPortLeitor->conectado());
+    w.rbEmbarqueLeitor->click();
+    ASSERT_TRUE(w.ComPortLeitor->conectado());
+    EXPECT_EQ(w.ComPortLeitor->configuracao().baudRate, 19200);
+    QSignalSpy pacotes(w.ComPortLeitor, &devices::LeitorSerial::pacote);
+    EXPECT_TRUE(leitor.escreve("ABC123\r\n"));
+    ASSERT_TRUE(esperaAte([&] { return !pacotes.isEmpty(); }));
+    EXPECT_EQ(pacotes[0][0].toString(), "ABC123");
+}
+
 TEST_F(JanelaBalancaTest, NetworkScaleHasNoSerialSettingsAndF3OpensTheLotLookUp)
 {
     balancaRede(1, 2, QStringLiteral("127.0.0.1"));
@@ -149,7 +194,7 @@ TEST_F(JanelaBalancaTest, NetworkScaleHasNoSerialSettingsAndF3OpensTheLotLookUp)
     w.estacao().pesagem().setEsperaConexaoMs(1);
     w.rbEmbarqueBalanca->click();
     // nothing listens on that port: said once, a moment later
-    ASSERT_TRUE(ate([&] { return !operador.mensagens.isEmpty(); }));
+    ASSERT_TRUE(esperaAte([&] { return !operador.mensagens.isEmpty(); }));
     operador.mensagens.clear();
     w.B_Porta_Balanca->click();
     EXPECT_EQ(operador.mensagens,

@@ -1,19 +1,21 @@
 #pragma once
 
 // A linked pair of pseudo-terminals made by socat: a device opens one end as its serial
-// port, the test writes to (and reads from) the other end as the scanner would.
+// port, the test writes to (and reads from) the other end as the scanner or the scale would.
 
-#include <QDir>
+#include "espera.h"
+
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
-#include <QDeadlineTimer>
-
-#include <functional>
+#include <cerrno>
+#include <cstring>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -37,7 +39,8 @@ public:
         // the links appear once socat has both ends
         for (int i = 0; i < 500 && !(QFileInfo::exists(m_porta) && QFileInfo::exists(m_outra)); ++i)
             QTest::qWait(10);
-        if (!QFileInfo::exists(m_porta) || !QFileInfo::exists(m_outra))
+        m_pronto = QFileInfo::exists(m_porta) && QFileInfo::exists(m_outra);
+        if (!m_pronto)
             ADD_FAILURE() << "socat made no pseudo-terminals: "
                           << m_socat.readAllStandardError().toStdString();
     }
@@ -49,22 +52,42 @@ public:
     ParPty(const ParPty &) = delete;
     ParPty &operator=(const ParPty &) = delete;
 
+    // Both ends exist.
+    bool pronto() const { return m_pronto; }
     // The end a device opens as its port.
     const QString &porta() const { return m_porta; }
     // The scanner's end.
     const QString &scanner() const { return m_outra; }
 
-    // Writes as the scanner sends (opening its end on first use).
-    void escreve(const QByteArray &dados)
+    // Writes as the scanner sends (opening its end on first use; the device's end must be
+    // open first: opening a pseudo-terminal flushes what was waiting). False, and a failure
+    // of the test, when it could not.
+    bool escreve(const QByteArray &dados)
     {
-        abreScanner();
-        ASSERT_EQ(::write(m_fd, dados.constData(), size_t(dados.size())), dados.size());
+        if (!abreScanner())
+            return false;
+        QDeadlineTimer prazo(5000);
+        qsizetype feito = 0;
+        while (feito < dados.size()) {
+            const ssize_t n = ::write(m_fd, dados.constData() + feito, size_t(dados.size() - feito));
+            if (n > 0) {
+                feito += n;
+            } else if (n < 0 && errno == EAGAIN && !prazo.hasExpired()) {
+                QThread::msleep(1); // the line is full for a moment
+            } else {
+                ADD_FAILURE() << "cannot write to " << m_outra.toStdString() << ": "
+                              << std::strerror(errno);
+                return false;
+            }
+        }
+        return true;
     }
     // What the device wrote to the scanner so far (the bell).
     QByteArray le()
     {
-        abreScanner();
         QByteArray out;
+        if (!abreScanner())
+            return out;
         char buf[256];
         ssize_t n;
         while ((n = ::read(m_fd, buf, sizeof buf)) > 0)
@@ -81,11 +104,13 @@ public:
     }
 
 private:
-    void abreScanner()
+    bool abreScanner()
     {
         if (m_fd < 0)
             m_fd = ::open(QFile::encodeName(m_outra).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
-        ASSERT_GE(m_fd, 0) << "cannot open " << m_outra.toStdString();
+        if (m_fd < 0)
+            ADD_FAILURE() << "cannot open " << m_outra.toStdString();
+        return m_fd >= 0;
     }
     void fechaScanner()
     {
@@ -98,17 +123,5 @@ private:
     QString m_porta, m_outra;
     QProcess m_socat;
     int m_fd = -1;
+    bool m_pronto = false;
 };
-
-// Lets Qt's events run until the condition holds: false when it never did within the time.
-// (Qt's own QTRY_ macros report to Qt's test runner, which these GoogleTest tests do not use.)
-inline bool esperaAte(const std::function<bool()> &condicao, int ms = 10000)
-{
-    QDeadlineTimer prazo(ms);
-    while (!condicao()) {
-        if (prazo.hasExpired())
-            return false;
-        QTest::qWait(5);
-    }
-    return true;
-}

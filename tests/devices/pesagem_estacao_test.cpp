@@ -2,7 +2,8 @@
 // and a network scale on a local TCP server, up to an armed confirmation; the scale list and
 // its ports, the scale search, the lots and the reading modes.
 
-#include "par_pty_balanca.h"
+#include "leitura_fixture.h"
+#include "par_pty.h"
 #include "pesagem_fixture.h"
 
 #include "porta_balanca.h"
@@ -16,11 +17,28 @@
 #include <QTimer>
 
 using station::PesagemEstacao;
-using testing_support::ParPtyBalanca;
+
+namespace {
+
+// Runs `durante` while a message is on screen (once it was recorded).
+struct OperadorComMensagem : station::OperadorRoteiro
+{
+    std::function<void()> durante;
+    int mensagem(data::MessageKind tipo, const QString &texto, const QList<int> &botoes,
+                 const QString &titulo) override
+    {
+        const int r = OperadorRoteiro::mensagem(tipo, texto, botoes, titulo);
+        if (durante)
+            durante();
+        return r;
+    }
+};
+
+} // namespace
 
 TEST_F(PesagemBalancaTest, SerialScaleOnAPseudoTerminalArmsTheConfirmationWhichRecordsNothing)
 {
-    ParPtyBalanca pty;
+    ParPty pty;
     ASSERT_TRUE(pty.pronto()) << "socat is needed (scripts/packages.txt)";
     balancaSerial(pty.porta());
     station::Estacao &e = abrir();
@@ -40,10 +58,10 @@ TEST_F(PesagemBalancaTest, SerialScaleOnAPseudoTerminalArmsTheConfirmationWhichR
     // a moving weight, then three equal stable samples
     ASSERT_TRUE(pty.escreve("\x02PM 008100\r\x02PS 0123"));
     ASSERT_TRUE(pty.escreve("45\r\x02PS 012345\r"));
-    ASSERT_TRUE(ate([&] { return p.painel().bruto == QStringLiteral("12,345"); }));
+    ASSERT_TRUE(esperaAte([&] { return p.painel().bruto == QStringLiteral("12,345"); }));
     EXPECT_FALSE(p.painel().lampada);
     ASSERT_TRUE(pty.escreve("\x02PS 012345\r"));
-    ASSERT_TRUE(ate([&] { return p.painel().lampada; }));
+    ASSERT_TRUE(esperaAte([&] { return p.painel().lampada; }));
     EXPECT_DOUBLE_EQ(e.estado.peso_bruto_estabilizado, 12.345);
     EXPECT_EQ(p.painel().liquido, "12,345");
 
@@ -57,7 +75,7 @@ TEST_F(PesagemBalancaTest, SerialScaleOnAPseudoTerminalArmsTheConfirmationWhichR
 
     // the moving mark disarms at once
     ASSERT_TRUE(pty.escreve("\x02PM 011000\r"));
-    ASSERT_TRUE(ate([&] { return !p.painel().lampada; }));
+    ASSERT_TRUE(esperaAte([&] { return !p.painel().lampada; }));
 }
 
 TEST_F(PesagemBalancaTest, NetworkScaleWithSplitFramesConfirmsAutomaticallyOnceEvenWhenFramesArriveMeanwhile)
@@ -66,18 +84,7 @@ TEST_F(PesagemBalancaTest, NetworkScaleWithSplitFramesConfirmsAutomaticallyOnceE
     ASSERT_TRUE(servidor.listen(QHostAddress::LocalHost));
     balancaRede(servidor.serverPort());
     // frames that arrive while the confirmation's message is on screen
-    struct OperadorComBalanca : station::OperadorRoteiro
-    {
-        std::function<void()> durante;
-        int mensagem(data::MessageKind tipo, const QString &texto, const QList<int> &botoes,
-                     const QString &titulo) override
-        {
-            const int r = OperadorRoteiro::mensagem(tipo, texto, botoes, titulo);
-            if (durante)
-                durante();
-            return r;
-        }
-    } operadorBalanca;
+    OperadorComMensagem operadorBalanca;
     estacao = std::make_unique<station::Estacao>(*db, operadorBalanca);
     estacao->abrir(contexto());
     station::Estacao &e = *estacao;
@@ -86,7 +93,7 @@ TEST_F(PesagemBalancaTest, NetworkScaleWithSplitFramesConfirmsAutomaticallyOnceE
     p.rbEmbarqueBalancaClick();
     ASSERT_TRUE(servidor.waitForNewConnection(5000));
     QTcpSocket *balanca = servidor.nextPendingConnection();
-    ASSERT_TRUE(ate([&] { return p.porta().redeAtiva(); }));
+    ASSERT_TRUE(esperaAte([&] { return p.porta().redeAtiva(); }));
 
     QString brutoDurante;
     operadorBalanca.durante = [&] {
@@ -100,7 +107,7 @@ TEST_F(PesagemBalancaTest, NetworkScaleWithSplitFramesConfirmsAutomaticallyOnceE
         balanca->flush();
         QTest::qWait(20);
     }
-    ASSERT_TRUE(ate([&] { return operadorBalanca.mensagens.count(kNaoDisponivel) > 0; }));
+    ASSERT_TRUE(esperaAte([&] { return operadorBalanca.mensagens.count(kNaoDisponivel) > 0; }));
     QTest::qWait(100);
     EXPECT_EQ(operadorBalanca.mensagens.count(kNaoDisponivel), 1);
     EXPECT_EQ(brutoDurante, "12,345");
@@ -111,7 +118,7 @@ TEST_F(PesagemBalancaTest, NetworkScaleWithSplitFramesConfirmsAutomaticallyOnceE
 
 TEST_F(PesagemBalancaTest, AutomaticWeighingConfirmsABoxOnceWhileItStaysOnTheScale)
 {
-    ParPtyBalanca pty;
+    ParPty pty;
     ASSERT_TRUE(pty.pronto());
     balancaSerial(pty.porta());
     station::Estacao &e = abrir();
@@ -120,40 +127,29 @@ TEST_F(PesagemBalancaTest, AutomaticWeighingConfirmsABoxOnceWhileItStaysOnTheSca
     p.rbEmbarqueBalancaClick();
     for (int i = 0; i < 3; ++i)
         ASSERT_TRUE(pty.escreve("\x02PS 012345\r"));
-    ASSERT_TRUE(ate([&] { return mensagens(kNaoDisponivel) == 1; }));
+    ASSERT_TRUE(esperaAte([&] { return mensagens(kNaoDisponivel) == 1; }));
     EXPECT_FALSE(e.estado.Nova_Pesagem);
     // the box stays on the scale: more equal stable samples confirm nothing more
     for (int i = 0; i < 6; ++i)
         ASSERT_TRUE(pty.escreve("\x02PS 012345\r"));
     ASSERT_TRUE(pty.escreve("\x02PM 012000\r"));
-    ASSERT_TRUE(ate([&] { return p.painel().bruto == QStringLiteral("12,000"); }));
+    ASSERT_TRUE(esperaAte([&] { return p.painel().bruto == QStringLiteral("12,000"); }));
     EXPECT_EQ(mensagens(kNaoDisponivel), 1);
     // taken off and the next box put on: confirmed again
     ASSERT_TRUE(pty.escreve("\x02PM 000000\r"));
     for (int i = 0; i < 3; ++i)
         ASSERT_TRUE(pty.escreve("\x02PS 008000\r"));
-    ASSERT_TRUE(ate([&] { return mensagens(kNaoDisponivel) == 2; }));
+    ASSERT_TRUE(esperaAte([&] { return mensagens(kNaoDisponivel) == 2; }));
 }
 
 TEST_F(PesagemBalancaTest, WhatTheScaleSentDuringTheConfirmationIsNotReadAfterIt)
 {
-    ParPtyBalanca pty;
+    ParPty pty;
     ASSERT_TRUE(pty.pronto());
     balancaSerial(pty.porta());
     // the operator reads the message while the scale goes on sending: the box is taken off
     // and put on again meanwhile, and the window's events run all that time
-    struct OperadorLento : station::OperadorRoteiro
-    {
-        std::function<void()> durante;
-        int mensagem(data::MessageKind tipo, const QString &texto, const QList<int> &botoes,
-                     const QString &titulo) override
-        {
-            const int r = OperadorRoteiro::mensagem(tipo, texto, botoes, titulo);
-            if (durante)
-                durante();
-            return r;
-        }
-    } lento;
+    OperadorComMensagem lento;
     estacao = std::make_unique<station::Estacao>(*db, lento);
     estacao->abrir(contexto());
     PesagemEstacao &p = estacao->pesagem();
@@ -164,11 +160,11 @@ TEST_F(PesagemBalancaTest, WhatTheScaleSentDuringTheConfirmationIsNotReadAfterIt
     };
     for (int i = 0; i < 3; ++i)
         ASSERT_TRUE(pty.escreve("\x02PS 012345\r"));
-    ASSERT_TRUE(ate([&] { return lento.mensagens.count(kNaoDisponivel) == 1; }));
+    ASSERT_TRUE(esperaAte([&] { return lento.mensagens.count(kNaoDisponivel) == 1; }));
     lento.durante = nullptr;
     // the scale goes on sending after the message: only that is read
     ASSERT_TRUE(pty.escreve("\x02PM 012000\r"));
-    ASSERT_TRUE(ate([&] { return p.painel().bruto == QStringLiteral("12,000"); }));
+    ASSERT_TRUE(esperaAte([&] { return p.painel().bruto == QStringLiteral("12,000"); }));
     EXPECT_EQ(lento.mensagens.count(kNaoDisponivel), 1);
     EXPECT_FALSE(estacao->estado.Nova_Pesagem);
 }
@@ -185,7 +181,7 @@ TEST_F(PesagemBalancaTest, NetworkScaleThatDoesNotConnectIsReportedOnce)
     pesagem().rbEmbarqueBalancaClick();
     const QString prefixo = QStringLiteral("Não foi possível abrir a porta de comunicação \"127.0.0.1:%1")
                                 .arg(livre);
-    ASSERT_TRUE(ate([&] {
+    ASSERT_TRUE(esperaAte([&] {
         return std::any_of(operador.mensagens.begin(), operador.mensagens.end(),
                            [&](const QString &m) { return m.startsWith(prefixo); });
     }));
@@ -197,7 +193,7 @@ TEST_F(PesagemBalancaTest, NetworkScaleThatDoesNotConnectIsReportedOnce)
 
 TEST_F(PesagemBalancaTest, TextIsIgnoredInReversalModeAndWithoutAProductionLine)
 {
-    ParPtyBalanca pty;
+    ParPty pty;
     ASSERT_TRUE(pty.pronto());
     balancaSerial(pty.porta());
     station::Estacao &e = abrir();
@@ -229,7 +225,7 @@ TEST_F(PesagemBalancaTest, TextIsIgnoredInReversalModeAndWithoutAProductionLine)
 
 TEST_F(PesagemBalancaTest, ScaleListPoolOnePortPerDistinctPortAndAnIndexOutsideItIsReported)
 {
-    ParPtyBalanca pty;
+    ParPty pty;
     ASSERT_TRUE(pty.pronto());
     // two scales on one port: one port object, both in the choice
     balancaSerial(pty.porta(), 1, 1);
@@ -262,7 +258,7 @@ TEST_F(PesagemBalancaTest, ScaleListPoolOnePortPerDistinctPortAndAnIndexOutsideI
 
 TEST_F(PesagemBalancaTest, SearchFindsTheScaleOnAnotherPortAndTheItemRemembersIt)
 {
-    ParPtyBalanca configurada, outra;
+    ParPty configurada, outra;
     ASSERT_TRUE(configurada.pronto() && outra.pronto());
     balancaSerial(configurada.porta(), 1, 1, 1);
     QTimer balanca; // the scale sends on the other port
@@ -273,13 +269,13 @@ TEST_F(PesagemBalancaTest, SearchFindsTheScaleOnAnotherPortAndTheItemRemembersIt
     p.setCandidatosDeteccao({QStringLiteral("/dev/nao-existe-balanca"), outra.porta()});
     p.rbEmbarqueBalancaClick();
     EXPECT_TRUE(p.porta().detectando()); // the window is free meanwhile
-    ASSERT_TRUE(ate([&] { return !p.porta().detectando(); }));
+    ASSERT_TRUE(esperaAte([&] { return !p.porta().detectando(); }));
     EXPECT_EQ(fresh->adminValue("select porta from quarn_pcp.parametro_balanca_item "
                                 "where id_parametro_balanca_item = 1"),
               outra.porta());
     EXPECT_EQ(p.parametroPeriferico().PortaComunicacao, outra.porta());
     EXPECT_TRUE(p.painel().deteccaoTotal == 0);
-    ASSERT_TRUE(ate([&] { return p.painel().bruto == QStringLiteral("1,000"); }));
+    ASSERT_TRUE(esperaAte([&] { return p.painel().bruto == QStringLiteral("1,000"); }));
 
     // found on its own port: nothing is written
     balanca.stop();
@@ -296,21 +292,21 @@ TEST_F(PesagemBalancaTest, SearchFindsTheScaleOnAnotherPortAndTheItemRemembersIt
     abrir();
     estacao->pesagem().setCandidatosDeteccao({outra.porta()});
     estacao->pesagem().rbEmbarqueBalancaClick();
-    ASSERT_TRUE(ate([&] { return !estacao->pesagem().porta().detectando(); }));
+    ASSERT_TRUE(esperaAte([&] { return !estacao->pesagem().porta().detectando(); }));
     EXPECT_EQ(fresh->adminValue("select count(*) from public.porta_gravada").toInt(), 0);
     EXPECT_TRUE(operador.mensagens.isEmpty());
 }
 
 TEST_F(PesagemBalancaTest, SearchWithoutAScaleWarnsOnceAndKeepsTheConfiguredPort)
 {
-    ParPtyBalanca configurada;
+    ParPty configurada;
     ASSERT_TRUE(configurada.pronto());
     balancaSerial(configurada.porta(), 1, 1, 1);
     abrir();
     PesagemEstacao &p = pesagem();
     p.setCandidatosDeteccao({QStringLiteral("/dev/nao-existe-1"), QStringLiteral("/dev/nao-existe-2")});
     p.rbEmbarqueBalancaClick();
-    ASSERT_TRUE(ate([&] { return !p.porta().detectando(); }));
+    ASSERT_TRUE(esperaAte([&] { return !p.porta().detectando(); }));
     EXPECT_EQ(operador.mensagens.count(QStringLiteral(
                   "Atenção! Balança não localizada! Verifique se a Balança está ligada e conectada "
                   "na Estação de Trabalho!!")),
@@ -331,7 +327,7 @@ TEST_F(PesagemBalancaTest, GenericScalesPauseDelaysEachTextWithoutHoldingTheWind
     p.processaLeituraBalanca(QStringLiteral("003,000M\r"));
     p.processaLeituraBalanca(QStringLiteral("004,500M\r"));
     EXPECT_EQ(p.painel().bruto, antes); // returned at once: the pause runs on a timer
-    ASSERT_TRUE(ate([&] { return p.painel().bruto == QStringLiteral("4,500"); }));
+    ASSERT_TRUE(esperaAte([&] { return p.painel().bruto == QStringLiteral("4,500"); }));
 }
 
 TEST_F(PesagemBalancaTest, LotsOfTheWeighing)
@@ -362,7 +358,7 @@ TEST_F(PesagemBalancaTest, LotsOfTheWeighing)
 
 TEST_F(PesagemBalancaTest, BackToReaderModeKeepsTheOrderAndResetsTareAndPieces)
 {
-    ParPtyBalanca pty;
+    ParPty pty;
     ASSERT_TRUE(pty.pronto());
     balancaSerial(pty.porta());
     station::Estacao &e = abrir();
@@ -389,7 +385,7 @@ TEST_F(PesagemBalancaTest, BackToReaderModeKeepsTheOrderAndResetsTareAndPieces)
 
 TEST_F(PesagemBalancaTest, WeighingOffAndOnWithF6)
 {
-    ParPtyBalanca pty;
+    ParPty pty;
     ASSERT_TRUE(pty.pronto());
     balancaSerial(pty.porta());
     station::Estacao &e = abrir();
@@ -461,4 +457,43 @@ TEST_F(PesagemBalancaTest, ParametersOfTheItemOverTheStationsGeneralRow)
     EXPECT_EQ(p.UtilizaEstabilizacaoBalanca, 1);
     p = devices::CarregaParametrizacaoPeriferico(*db, 1, QStringLiteral("DOCA01"), 99);
     EXPECT_FALSE(p.Parametrizado);
+}
+
+// Reader mode ships labelled boxes: the weighing's product is not read for them, so a box of
+// another product than the previous box costs the same round trips as one of the same.
+TEST_F(EntradaTest, InReaderModeABoxOfAnotherProductCostsNoMoreRoundTrips)
+{
+    // order 71 also asks for P90, a copy of P1, with boxes 21 and 22 in stock
+    fresh->admin(R"(
+        create temporary table p90 as select * from quarn_ven.produto where sequencial_produto = 1;
+        update p90 set sequencial_produto = 90, codigo_produto = 'P90', descricao = 'Alcatra';
+        insert into quarn_ven.produto select * from p90;
+        insert into quarn_ven.item_pedido (sequencial_item_pedido, sequencial_pedido,
+                                           sequencial_produto, quantidade, expedido,
+                                           quantidade_expedido, peso_expedido)
+            values (712, 71, 90, 200, 0, 0, 0);
+        insert into quarn_pcp.lote_entrada (id_lote_entrada, codigo_empresa, numero_caixa,
+               sequencial_produto, codigo_almoxarifado, peso, peso_bruto, quantidade,
+               data_impressa, data_validade)
+        select g, 1, '1' || lpad(g::text, 7, '0') || '101', 90, 1, 19.8, 20.8, 1,
+               date_trunc('day', localtimestamp) - interval '2 days',
+               date_trunc('day', localtimestamp) + interval '58 days'
+          from generate_series(21, 22) g;)");
+    station::Estacao &e = naOrdem71();
+    ASSERT_TRUE(e.modoLeitor());
+    // both items once, so the measured boxes read only what every box reads
+    e.recebeCodigo(caixa(21));
+    e.recebeCodigo(caixa(1));
+    auto custo = [&](int n) {
+        const quint64 antes = db->roundTrips();
+        e.recebeCodigo(caixa(n));
+        return db->roundTrips() - antes;
+    };
+    const quint64 mesmoProduto = custo(2);  // P1 after P1
+    const quint64 outroProduto = custo(22); // P90 after P1
+    const quint64 deVolta = custo(3);       // P1 after P90
+    for (int n : {1, 2, 3, 21, 22})
+        EXPECT_TRUE(expedida(caixa(n))) << n << ": " << textos().join(" | ").toStdString();
+    EXPECT_EQ(outroProduto, mesmoProduto);
+    EXPECT_EQ(deVolta, mesmoProduto);
 }

@@ -5,26 +5,10 @@
 
 #include "station_fixture.h"
 
+#include "espera.h"
 #include "pesagem_estacao.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QTest>
-#include <QThread>
-
-// Runs the event loop until the condition holds; false when it never did.
-template <typename F>
-inline bool ate(F condicao, int ms = 8000)
-{
-    QDeadlineTimer prazo(ms);
-    while (!condicao()) {
-        if (prazo.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(2);
-    }
-    return true;
-}
 
 inline const QString kNaoDisponivel = QStringLiteral(
     "A expedição de caixas pesadas na balança ainda não está disponível nesta versão: nada foi "

@@ -1,7 +1,7 @@
 // The scale's connection with real peers: a serial scale on a pseudo-terminal (socat), a
 // network scale on a local TCP server, and the scale search across ports.
 
-#include "par_pty_balanca.h"
+#include "par_pty.h"
 #include "porta_balanca.h"
 
 #include <QSignalSpy>
@@ -13,7 +13,6 @@
 #include <gtest/gtest.h>
 
 using devices::PortaBalanca;
-using testing_support::ParPtyBalanca;
 
 namespace {
 
@@ -45,7 +44,7 @@ devices::ConfiguracaoPorta configuracao(const QString &porta)
 
 TEST(PortaBalancaTest, SerialScaleOnAPseudoTerminalSendsWholeFrames)
 {
-    ParPtyBalanca pty;
+    ParPty pty;
     ASSERT_TRUE(pty.pronto()) << "socat is needed (scripts/packages.txt)";
     PortaBalanca porta;
     porta.criaPortas(1);
@@ -130,7 +129,7 @@ TEST(PortaBalancaTest, NetworkScaleThatDoesNotAnswerIsTold)
 
 TEST(PortaBalancaTest, SearchFindsTheScaleOnAnotherPort)
 {
-    ParPtyBalanca silenciosa, comBalanca;
+    ParPty silenciosa, comBalanca;
     ASSERT_TRUE(silenciosa.pronto() && comBalanca.pronto());
     PortaBalanca porta;
     porta.criaPortas(1);
@@ -159,7 +158,7 @@ TEST(PortaBalancaTest, SearchFindsTheScaleOnAnotherPort)
 
 TEST(PortaBalancaTest, SearchWithoutAScaleTriesEveryPortAndEndsEmpty)
 {
-    ParPtyBalanca silenciosa;
+    ParPty silenciosa;
     ASSERT_TRUE(silenciosa.pronto());
     PortaBalanca porta;
     porta.criaPortas(1);
