@@ -99,8 +99,12 @@ private:
     bool liberaCarga();
     void decideAcimaDoMaximo(const SituacaoFaixa &s);
     bool liberaItem(bool implicita);
-    bool verificaCapacidade(double pesoCaixa);
     SituacaoFaixa situacaoFaixa() const;
+    // The located item's range, from its row.
+    FaixaItem faixaDoItem() const;
+    // The first item of the box's own product that still ships (the first "D" candidate),
+    // whatever it has left; none when the order has no such item.
+    const QVariantMap *itemDoProduto() const;
     // recording and after
     void gravar(bool aceita, bool encerra, bool logEncerramento = false, bool logForaFaixa = false);
     void aposDecisao();
@@ -108,7 +112,6 @@ private:
     void encerraItemPedido(qlonglong item);
     void setarPesoExpedidoLoteEntrada(const QVariant &idLoteEntrada, double peso);
     void calculaEtiquetaCliente();
-    void atualizaGrades(std::vector<data::Statement> antes, bool pedidos);
 
     // the refusal pattern: message, the scale switch, finalizarTransacao(false), CodBarra
     [[noreturn]] void recusa(const QString &texto, int tamanho, bool longa = false,

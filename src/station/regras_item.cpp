@@ -45,7 +45,7 @@ private:
 void ProcessarEtiqueta::verificaTrocaProduto()
 {
     EstadoEstacao &s = m_e.estado;
-    if (m_item.localizado || !m_fatosCaixa.value(QStringLiteral("ITEM_DO_PRODUTO")).isNull())
+    if (m_item.localizado || itemDoProduto())
         return;
     if (!m_e.decisao().perguntaTrocaProduto() || s.LendoMultiplasEtiquetas || s.vLendoPalletTendal) {
         s.CodBarra.clear();
@@ -153,18 +153,39 @@ void ProcessarEtiqueta::verificaRegrasItem()
         recusa(m->texto, m->tamanhoFonte, m->estiloLongo, m->detalhes);
 }
 
+FaixaItem ProcessarEtiqueta::faixaDoItem() const
+{
+    const QVariantMap &i = m_item.linha;
+    EntradaFaixaItem e;
+    e.quantidadePedido = real(i, "QUANTIDADE_PEDIDO");
+    e.unidade = texto(i, "TIPO_UNIDADE_MEDIDA") == u"U";
+    e.pesoBrutoProduto = real(i, "PESO_BRUTO");
+    e.permitePesoPadrao = numero(i, "PERMITE_PESO_PADRAO") == 1;
+    e.pesado = real(i, "PESADO");
+    return calculaFaixaItem(e);
+}
+
+const QVariantMap *ProcessarEtiqueta::itemDoProduto() const
+{
+    for (const QVariantMap &c : m_candidatos)
+        if (c.value(QStringLiteral("ORIGEM")).toString() == u"D")
+            return &c;
+    return nullptr;
+}
+
 SituacaoFaixa ProcessarEtiqueta::situacaoFaixa() const
 {
     const QVariantMap &i = m_item.linha;
     const EstadoEstacao &s = m_e.estado;
+    const FaixaItem faixa = faixaDoItem();
     SituacaoFaixa f;
     f.expedido = numero(i, "EXPEDIDO") != 0;
     f.unidade = texto(i, "TIPO_UNIDADE_MEDIDA") == u"U";
     f.quantidadePedido = real(i, "QUANTIDADE_PEDIDO");
-    f.quantidadeMinima = real(i, "QUANTIDADE_MINIMA");
-    f.quantidadeMaxima = real(i, "QUANTIDADE_MAXIMA");
+    f.quantidadeMinima = faixa.quantidadeMinima;
+    f.quantidadeMaxima = faixa.quantidadeMaxima;
     f.pesado = real(i, "PESADO");
-    f.restante = real(i, "RESTANTE");
+    f.restante = faixa.restante;
     f.apuracaoQuantidadeExpedida = numero(i, "APURACAO_QUANTIDADE_EXPEDIDA") != 0;
     f.dataValidadeItem = i.value(QStringLiteral("DATA_VALIDADE")).toDate();
     f.pesoCaixa = m_l.peso;
@@ -227,7 +248,8 @@ void ProcessarEtiqueta::decideItem()
     lp.pesoExpedMinimo = opcional(fc, "PESO_EXPED_MINIMO");
     lp.pesoExpedMaximo = opcional(fc, "PESO_EXPED_MAXIMO");
     lp.utilizaPesoMinimo = m_e.console().parametro("UTILIZA_PESO_MINIMO") == 1;
-    lp.pesoMinimoItem = real(fc, "PESO_MINIMO_PEDIDO");
+    const QVariantMap *doProduto = itemDoProduto();
+    lp.pesoMinimoItem = doProduto ? real(*doProduto, "PESO_MINIMO_EXPEDICAO") : 0;
     lp.permiteExpedirSobra = numero(m_l.loteEntrada, "PERMITI_EXPEDIR_SOBRA") != 0;
     const DecisaoLimitesPeso limites = validaLimitesPeso(lp);
     if (limites.resultado == ResultadoLimitesPeso::Recusa)
