@@ -133,11 +133,7 @@ void ProcessarEtiqueta::gravar(bool aceita, bool encerra, bool logEncerramento, 
             throw Redecidir{};
         // shipped meanwhile by another station: nothing of this reading was recorded
         s.vErro = true;
-        recusa(labels::recusa(labels::Motivo::JaExpedida).mensagem + g->pedido +
-                   QCoreApplication::translate("station::LocalizaEtiqueta", ", Romaneio: ") +
-                   g->romaneio + QCoreApplication::translate("station::LocalizaEtiqueta", " em: ") +
-                   textoDataHora(g->dataMovimentacao) + u'!',
-               12);
+        recusa(textoJaExpedida(g->pedido, g->romaneio, g->dataMovimentacao), 12);
     }
     m_paralisacaoFechada = true;
     const ResultadoGravacao g = lerGravacao(r[iGrava]);

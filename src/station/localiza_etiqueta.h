@@ -163,5 +163,7 @@ extern const char *const Q_VerificaLoteEntrada;
 // A date and time as the station writes them in messages: "dd/mm/yyyy hh:mm:ss", the time
 // left out at midnight.
 QString textoDataHora(const QDateTime &quando);
+// The refusal of a box already shipped, with where and when it was.
+QString textoJaExpedida(const QString &pedido, const QString &romaneio, const QDateTime &quando);
 
 } // namespace station

@@ -18,30 +18,6 @@ namespace station {
 
 using namespace coluna;
 
-namespace {
-
-
-// The console's load release asks through the station's operator.
-class PrompterOperador : public data::Prompter
-{
-public:
-    explicit PrompterOperador(Operador &o) : m_o(o) {}
-    int message(data::MessageKind kind, const QString &text, const QList<int> &buttons,
-                const QString &title) override
-    {
-        return m_o.mensagem(kind, text, buttons, title);
-    }
-    bool inputText(const QString &title, const QString &label, QString &value, bool) override
-    {
-        return m_o.entradaTexto(title, label, value);
-    }
-
-private:
-    Operador &m_o;
-};
-
-} // namespace
-
 void ProcessarEtiqueta::verificaTrocaProduto()
 {
     EstadoEstacao &s = m_e.estado;
@@ -355,6 +331,7 @@ bool ProcessarEtiqueta::liberaItem(bool implicita)
 bool ProcessarEtiqueta::liberaCarga()
 {
     Operador &o = m_e.operador();
+    // the console's load release asks through the station's operator
     PrompterOperador prompter(o);
     console::PerguntasLiberacao perguntas;
     perguntas.loginSupervisor = [&o] { return o.loginSupervisor(); };
