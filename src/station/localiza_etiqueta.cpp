@@ -139,6 +139,13 @@ QString textoJaExpedida(const QString &pedido, const QString &romaneio, const QD
            romaneio + Textos::tr(" em: ") + textoDataHora(quando) + u'!';
 }
 
+QString textoSifRestrito(const QString &codigoSif, const QString &codigoCliente,
+                         const QString &nomeCliente)
+{
+    return Textos::tr("Não é permitido enviar produtos do SIF %1 para o cliente %2!")
+        .arg(codigoSif, codigoCliente + QStringLiteral(" - ") + nomeCliente);
+}
+
 LocalizaEtiqueta::LocalizaEtiqueta(data::Database &db) : m_db(db) {}
 
 std::vector<data::Statement> LocalizaEtiqueta::consultasAbertura()

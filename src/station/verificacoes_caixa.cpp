@@ -160,10 +160,9 @@ void ProcessarEtiqueta::verificaEstoque()
     }
     // 13. the inspection service's restrictions for the customer
     if (numero(fc, "SIF_RESTRITO") == 1)
-        recusaSemTransacao(tr("Não é permitido enviar produtos do SIF %1 para o cliente %2!")
-                               .arg(texto(fc, "CODIGO_SIF"),
-                                    texto(m_fatosPedido, "CODIGO_CLIENTE") + QStringLiteral(" - ") +
-                                        texto(m_fatosPedido, "NOME_CLIENTE")),
+        recusaSemTransacao(textoSifRestrito(texto(fc, "CODIGO_SIF"),
+                                            texto(m_fatosPedido, "CODIGO_CLIENTE"),
+                                            texto(m_fatosPedido, "NOME_CLIENTE")),
                            20, true);
     // 14. production surplus
     if (m_l.emEstoque && numero(le, "SOBRA_PRODUCAO") == 1 && numero(le, "PERMITI_EXPEDIR_SOBRA") == 0)
