@@ -142,12 +142,7 @@ void ProcessarEtiqueta::verificaPalletizacao()
     else
         return;
     // the code stays in the field: the operator palletises the box and reads it again
-    const QString codigo = m_e.estado.CodBarra;
-    mensagem(texto + ultimaLinha, 20, true);
-    desligaBalanca();
-    finalizarTransacao(false);
-    m_e.estado.CodBarra = codigo;
-    throw Fim{};
+    recusa(texto + ultimaLinha, 20, true, false, FimRecusa::MantemCodigo);
 }
 
 } // namespace station

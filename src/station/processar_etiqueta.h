@@ -100,6 +100,8 @@ private:
     void decideAcimaDoMaximo(const SituacaoFaixa &s);
     bool liberaItem(bool implicita);
     SituacaoFaixa situacaoFaixa() const;
+    // The statement that ends the open stoppage, when there is one this reading did not end.
+    std::optional<data::Statement> fechaParalisacao() const;
     // The located item's range, from its row.
     FaixaItem faixaDoItem() const;
     // The first item of the box's own product that still ships (the first "D" candidate),
@@ -113,9 +115,12 @@ private:
     void setarPesoExpedidoLoteEntrada(const QVariant &idLoteEntrada, double peso);
     void calculaEtiquetaCliente();
 
+    // What a refusal leaves: the code field emptied, the code kept for the operator to read
+    // the box again as it is, or the calling path stopped too (data::Abort).
+    enum class FimRecusa { LimpaCodigo, MantemCodigo, Aborta };
     // the refusal pattern: message, the scale switch, finalizarTransacao(false), CodBarra
     [[noreturn]] void recusa(const QString &texto, int tamanho, bool longa = false,
-                             bool detalhes = false);
+                             bool detalhes = false, FimRecusa fim = FimRecusa::LimpaCodigo);
     // a refusal that only says gravou := false
     [[noreturn]] void recusaSemTransacao(const QString &texto, int tamanho, bool longa = false);
     void mensagem(const QString &texto, int tamanho, bool longa = false, bool detalhes = false);
