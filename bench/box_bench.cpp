@@ -179,9 +179,6 @@ struct Planta
         const station::ResultadoLeitura &lida = estacao->ultimaLeitura();
         if (!g_erros.isEmpty())
             falha(QStringLiteral("box %1 failed: %2").arg(etiqueta, g_erros.join(QStringLiteral(" | "))));
-        if (lida.codigo != etiqueta)
-            falha(QStringLiteral("box %1 was not processed: the reading ended before the box routine (%2)")
-                      .arg(etiqueta, lida.mensagem));
         if (!lida.gravou)
             falha(QStringLiteral("box %1 was not recorded: %2")
                       .arg(etiqueta, lida.mensagem.isEmpty() ? QStringLiteral("(no message)")

@@ -1222,10 +1222,6 @@
         <translation>Operation not allowed! A product on this pallet was blocked by the Production Block process! Check it!</translation>
     </message>
     <message>
-        <source>Não é permitido enviar produtos do SIF %1 para o cliente %2!</source>
-        <translation>Products of inspection service %1 may not be sent to customer %2!</translation>
-    </message>
-    <message>
         <source>O produto %1 contido no Pallet esta parametrizado com Forma de Movimentação Sem Código de Barras, o Pallet não pode ser expedido.</source>
         <translation>Product %1 on the pallet is set up to move without barcodes: the pallet cannot be shipped.</translation>
     </message>
@@ -1410,6 +1406,10 @@
     <message>
         <source> por </source>
         <translation> by </translation>
+    </message>
+    <message>
+        <source>Não é permitido enviar produtos do SIF %1 para o cliente %2!</source>
+        <translation>Products of inspection service %1 may not be sent to customer %2!</translation>
     </message>
 </context>
 <context>
@@ -1667,10 +1667,6 @@
     <message>
         <source>Operação não permitida! Esta etiqueta é de origem "Devolução" e a mesma encontra-se em aberto! É necessário concluir a Devolução para efetuar a saida desta etiqueta!</source>
         <translation>Operation not allowed! This label comes from a "Return" that is still open! The Return must be finished before this label can leave!</translation>
-    </message>
-    <message>
-        <source>Não é permitido enviar produtos do SIF %1 para o cliente %2!</source>
-        <translation>Products of inspection service %1 may not be sent to customer %2!</translation>
     </message>
     <message>
         <source>Não é possível expedir este produto, ele foi produzido como "Sobra de Produção", só pode ser lido na Entrada da Desossa!</source>

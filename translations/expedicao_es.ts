@@ -1222,10 +1222,6 @@
         <translation>¡Operación no permitida! ¡Este producto fue bloqueado por el proceso de Bloqueo de Producción dentro de este Pallet! ¡Verifique!</translation>
     </message>
     <message>
-        <source>Não é permitido enviar produtos do SIF %1 para o cliente %2!</source>
-        <translation>¡No se permite enviar productos del SIF %1 al cliente %2!</translation>
-    </message>
-    <message>
         <source>O produto %1 contido no Pallet esta parametrizado com Forma de Movimentação Sem Código de Barras, o Pallet não pode ser expedido.</source>
         <translation>El producto %1 contenido en el Pallet está configurado con Forma de Movimiento Sin Código de Barras, el Pallet no puede ser despachado.</translation>
     </message>
@@ -1410,6 +1406,10 @@
     <message>
         <source> por </source>
         <translation> por </translation>
+    </message>
+    <message>
+        <source>Não é permitido enviar produtos do SIF %1 para o cliente %2!</source>
+        <translation>¡No se permite enviar productos del SIF %1 al cliente %2!</translation>
     </message>
 </context>
 <context>
@@ -1667,10 +1667,6 @@
     <message>
         <source>Operação não permitida! Esta etiqueta é de origem "Devolução" e a mesma encontra-se em aberto! É necessário concluir a Devolução para efetuar a saida desta etiqueta!</source>
         <translation>¡Operación no permitida! ¡Esta etiqueta es de origen "Devolución" y está abierta! ¡Es necesario concluir la Devolución para dar salida a esta etiqueta!</translation>
-    </message>
-    <message>
-        <source>Não é permitido enviar produtos do SIF %1 para o cliente %2!</source>
-        <translation>¡No se permite enviar productos del SIF %1 al cliente %2!</translation>
     </message>
     <message>
         <source>Não é possível expedir este produto, ele foi produzido como "Sobra de Produção", só pode ser lido na Entrada da Desossa!</source>

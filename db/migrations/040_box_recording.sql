@@ -81,21 +81,6 @@ create view quarn_ven.item_pedido_lote_quarteio_tmp as
     select id_registro_abate, numero_caixa
       from quarn_ven.item_pedido_lote_quarteio_tmp_dados where sessao = quarn.sessao_id();
 
-create or replace procedure quarn.limpa_sessoes_encerradas()
-language plpgsql security definer set search_path = pg_catalog as $$
-declare
-    t text;
-begin
-    foreach t in array array['quarn.quarn_session_dados', 'quarn.clausula_in_dados',
-                             'quarn_ven.item_pedido_lote_quarteio_tmp_dados'] loop
-        execute format(
-            'delete from %s d where not exists (select 1 from pg_stat_activity a
-               where d.sessao = a.pid::text || ''.'' ||
-                     floor(extract(epoch from a.backend_start) * 1000000)::bigint::text)', t);
-    end loop;
-end
-$$;
-
 -- Product receptions and the containers of export orders: a reception of type "X" is a
 -- triangular operation whose local-export order closes the reception when it ships.
 create table quarn_ven.recepcao_produto (

@@ -12,6 +12,7 @@
 #include <libpq-fe.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -21,6 +22,10 @@ namespace data {
 Q_LOGGING_CATEGORY(lcDb, "expedicao.data")
 
 namespace {
+
+// Named statements are numbered for the whole process: a data module built later on the
+// host's same connection must never meet a name an earlier one left on the server.
+std::atomic<quint64> proximaPreparada{0};
 
 // PostgreSQL type oids used here.
 constexpr Oid kBool = 16, kBytea = 17, kInt8 = 20, kInt2 = 21, kInt4 = 23, kText = 25,
@@ -460,6 +465,19 @@ void Database::setLockTimeoutMs(int ms)
 void Database::detach()
 {
     closeDatasets();
+    // the host keeps the connection and may hand it to another data module: the session's
+    // named statements go with this one (one round trip; skipped when the connection is
+    // gone or inside a transaction, where a failure would spoil the host's work, and then
+    // harmless, as no other Database reuses a name)
+    if (m_conn && !m_preparadas.isEmpty() && !lost(m_conn) &&
+        PQtransactionStatus(m_conn) == PQTRANS_IDLE) {
+        QByteArray sql;
+        for (const QByteArray &nome : std::as_const(m_preparadas))
+            sql += "DEALLOCATE " + nome + ';';
+        QString error;
+        if (!control(sql.constData(), &error))
+            qCWarning(lcDb) << "could not release the named statements:" << error;
+    }
     m_conn = nullptr;
     forgetTransaction();
     m_preparadas.clear();
@@ -850,7 +868,7 @@ std::vector<Result> Database::run(const std::vector<Statement> &statements, bool
                      qsizetype(encoded[i].types.size() * sizeof(Oid)));
         QByteArray nome = m_preparadas.value(chave);
         if (nome.isEmpty()) {
-            nome = "expedicao_p" + QByteArray::number(++m_proximaPreparada);
+            nome = "expedicao_p" + QByteArray::number(++proximaPreparada);
             Envio parse{text, {}, -1, nome, true, chave};
             parse.values.types = encoded[i].types;
             envios.push_back(std::move(parse));

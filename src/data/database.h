@@ -191,7 +191,6 @@ private:
     quint64 m_roundTrips = 0;
     // The session's named statements, by text and parameter types.
     QHash<QByteArray, QByteArray> m_preparadas;
-    quint64 m_proximaPreparada = 0;
     bool m_inTransaction = false;           // a transaction this module started is open
     std::vector<QByteArray> m_pending;      // BEGIN / SAVEPOINT / RELEASE not sent yet
     quint64 m_savepoints = 0;

@@ -93,6 +93,26 @@ public:
     virtual std::optional<QString> pesquisa(const QString &sql, const QVariantMap &valores) = 0;
 };
 
+// Message boxes and text input of code outside the seam (shared routines that ask through
+// data::Prompter) put to the operator.
+class PrompterOperador : public data::Prompter
+{
+public:
+    explicit PrompterOperador(Operador &o) : m_o(o) {}
+    int message(data::MessageKind kind, const QString &text, const QList<int> &buttons,
+                const QString &title) override
+    {
+        return m_o.mensagem(kind, text, buttons, title);
+    }
+    bool inputText(const QString &title, const QString &label, QString &value, bool) override
+    {
+        return m_o.entradaTexto(title, label, value);
+    }
+
+private:
+    Operador &m_o;
+};
+
 // Scripted answers, in order; records every question. When the script runs out the dialog
 // is "closed" (tag 0), message boxes answer Ok, inputs, logins and files are cancelled.
 class OperadorRoteiro : public Operador

@@ -228,6 +228,13 @@ private:
     void recalculaAparencia();
     QString ordemPedidos() const;
     QString SubstituiFiltro() const;
+    // The romaneio's totals and the truck's figures: their statements bound and appended to
+    // lote, then their rows taken back from r[i...] (returns the index past them).
+    void consultasTotais(std::vector<data::Statement> &lote);
+    size_t abreTotais(std::vector<data::Result> &r, size_t i);
+    // abreGrades without the signals that follow it.
+    void carregaGrades(std::vector<data::Result> &r, size_t i, bool pedidos,
+                       const QVariant &pedido, const QVariant &item);
 
     data::Database &m_db;
     data::Query m_parametros, m_parametroVenda, m_parametroExportacao, m_pedidos, m_itens,

@@ -19,19 +19,31 @@ struct Recarga
 };
 } // namespace
 
-void Estacao::atualizaTotalizacao()
+void Estacao::consultasTotais(std::vector<data::Statement> &lote)
 {
-    m_totalizacao.close();
     m_totalizacao.paramByName(QStringLiteral("IMPRIME_PESO_BRUTO_ROMANEIO"))
         .setValue(m_console.parametro("IMPRIME_PESO_BRUTO_ROMANEIO"));
     m_totalizacao.paramByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setValue(m_console.romaneio);
-    std::vector<data::Statement> lote{m_totalizacao.preparedStatement()};
+    lote.push_back(m_totalizacao.preparedStatement());
     if (m_console.utilizaValidacaoCapacidadeCarga)
         lote.push_back(m_dadosVeiculo.preparedStatement());
-    auto r = m_db.execBatch(lote);
-    m_totalizacao.openWith(std::move(r[0]));
+}
+
+size_t Estacao::abreTotais(std::vector<data::Result> &r, size_t i)
+{
+    m_totalizacao.openWith(std::move(r[i++]));
     if (m_console.utilizaValidacaoCapacidadeCarga)
-        m_dadosVeiculo.openWith(std::move(r[1]));
+        m_dadosVeiculo.openWith(std::move(r[i++]));
+    return i;
+}
+
+void Estacao::atualizaTotalizacao()
+{
+    m_totalizacao.close();
+    std::vector<data::Statement> lote;
+    consultasTotais(lote);
+    auto r = m_db.execBatch(lote);
+    abreTotais(r, 0);
     emit totaisMudaram();
 }
 
@@ -44,32 +56,29 @@ std::vector<data::Statement> Estacao::consultasGrades(bool pedidos)
     m_itens.paramByName(QStringLiteral("LOCAL")).setValue(estado.localItens);
     m_itens.paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(m_console.empresa);
     lote.push_back(m_itens.preparedStatement());
-    m_totalizacao.paramByName(QStringLiteral("IMPRIME_PESO_BRUTO_ROMANEIO"))
-        .setValue(m_console.parametro("IMPRIME_PESO_BRUTO_ROMANEIO"));
-    m_totalizacao.paramByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setValue(m_console.romaneio);
-    lote.push_back(m_totalizacao.preparedStatement());
-    if (m_console.utilizaValidacaoCapacidadeCarga)
-        lote.push_back(m_dadosVeiculo.preparedStatement());
+    consultasTotais(lote);
     return lote;
+}
+
+void Estacao::carregaGrades(std::vector<data::Result> &r, size_t i, bool pedidos,
+                            const QVariant &pedido, const QVariant &item)
+{
+    Recarga recarga(m_recarregando);
+    if (pedidos) {
+        m_pedidos.openWith(std::move(r[i++]));
+        if (!m_pedidos.locate(QStringLiteral("SEQUENCIAL_PEDIDO"), pedido))
+            m_pedidos.first();
+    }
+    m_itens.openWith(std::move(r[i++]));
+    if (item.isNull() || !m_itens.locate(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), item))
+        m_itens.first();
+    abreTotais(r, i);
 }
 
 void Estacao::abreGrades(std::vector<data::Result> &r, size_t i, bool pedidos,
                          const QVariant &pedido, const QVariant &item)
 {
-    {
-        Recarga recarga(m_recarregando);
-        if (pedidos) {
-            m_pedidos.openWith(std::move(r[i++]));
-            if (!m_pedidos.locate(QStringLiteral("SEQUENCIAL_PEDIDO"), pedido))
-                m_pedidos.first();
-        }
-        m_itens.openWith(std::move(r[i++]));
-        if (item.isNull() || !m_itens.locate(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), item))
-            m_itens.first();
-        m_totalizacao.openWith(std::move(r[i++]));
-        if (m_console.utilizaValidacaoCapacidadeCarga)
-            m_dadosVeiculo.openWith(std::move(r[i++]));
-    }
+    carregaGrades(r, i, pedidos, pedido, item);
     emit totaisMudaram();
     recalculaAparencia();
 }
@@ -86,24 +95,9 @@ void Estacao::recarregaItensPedido()
         else
             estado.localItens = 1;
     }
-    m_itens.paramByName(QStringLiteral("SEQUENCIAL_PEDIDO")).setValue(atual(m_pedidos, "SEQUENCIAL_PEDIDO"));
-    m_itens.paramByName(QStringLiteral("LOCAL")).setValue(estado.localItens);
-    m_itens.paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(m_console.empresa);
-    m_totalizacao.paramByName(QStringLiteral("IMPRIME_PESO_BRUTO_ROMANEIO"))
-        .setValue(m_console.parametro("IMPRIME_PESO_BRUTO_ROMANEIO"));
-    m_totalizacao.paramByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setValue(m_console.romaneio);
     // the items and the romaneio's totals travel together
-    std::vector<data::Statement> lote{m_itens.preparedStatement(), m_totalizacao.preparedStatement()};
-    if (m_console.utilizaValidacaoCapacidadeCarga)
-        lote.push_back(m_dadosVeiculo.preparedStatement());
-    auto r = m_db.execBatch(lote);
-    {
-        Recarga recarga(m_recarregando);
-        m_itens.openWith(std::move(r[0]));
-        m_totalizacao.openWith(std::move(r[1]));
-        if (m_console.utilizaValidacaoCapacidadeCarga)
-            m_dadosVeiculo.openWith(std::move(r[2]));
-    }
+    auto r = m_db.execBatch(consultasGrades(false));
+    carregaGrades(r, 0, false, {}, {});
     emit totaisMudaram();
     Q_ItensAfterScroll();
 }

@@ -53,9 +53,8 @@ void ProcessarEtiqueta::gravar(bool aceita, bool encerra, bool logEncerramento, 
     const QString pedido = numeroPedido();
     const QVariant idLoteEntrada = m_l.loteEntrada.value(QStringLiteral("ID_LOTE_ENTRADA"));
     std::vector<data::Statement> lote;
-    if (m_paralisacao.isValid() && !m_paralisacao.isNull() && !m_paralisacaoFechada)
-        lote.push_back(data::namedStatement(QString::fromUtf8(sql::Q_LiberaParalisacao),
-                                            {{QStringLiteral("ID_PARALISACAO"), m_paralisacao}}));
+    if (auto fecha = fechaParalisacao())
+        lote.push_back(std::move(*fecha));
     if (m_liberadoAgora)
         lote.push_back(adicionaLog(QStringLiteral("(LIBERACAO) - PRODUTO : %1 - PEDIDO : %2")
                                        .arg(m_codigoProdutoPedido, pedido),
@@ -133,11 +132,7 @@ void ProcessarEtiqueta::gravar(bool aceita, bool encerra, bool logEncerramento, 
             throw Redecidir{};
         // shipped meanwhile by another station: nothing of this reading was recorded
         s.vErro = true;
-        recusa(labels::recusa(labels::Motivo::JaExpedida).mensagem + g->pedido +
-                   QCoreApplication::translate("station::LocalizaEtiqueta", ", Romaneio: ") +
-                   g->romaneio + QCoreApplication::translate("station::LocalizaEtiqueta", " em: ") +
-                   textoDataHora(g->dataMovimentacao) + u'!',
-               12);
+        recusa(textoJaExpedida(g->pedido, g->romaneio, g->dataMovimentacao), 12);
     }
     m_paralisacaoFechada = true;
     const ResultadoGravacao g = lerGravacao(r[iGrava]);

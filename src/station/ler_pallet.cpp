@@ -86,11 +86,9 @@ void EntradaLeitura::lerPallet()
         }
         if (inteiro(e.value(QStringLiteral("SIF_RESTRITO"))) == 1) {
             s.gravou = false;
-            mensagem(tr("Não é permitido enviar produtos do SIF %1 para o cliente %2!")
-                         .arg(e.value(QStringLiteral("CODIGO_SIF")).toString(),
-                              m_e.atual(m_e.Q_Pedidos(), "CODIGO_CLIENTE").toString() +
-                                  QStringLiteral(" - ") +
-                                  m_e.atual(m_e.Q_Pedidos(), "CLIENTE").toString()),
+            mensagem(textoSifRestrito(e.value(QStringLiteral("CODIGO_SIF")).toString(),
+                                      m_e.atual(m_e.Q_Pedidos(), "CODIGO_CLIENTE").toString(),
+                                      m_e.atual(m_e.Q_Pedidos(), "CLIENTE").toString()),
                      20, true);
         }
         if (inteiro(e.value(QStringLiteral("PRODUTO_SEM_ETIQUETA"))) == 1) {

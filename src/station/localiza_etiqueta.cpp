@@ -133,6 +133,19 @@ QString textoDataHora(const QDateTime &quando)
     return quando.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
 }
 
+QString textoJaExpedida(const QString &pedido, const QString &romaneio, const QDateTime &quando)
+{
+    return labels::recusa(labels::Motivo::JaExpedida).mensagem + pedido + Textos::tr(", Romaneio: ") +
+           romaneio + Textos::tr(" em: ") + textoDataHora(quando) + u'!';
+}
+
+QString textoSifRestrito(const QString &codigoSif, const QString &codigoCliente,
+                         const QString &nomeCliente)
+{
+    return Textos::tr("Não é permitido enviar produtos do SIF %1 para o cliente %2!")
+        .arg(codigoSif, codigoCliente + QStringLiteral(" - ") + nomeCliente);
+}
+
 LocalizaEtiqueta::LocalizaEtiqueta(data::Database &db) : m_db(db) {}
 
 std::vector<data::Statement> LocalizaEtiqueta::consultasAbertura()
@@ -222,11 +235,9 @@ std::optional<labels::Recusa> LocalizaEtiqueta::recusaJaExpedida(const data::Res
         recusa.mensagem.clear();
         return recusa;
     }
-    recusa.mensagem += r.value(0, QStringLiteral("SEQUENCIAL_PEDIDO")).toString() +
-                       Textos::tr(", Romaneio: ") +
-                       r.value(0, QStringLiteral("SEQUENCIAL_ROMANEIO")).toString() + Textos::tr(" em: ") +
-                       textoDataHora(r.value(0, QStringLiteral("DATA_MOVIMENTACAO")).toDateTime()) +
-                       u'!';
+    recusa.mensagem = textoJaExpedida(r.value(0, QStringLiteral("SEQUENCIAL_PEDIDO")).toString(),
+                                      r.value(0, QStringLiteral("SEQUENCIAL_ROMANEIO")).toString(),
+                                      r.value(0, QStringLiteral("DATA_MOVIMENTACAO")).toDateTime());
     return recusa;
 }
 

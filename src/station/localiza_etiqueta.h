@@ -163,5 +163,10 @@ extern const char *const Q_VerificaLoteEntrada;
 // A date and time as the station writes them in messages: "dd/mm/yyyy hh:mm:ss", the time
 // left out at midnight.
 QString textoDataHora(const QDateTime &quando);
+// The refusal of a box already shipped, with where and when it was.
+QString textoJaExpedida(const QString &pedido, const QString &romaneio, const QDateTime &quando);
+// The refusal of a box whose inspection service may not go to the order's customer.
+QString textoSifRestrito(const QString &codigoSif, const QString &codigoCliente,
+                         const QString &nomeCliente);
 
 } // namespace station

@@ -46,10 +46,10 @@ void ProcessarEtiqueta::localizaItem()
     }
     if (m_item.localizado) {
         const QVariantMap &l = m_item.linha;
+        const FaixaItem faixa = faixaDoItem();
         m_e.decisao().defineContextoMensagem(s.CodBarra.trimmed(), QStringLiteral("0.00"),
                                               real(l, "QUANTIDADE_PEDIDO"), real(l, "PESADO"),
-                                              real(l, "QUANTIDADE_MINIMA"),
-                                              real(l, "QUANTIDADE_MAXIMA"));
+                                              faixa.quantidadeMinima, faixa.quantidadeMaxima);
     }
     m_codigoProdutoPedido = m_item.linha.value(QStringLiteral("CODIGO_PRODUTO")).toString();
 }
@@ -105,7 +105,8 @@ void ProcessarEtiqueta::verificaPeps()
 std::optional<MensagemDecisao> ProcessarEtiqueta::validaCampanhaFIFO() const
 {
     SituacaoCampanha c;
-    c.itemComCampanha = numero(m_fatosCaixa, "ID_CAMPANHA_ITEM") > 0;
+    const QVariantMap *doProduto = itemDoProduto();
+    c.itemComCampanha = doProduto && numero(*doProduto, "ID_CAMPANHA_FIFO") > 0;
     for (const QVariantMap &r : m_campanhas) {
         CampanhaVigente v;
         v.id = r.value(QStringLiteral("ID_CAMPANHA_FIFO")).toLongLong();
@@ -141,12 +142,7 @@ void ProcessarEtiqueta::verificaPalletizacao()
     else
         return;
     // the code stays in the field: the operator palletises the box and reads it again
-    const QString codigo = m_e.estado.CodBarra;
-    mensagem(texto + ultimaLinha, 20, true);
-    desligaBalanca();
-    finalizarTransacao(false);
-    m_e.estado.CodBarra = codigo;
-    throw Fim{};
+    recusa(texto + ultimaLinha, 20, true, false, FimRecusa::MantemCodigo);
 }
 
 } // namespace station

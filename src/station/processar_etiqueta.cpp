@@ -47,14 +47,28 @@ void ProcessarEtiqueta::mensagem(const QString &texto, int tamanho, bool longa, 
     m_e.mensagemLeitura(texto, tamanho, longa, detalhes);
 }
 
-void ProcessarEtiqueta::recusa(const QString &texto, int tamanho, bool longa, bool detalhes)
+void ProcessarEtiqueta::recusa(const QString &texto, int tamanho, bool longa, bool detalhes,
+                               FimRecusa fim)
 {
+    const QString codigo = m_e.estado.CodBarra;
     if (!texto.isEmpty())
         mensagem(texto, tamanho, longa, detalhes);
     desligaBalanca();
     finalizarTransacao(false);
-    m_e.estado.CodBarra.clear();
+    m_e.estado.CodBarra = fim == FimRecusa::MantemCodigo ? codigo : QString();
+    if (fim == FimRecusa::Aborta) {
+        m_e.estado.vErro = false;
+        throw data::Abort();
+    }
     throw Fim{};
+}
+
+std::optional<data::Statement> ProcessarEtiqueta::fechaParalisacao() const
+{
+    if (!m_paralisacao.isValid() || m_paralisacao.isNull() || m_paralisacaoFechada)
+        return std::nullopt;
+    return data::namedStatement(QString::fromUtf8(sql::Q_LiberaParalisacao),
+                                {{QStringLiteral("ID_PARALISACAO"), m_paralisacao}});
 }
 
 void ProcessarEtiqueta::recusaSemTransacao(const QString &texto, int tamanho, bool longa)
@@ -138,9 +152,8 @@ void ProcessarEtiqueta::executar()
     }
     // a stoppage ends with the first reading that got past the order checks, even when
     // the box was then refused
-    if (m_paralisacao.isValid() && !m_paralisacao.isNull() && !m_paralisacaoFechada) {
-        m_db.execNamed(QString::fromUtf8(sql::Q_LiberaParalisacao),
-                       {{QStringLiteral("ID_PARALISACAO"), m_paralisacao}});
+    if (const auto fecha = fechaParalisacao()) {
+        m_db.exec(fecha->sql, fecha->params);
         m_paralisacaoFechada = true;
     }
     saida();

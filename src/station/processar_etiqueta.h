@@ -99,8 +99,14 @@ private:
     bool liberaCarga();
     void decideAcimaDoMaximo(const SituacaoFaixa &s);
     bool liberaItem(bool implicita);
-    bool verificaCapacidade(double pesoCaixa);
     SituacaoFaixa situacaoFaixa() const;
+    // The statement that ends the open stoppage, when there is one this reading did not end.
+    std::optional<data::Statement> fechaParalisacao() const;
+    // The located item's range, from its row.
+    FaixaItem faixaDoItem() const;
+    // The first item of the box's own product that still ships (the first "D" candidate),
+    // whatever it has left; none when the order has no such item.
+    const QVariantMap *itemDoProduto() const;
     // recording and after
     void gravar(bool aceita, bool encerra, bool logEncerramento = false, bool logForaFaixa = false);
     void aposDecisao();
@@ -108,11 +114,13 @@ private:
     void encerraItemPedido(qlonglong item);
     void setarPesoExpedidoLoteEntrada(const QVariant &idLoteEntrada, double peso);
     void calculaEtiquetaCliente();
-    void atualizaGrades(std::vector<data::Statement> antes, bool pedidos);
 
+    // What a refusal leaves: the code field emptied, the code kept for the operator to read
+    // the box again as it is, or the calling path stopped too (data::Abort).
+    enum class FimRecusa { LimpaCodigo, MantemCodigo, Aborta };
     // the refusal pattern: message, the scale switch, finalizarTransacao(false), CodBarra
     [[noreturn]] void recusa(const QString &texto, int tamanho, bool longa = false,
-                             bool detalhes = false);
+                             bool detalhes = false, FimRecusa fim = FimRecusa::LimpaCodigo);
     // a refusal that only says gravou := false
     [[noreturn]] void recusaSemTransacao(const QString &texto, int tamanho, bool longa = false);
     void mensagem(const QString &texto, int tamanho, bool longa = false, bool detalhes = false);

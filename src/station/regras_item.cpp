@@ -18,34 +18,10 @@ namespace station {
 
 using namespace coluna;
 
-namespace {
-
-
-// The console's load release asks through the station's operator.
-class PrompterOperador : public data::Prompter
-{
-public:
-    explicit PrompterOperador(Operador &o) : m_o(o) {}
-    int message(data::MessageKind kind, const QString &text, const QList<int> &buttons,
-                const QString &title) override
-    {
-        return m_o.mensagem(kind, text, buttons, title);
-    }
-    bool inputText(const QString &title, const QString &label, QString &value, bool) override
-    {
-        return m_o.entradaTexto(title, label, value);
-    }
-
-private:
-    Operador &m_o;
-};
-
-} // namespace
-
 void ProcessarEtiqueta::verificaTrocaProduto()
 {
     EstadoEstacao &s = m_e.estado;
-    if (m_item.localizado || !m_fatosCaixa.value(QStringLiteral("ITEM_DO_PRODUTO")).isNull())
+    if (m_item.localizado || itemDoProduto())
         return;
     if (!m_e.decisao().perguntaTrocaProduto() || s.LendoMultiplasEtiquetas || s.vLendoPalletTendal) {
         s.CodBarra.clear();
@@ -153,18 +129,39 @@ void ProcessarEtiqueta::verificaRegrasItem()
         recusa(m->texto, m->tamanhoFonte, m->estiloLongo, m->detalhes);
 }
 
+FaixaItem ProcessarEtiqueta::faixaDoItem() const
+{
+    const QVariantMap &i = m_item.linha;
+    EntradaFaixaItem e;
+    e.quantidadePedido = real(i, "QUANTIDADE_PEDIDO");
+    e.unidade = texto(i, "TIPO_UNIDADE_MEDIDA") == u"U";
+    e.pesoBrutoProduto = real(i, "PESO_BRUTO");
+    e.permitePesoPadrao = numero(i, "PERMITE_PESO_PADRAO") == 1;
+    e.pesado = real(i, "PESADO");
+    return calculaFaixaItem(e);
+}
+
+const QVariantMap *ProcessarEtiqueta::itemDoProduto() const
+{
+    for (const QVariantMap &c : m_candidatos)
+        if (c.value(QStringLiteral("ORIGEM")).toString() == u"D")
+            return &c;
+    return nullptr;
+}
+
 SituacaoFaixa ProcessarEtiqueta::situacaoFaixa() const
 {
     const QVariantMap &i = m_item.linha;
     const EstadoEstacao &s = m_e.estado;
+    const FaixaItem faixa = faixaDoItem();
     SituacaoFaixa f;
     f.expedido = numero(i, "EXPEDIDO") != 0;
     f.unidade = texto(i, "TIPO_UNIDADE_MEDIDA") == u"U";
     f.quantidadePedido = real(i, "QUANTIDADE_PEDIDO");
-    f.quantidadeMinima = real(i, "QUANTIDADE_MINIMA");
-    f.quantidadeMaxima = real(i, "QUANTIDADE_MAXIMA");
+    f.quantidadeMinima = faixa.quantidadeMinima;
+    f.quantidadeMaxima = faixa.quantidadeMaxima;
     f.pesado = real(i, "PESADO");
-    f.restante = real(i, "RESTANTE");
+    f.restante = faixa.restante;
     f.apuracaoQuantidadeExpedida = numero(i, "APURACAO_QUANTIDADE_EXPEDIDA") != 0;
     f.dataValidadeItem = i.value(QStringLiteral("DATA_VALIDADE")).toDate();
     f.pesoCaixa = m_l.peso;
@@ -227,7 +224,8 @@ void ProcessarEtiqueta::decideItem()
     lp.pesoExpedMinimo = opcional(fc, "PESO_EXPED_MINIMO");
     lp.pesoExpedMaximo = opcional(fc, "PESO_EXPED_MAXIMO");
     lp.utilizaPesoMinimo = m_e.console().parametro("UTILIZA_PESO_MINIMO") == 1;
-    lp.pesoMinimoItem = real(fc, "PESO_MINIMO_PEDIDO");
+    const QVariantMap *doProduto = itemDoProduto();
+    lp.pesoMinimoItem = doProduto ? real(*doProduto, "PESO_MINIMO_EXPEDICAO") : 0;
     lp.permiteExpedirSobra = numero(m_l.loteEntrada, "PERMITI_EXPEDIR_SOBRA") != 0;
     const DecisaoLimitesPeso limites = validaLimitesPeso(lp);
     if (limites.resultado == ResultadoLimitesPeso::Recusa)
@@ -333,6 +331,7 @@ bool ProcessarEtiqueta::liberaItem(bool implicita)
 bool ProcessarEtiqueta::liberaCarga()
 {
     Operador &o = m_e.operador();
+    // the console's load release asks through the station's operator
     PrompterOperador prompter(o);
     console::PerguntasLiberacao perguntas;
     perguntas.loginSupervisor = [&o] { return o.loginSupervisor(); };

@@ -110,17 +110,11 @@ void ProcessarEtiqueta::verificaEstoque()
                        tr("almoxarifado %1 do terceiro %2")
                            .arg(pedidoAtual("CODIGO_ALMOXARIFADO_TERCEIRO").toString(), terceiro));
     }
-    if (caixaEncontrada && numero(fc, "CODIGO_EMPRESA_CAIXA") != c.empresa) {
-        mensagem(tr("A caixa não pode ser expedida! Pertence ao Almoxarifado %1 da empresa %2 !")
-                     .arg(texto(fc, "ALMOXARIFADO"), texto(fc, "EMPRESA_CAIXA")),
-                 10);
-        desligaBalanca();
-        finalizarTransacao(false);
-        s.CodBarra.clear();
-        s.vErro = false;
+    if (caixaEncontrada && numero(fc, "CODIGO_EMPRESA_CAIXA") != c.empresa)
         // the calling path stops too
-        throw data::Abort();
-    }
+        recusa(tr("A caixa não pode ser expedida! Pertence ao Almoxarifado %1 da empresa %2 !")
+                   .arg(texto(fc, "ALMOXARIFADO"), texto(fc, "EMPRESA_CAIXA")),
+               10, false, false, FimRecusa::Aborta);
 
     // 7. boxes of the warehouse file
     if (c.parametro("UTILIZA_REMESSA_ARMAZENAGEM") == 1 && !s.ArquivoImportacao &&
@@ -160,10 +154,9 @@ void ProcessarEtiqueta::verificaEstoque()
     }
     // 13. the inspection service's restrictions for the customer
     if (numero(fc, "SIF_RESTRITO") == 1)
-        recusaSemTransacao(tr("Não é permitido enviar produtos do SIF %1 para o cliente %2!")
-                               .arg(texto(fc, "CODIGO_SIF"),
-                                    texto(m_fatosPedido, "CODIGO_CLIENTE") + QStringLiteral(" - ") +
-                                        texto(m_fatosPedido, "NOME_CLIENTE")),
+        recusaSemTransacao(textoSifRestrito(texto(fc, "CODIGO_SIF"),
+                                            texto(m_fatosPedido, "CODIGO_CLIENTE"),
+                                            texto(m_fatosPedido, "NOME_CLIENTE")),
                            20, true);
     // 14. production surplus
     if (m_l.emEstoque && numero(le, "SOBRA_PRODUCAO") == 1 && numero(le, "PERMITI_EXPEDIR_SOBRA") == 0)

@@ -113,25 +113,6 @@ std::optional<QString> leOpcoes(const QStringList &args, Opcoes &o)
     return std::nullopt;
 }
 
-// Message boxes of the logic outside the operator seam answer by the same policy.
-class PrompterPolitica : public data::Prompter
-{
-public:
-    explicit PrompterPolitica(unattended::OperadorPolitica &o) : m_o(o) {}
-    int message(data::MessageKind kind, const QString &text, const QList<int> &buttons,
-                const QString &title) override
-    {
-        return m_o.mensagem(kind, text, buttons, title);
-    }
-    bool inputText(const QString &title, const QString &label, QString &value, bool) override
-    {
-        return m_o.entradaTexto(title, label, value);
-    }
-
-private:
-    unattended::OperadorPolitica &m_o;
-};
-
 // The station on its romaneio, and the report of each reading.
 class EstacaoAutomatica
 {
@@ -199,7 +180,8 @@ int executa(const Opcoes &o, QCoreApplication &app)
 
     data::TDataModule_Library modulo;
     unattended::OperadorPolitica operador(o.politica, &modulo.Database1);
-    PrompterPolitica prompter(operador);
+    // message boxes of the logic outside the operator seam answer by the same policy
+    station::PrompterOperador prompter(operador);
     data::Prompter *anterior = data::setPrompter(&prompter);
     struct Restaura
     {

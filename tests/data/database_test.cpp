@@ -557,3 +557,41 @@ TEST_F(DatabaseTest, namedStatementsAreParsedOnceAndSurviveFailuresAndReconnects
     db->execBatch({insere(7, QStringLiteral("sete"))});
     EXPECT_EQ(count(), 7);
 }
+
+TEST_F(DatabaseTest, aDataModuleBuiltLaterOnTheHostsConnectionPreparesItsStatementsAgain)
+{
+    // the host keeps its connection across the module's exit and hands it to a new module
+    const Statement conta{QStringLiteral("select count(*) from quarn.teste where id > $1"),
+                          {{0, FieldType::Integer}}, true};
+    PGconn *host = fresh->connect();
+    const auto naSessao = [host] {
+        PGresult *r = PQexec(host, "select count(*) from pg_prepared_statements");
+        const int n = atoi(PQgetvalue(r, 0, 0));
+        PQclear(r);
+        return n;
+    };
+    {
+        Database primeira;
+        primeira.attach(host);
+        EXPECT_EQ(primeira.execBatch({conta}).front().value(0, 0).toInt(), 0);
+        primeira.detach();
+    }
+    EXPECT_EQ(naSessao(), 0); // the module that left took its statements along
+    {
+        // one that could not release them (gone inside the host's transaction)
+        Database segunda;
+        segunda.attach(host);
+        EXPECT_EQ(segunda.execBatch({conta}).front().value(0, 0).toInt(), 0);
+        PQclear(PQexec(host, "begin"));
+        segunda.detach();
+        PQclear(PQexec(host, "commit"));
+    }
+    EXPECT_EQ(naSessao(), 1);
+    Database terceira;
+    terceira.attach(host);
+    db->exec(QStringLiteral("insert into quarn.teste (id) values (1)"));
+    EXPECT_EQ(terceira.execBatch({conta}).front().value(0, 0).toInt(), 1);
+    EXPECT_EQ(terceira.execBatch({conta}).front().value(0, 0).toInt(), 1);
+    terceira.detach();
+    PQfinish(host);
+}

@@ -4,7 +4,7 @@
 // a supervisor, substitutes, the stoppage, and two stations racing for one box.
 
 #include "db_error.h"
-#include "station_fixture.h"
+#include "leitura_fixture.h"
 
 #include <libpq-fe.h>
 
@@ -14,53 +14,12 @@ using namespace station;
 
 namespace {
 
-// On top of the station fixture (romaneio 700, order 71 with the weight item 711 of P1,
-// 200 kg, nominal box 20 kg): the bare box-number layout, the sales tolerances (maximum 10 %,
-// limit 30 %, minimum 50 % of the nominal box), and boxes of P1 in stock.
-const char *const kCaixas = R"SQL(
-insert into quarn_pcp.parametro_codigo_barras (id_parametro_codigo_barras, descricao, campo_chave)
-values (2, 'Número da caixa', 11);
-insert into quarn_pcp.item_parametro_codigo_barras (id_parametro_codigo_barras,
-        coluna_relacionada, posicao, qtd_digitos)
-values (2, 'NUMERO_CAIXA', 1, 11);
-insert into quarn_pcp.parametro_numero_etiqueta (codigo_empresa, imprime_empresa) values (1, 0);
-update quarn_ven.parametros set peso_maximo_expedicao = 10, peso_limite_expedicao = 30,
-       peso_minimo_expedicao = 50, exibe_opcao_nao_aceita_encerra = 1;
-update quarn_ven.produto set dias_validade = 60;
-insert into quarn_ven.linha (id_linha, descricao) values (1, 'Cortes');
-update quarn_ven.produto set id_linha = 1;
-insert into quarn_pcp.lote_entrada (id_lote_entrada, codigo_empresa, numero_caixa,
-       sequencial_produto, codigo_almoxarifado, peso, peso_bruto, quantidade, data_impressa,
-       data_validade)
-select g, 1, '1' || lpad(g::text, 7, '0') || '101', 1, 1, 19.8, 20.8, 1,
-       date_trunc('day', localtimestamp) - interval '2 days',
-       date_trunc('day', localtimestamp) + interval '58 days'
-  from generate_series(1, 20) g;
-)SQL";
-
-class CaixaTest : public StationTest
+// The reading fixture (romaneio 700, order 71 with the weight item 711 of P1, 200 kg, nominal
+// box 20 kg; the bare box-number layout, the sales tolerances: maximum 10 %, limit 30 %,
+// minimum 50 % of the nominal box; boxes of P1 in stock).
+class CaixaTest : public EntradaTest
 {
 protected:
-    void SetUp() override
-    {
-        StationTest::SetUp();
-        fresh->admin(QString::fromUtf8(kCaixas));
-    }
-
-    static QString caixa(int n)
-    {
-        return QLatin1Char('1') + QString::number(n).rightJustified(7, QLatin1Char('0')) +
-               QStringLiteral("101");
-    }
-
-    // The station on romaneio 700 with order 71 (item 711) current.
-    Estacao &naOrdem71()
-    {
-        Estacao &e = abrir();
-        e.gradePedidos().locate(QStringLiteral("SEQUENCIAL_PEDIDO"), 71);
-        return e;
-    }
-    QString v(const QString &sql) const { return fresh->adminValue(sql); }
     QString linhas(int item = 711) const
     {
         return v(QStringLiteral("select count(*) from quarn_ven.item_pedido_lote where "
@@ -439,10 +398,7 @@ TEST_F(CaixaTest, TwoStationsReadingOneBoxRecordItOnce)
     // the other station records the box between this one's checks and its recording
     Estacao &e = naOrdem71();
     PGconn *outra = fresh->connect();
-    operador.duranteModal = [&](const Pergunta &) {};
-    e.localizaEtiqueta(); // opened
     bool feito = false;
-    e.decisao().aoPerguntar = nullptr;
     // deliver the competing recording right before this station's recording batch
     fresh->admin("update quarn_pcp.lote_entrada set peso = 23 where id_lote_entrada = 1"); // asks
     operador.tags = {3};
