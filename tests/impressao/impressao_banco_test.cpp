@@ -11,7 +11,7 @@
 #include "impressao_grf.h"
 #include "layout_campos.h"
 #include "porta_impressora.h"
-#include "executa_diag.h"
+#include "processo.h"
 #include "test_db.h"
 
 #include <QProcessEnvironment>
@@ -363,8 +363,8 @@ Diag diag(const QStringList &args, const QString &banco)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("PGDATABASE"), banco);
-    const testing_support::SaidaDiag d =
-        testing_support::executaDiag(QStringList{QStringLiteral("print-label")} + args, env);
+    const testing_support::SaidaProcesso d = testing_support::executaProcesso(
+        QStringLiteral(EXPEDICAO_DIAG_PATH), QStringList{QStringLiteral("print-label")} + args, env);
     return {d.codigo, QString::fromUtf8(d.saida), d.erro};
 }
 } // namespace

@@ -1,7 +1,7 @@
 // expedicao-diag as installers and scripts run it: the built program against a database
 // of the test cluster, its JSON lines and its exit codes; and the demo labels file.
 
-#include "executa_diag.h"
+#include "processo.h"
 #include "test_db.h"
 
 #include <QDir>
@@ -15,27 +15,11 @@
 
 namespace {
 
-struct Saida
-{
-    int codigo = -1;
-    QList<QJsonObject> linhas;
-    QString erro;
-    QStringList textoLinhas;
-};
+using Saida = testing_support::SaidaProcesso;
 
 Saida executa(const QStringList &args, const QProcessEnvironment &env)
 {
-    const testing_support::SaidaDiag d = testing_support::executaDiag(args, env);
-    Saida s;
-    s.codigo = d.codigo;
-    s.erro = d.erro;
-    for (const QByteArray &l : d.saida.split('\n')) {
-        if (l.isEmpty())
-            continue;
-        s.textoLinhas.append(QString::fromUtf8(l));
-        s.linhas.append(QJsonDocument::fromJson(l).object());
-    }
-    return s;
+    return testing_support::executaProcesso(QStringLiteral(EXPEDICAO_DIAG_PATH), args, env);
 }
 
 QString arquivo(const QString &caminho)

@@ -12,10 +12,11 @@
 namespace testing_support {
 
 // What a command-line program said: its exit code (-1 when it crashed), its standard error
-// and its output lines, as text and as the JSON objects they hold.
+// and its output, whole and by lines, as text and as the JSON objects they hold.
 struct SaidaProcesso
 {
     int codigo = -1;
+    QByteArray saida;
     QList<QJsonObject> linhas;
     QStringList textoLinhas;
     QString erro;
@@ -33,7 +34,8 @@ inline SaidaProcesso executaProcesso(
     SaidaProcesso s;
     s.codigo = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
     s.erro = QString::fromUtf8(p.readAllStandardError());
-    for (const QByteArray &l : p.readAllStandardOutput().split('\n')) {
+    s.saida = p.readAllStandardOutput();
+    for (const QByteArray &l : s.saida.split('\n')) {
         if (l.isEmpty())
             continue;
         s.textoLinhas.append(QString::fromUtf8(l));
