@@ -1,5 +1,9 @@
 # Shared steps of scripts/run and scripts/test. Sourced, not run.
-set -euo pipefail
+set -Eeuo pipefail
+
+# A failing step never ends a script silently: say which command failed, where.
+trap 'rc=$?; printf "\033[1;31m== failed (exit %s): %s\n   at %s line %s\033[0m\n" \
+        "$rc" "$BASH_COMMAND" "${BASH_SOURCE[0]}" "$LINENO" >&2' ERR
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 PGBIN=/usr/lib/postgresql/15/bin
@@ -17,10 +21,11 @@ ensure_packages() {
         case "$pkg" in ''|'#'*) continue ;; esac
         wanted+=("$pkg")
     done < "$ROOT/scripts/packages.txt"
-    # one dpkg-query for the whole list: installed packages print "name ok"
+    # one dpkg-query for the whole list: installed packages print "name installed"; it exits
+    # non-zero when any of them is unknown to dpkg, which is exactly when there is work to do
     local installed
     installed=$(dpkg-query -W -f='${Package} ${db:Status-Status}\n' "${wanted[@]}" 2>/dev/null \
-                | awk '$2 == "installed" {print $1}')
+                | awk '$2 == "installed" {print $1}' || true)
     for pkg in "${wanted[@]}"; do
         grep -qxF -- "$pkg" <<<"$installed" || missing+=("$pkg")
     done
