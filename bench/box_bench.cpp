@@ -43,17 +43,26 @@ struct Amostras
     {
         std::vector<double> v = ms;
         std::sort(v.begin(), v.end());
-        return v.empty() ? 0 : v.size() % 2 ? v[v.size() / 2]
-                                            : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+        return v.empty()      ? 0
+               : v.size() % 2 ? v[v.size() / 2]
+                              : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
     }
     double minimo() const { return ms.empty() ? 0 : *std::min_element(ms.begin(), ms.end()); }
     double maximo() const { return ms.empty() ? 0 : *std::max_element(ms.begin(), ms.end()); }
     double mediaIdas() const
     {
-        return idas.empty() ? 0 : double(std::accumulate(idas.begin(), idas.end(), quint64(0))) / idas.size();
+        return idas.empty()
+                   ? 0
+                   : double(std::accumulate(idas.begin(), idas.end(), quint64(0))) / idas.size();
     }
-    quint64 minIdas() const { return idas.empty() ? 0 : *std::min_element(idas.begin(), idas.end()); }
-    quint64 maxIdas() const { return idas.empty() ? 0 : *std::max_element(idas.begin(), idas.end()); }
+    quint64 minIdas() const
+    {
+        return idas.empty() ? 0 : *std::min_element(idas.begin(), idas.end());
+    }
+    quint64 maxIdas() const
+    {
+        return idas.empty() ? 0 : *std::max_element(idas.begin(), idas.end());
+    }
 };
 
 struct Figuras
@@ -86,8 +95,8 @@ public:
     }
 };
 
-QStringList g_erros;          // what the reading's guard caught
-PrompterRegistro g_prompter;  // message boxes outside the station's operator
+QStringList g_erros;         // what the reading's guard caught
+PrompterRegistro g_prompter; // message boxes outside the station's operator
 
 [[noreturn]] void falha(const QString &texto)
 {
@@ -97,12 +106,13 @@ PrompterRegistro g_prompter;  // message boxes outside the station's operator
 
 qlonglong caixasNoRomaneio(data::Database &db)
 {
-    return db.exec(QStringLiteral(
-                       "select count(*) from quarn_ven.item_pedido_lote l "
-                       "join quarn_ven.item_pedido i on i.sequencial_item_pedido = l.sequencial_item_pedido "
-                       "join quarn_ven.pedido p on p.sequencial_pedido = i.sequencial_pedido "
-                       "where p.sequencial_romaneio = $1"),
-                   {{kRomaneio}})
+    return db
+        .exec(QStringLiteral("select count(*) from quarn_ven.item_pedido_lote l "
+                             "join quarn_ven.item_pedido i on i.sequencial_item_pedido = "
+                             "l.sequencial_item_pedido "
+                             "join quarn_ven.pedido p on p.sequencial_pedido = i.sequencial_pedido "
+                             "where p.sequencial_romaneio = $1"),
+              {{kRomaneio}})
         .value(0, 0)
         .toLongLong();
 }
@@ -130,14 +140,15 @@ struct Planta
         db().attach(conn);
 
         // the run's boxes: in stock, in the order they were put there
-        const data::Result r = db().exec(QStringLiteral(
-            "select numero_caixa from quarn_pcp.lote_entrada "
-            "where numero_caixa like '5%' and expedido = 0 and cancelado = 0 "
-            "order by id_lote_entrada"));
+        const data::Result r = db().exec(
+            QStringLiteral("select numero_caixa from quarn_pcp.lote_entrada "
+                           "where numero_caixa like '5%' and expedido = 0 and cancelado = 0 "
+                           "order by id_lote_entrada"));
         for (int i = 0; i < r.rowCount(); ++i)
             etiquetas.append(r.value(i, 0).toString());
         if (etiquetas.size() < caixas + kAquecimento)
-            falha(banco + QStringLiteral(" has too few boxes in stock for this run (regenerate it)"));
+            falha(banco +
+                  QStringLiteral(" has too few boxes in stock for this run (regenerate it)"));
         f.enviadasAntes = caixasNoRomaneio(db());
 
         estacao = std::make_unique<station::Estacao>(db(), operador);
@@ -178,7 +189,8 @@ struct Planta
 
         const station::ResultadoLeitura &lida = estacao->ultimaLeitura();
         if (!g_erros.isEmpty())
-            falha(QStringLiteral("box %1 failed: %2").arg(etiqueta, g_erros.join(QStringLiteral(" | "))));
+            falha(QStringLiteral("box %1 failed: %2")
+                      .arg(etiqueta, g_erros.join(QStringLiteral(" | "))));
         if (!lida.gravou)
             falha(QStringLiteral("box %1 was not recorded: %2")
                       .arg(etiqueta, lida.mensagem.isEmpty() ? QStringLiteral("(no message)")
@@ -217,7 +229,8 @@ struct Planta
     {
         f.enviadasDepois = caixasNoRomaneio(db());
         if (f.enviadasDepois - f.enviadasAntes != lidas)
-            falha(QStringLiteral("%1: %2 boxes read and recorded, but the romaneio went from %3 to %4 rows")
+            falha(QStringLiteral(
+                      "%1: %2 boxes read and recorded, but the romaneio went from %3 to %4 rows")
                       .arg(f.banco)
                       .arg(lidas)
                       .arg(f.enviadasAntes)
@@ -233,7 +246,8 @@ void imprime(const Figuras &f)
                 (unsigned long long)f.abrirIdas);
     std::printf("   first box after opening        %llu round trip(s) (not counted)\n",
                 (unsigned long long)f.primeiraIdas);
-    const QByteArray porCaixa = QStringLiteral("per box (%1 boxes)").arg(f.caixa.ms.size()).toUtf8();
+    const QByteArray porCaixa =
+        QStringLiteral("per box (%1 boxes)").arg(f.caixa.ms.size()).toUtf8();
     std::printf("   %-30s median %7.3f ms, min %7.3f, max %8.3f; "
                 "round trips %.2f (min %llu, max %llu)\n",
                 porCaixa.constData(), f.caixa.mediana(), f.caixa.minimo(), f.caixa.maximo(),
@@ -259,9 +273,8 @@ int main(int argc, char **argv)
     }
     const int caixas = std::max(1, std::atoi(argv[1]));
     data::setPrompter(&g_prompter);
-    data::setExceptionHandler([](const std::exception &e) {
-        g_erros.append(QString::fromUtf8(e.what()));
-    });
+    data::setExceptionHandler(
+        [](const std::exception &e) { g_erros.append(QString::fromUtf8(e.what())); });
 
     // Both plants are open together and read their boxes in turn (each taking the lead
     // every other box), so the load of the machine weighs on both alike and the flatness
@@ -280,13 +293,15 @@ int main(int argc, char **argv)
     const Figuras &muitas = muitasCaixas.f;
     imprime(poucas);
     imprime(muitas);
-    if (poucas.caixa.maxIdas() != muitas.caixa.maxIdas() || poucas.caixa.minIdas() != muitas.caixa.minIdas())
+    if (poucas.caixa.maxIdas() != muitas.caixa.maxIdas() ||
+        poucas.caixa.minIdas() != muitas.caixa.minIdas())
         std::printf("   note: the round trips per box differ with the boxes already shipped\n");
 
     const double m = poucas.caixa.mediana();
     const double ins = poucas.insercao.mediana();
-    std::printf("per box: %.1f round trips, %.2f ms; insert+commit %.3f ms; ratio %.1f; flatness %.2f\n",
-                poucas.caixa.mediaIdas(), m, ins, ins > 0 ? m / ins : 0.0,
-                m > 0 ? muitas.caixa.mediana() / m : 0.0);
+    std::printf(
+        "per box: %.1f round trips, %.2f ms; insert+commit %.3f ms; ratio %.1f; flatness %.2f\n",
+        poucas.caixa.mediaIdas(), m, ins, ins > 0 ? m / ins : 0.0,
+        m > 0 ? muitas.caixa.mediana() / m : 0.0);
     return 0;
 }

@@ -72,9 +72,11 @@ int main(int argc, char **argv)
     const QDate today = QDate::currentDate();
     const Figures window = measure(dm.Database1, today.addDays(-15), today, false, reps);
     const Figures year = measure(dm.Database1, today.addDays(-365), today, true, reps);
-    std::printf("console list, default 16-day window: median %.1f ms (min %.1f), %d rows, %llu round trip(s)\n",
+    std::printf("console list, default 16-day window: median %.1f ms (min %.1f), %d rows, %llu "
+                "round trip(s)\n",
                 window.medianMs, window.minMs, window.rows, (unsigned long long)window.roundTrips);
-    std::printf("console list, whole year, every status: median %.1f ms (min %.1f), %d rows, %llu round trip(s)\n",
+    std::printf("console list, whole year, every status: median %.1f ms (min %.1f), %d rows, %llu "
+                "round trip(s)\n",
                 year.medianMs, year.minMs, year.rows, (unsigned long long)year.roundTrips);
     dm.Database1.detach();
     PQfinish(conn);

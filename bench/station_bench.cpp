@@ -64,16 +64,14 @@ bool admin(PGconn *c, const char *sql)
 void run(data::Database &db, int reps, const char *etapa)
 {
     station::ContextoConsole ctx;
-    const Figures contexto = measure(db, 1, [&](int) {
-        ctx = station::lerContextoConsole(db, 1, QStringLiteral("DOCA01"));
-    });
+    const Figures contexto = measure(
+        db, 1, [&](int) { ctx = station::lerContextoConsole(db, 1, QStringLiteral("DOCA01")); });
     station::OperadorRoteiro operador;
     station::Estacao estacao(db, operador);
     const Figures abre = measure(db, reps, [&](int) { estacao.abrir(ctx); });
     const int pedidos = estacao.Q_Pedidos().recordCount();
-    const Figures troca = measure(db, reps, [&](int i) {
-        estacao.gradePedidos().setRecNo((i * 37 + 1) % pedidos);
-    });
+    const Figures troca =
+        measure(db, reps, [&](int i) { estacao.gradePedidos().setRecNo((i * 37 + 1) % pedidos); });
     const Figures totais = measure(db, reps, [&](int) { estacao.atualizaTotalizacao(); });
     std::printf("-- %s: %d orders, %d items on the first, %s boxes on the romaneio\n", etapa,
                 pedidos, estacao.Q_Itens().recordCount(),
@@ -100,13 +98,14 @@ int main(int argc, char **argv)
     dm.Database1.attach(conn);
     run(dm.Database1, reps, "as generated");
     // the same romaneio with five times more boxes: the refresh must not notice
-    if (!admin(outra, "insert into quarn_ven.item_pedido_lote (sequencial_item_pedido, numero_caixa, "
-                      "peso, quantidade, sequencial_produto) "
-                      "select i.sequencial_item_pedido, 'X' || g, 20, 1, i.sequencial_produto "
-                      "from quarn_ven.item_pedido i join quarn_ven.pedido p "
-                      "on p.sequencial_pedido = i.sequencial_pedido "
-                      "cross join generate_series(1, 50) g "
-                      "where p.sequencial_romaneio = 1 and i.expedido = 1; analyze"))
+    if (!admin(outra,
+               "insert into quarn_ven.item_pedido_lote (sequencial_item_pedido, numero_caixa, "
+               "peso, quantidade, sequencial_produto) "
+               "select i.sequencial_item_pedido, 'X' || g, 20, 1, i.sequencial_produto "
+               "from quarn_ven.item_pedido i join quarn_ven.pedido p "
+               "on p.sequencial_pedido = i.sequencial_pedido "
+               "cross join generate_series(1, 50) g "
+               "where p.sequencial_romaneio = 1 and i.expedido = 1; analyze"))
         return 1;
     run(dm.Database1, reps, "after 50,000 more boxes");
     admin(outra, "delete from quarn_ven.item_pedido_lote where numero_caixa like 'X%'");

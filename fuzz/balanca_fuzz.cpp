@@ -33,7 +33,10 @@ QString marca(uint8_t b)
     return b == 0 ? QString() : QString(QChar(char16_t(0x20 + b % 0x5F)));
 }
 
-bool finito(const DecisaoPesagem &d) { return std::isfinite(d.bruto) && std::isfinite(d.liquido); }
+bool finito(const DecisaoPesagem &d)
+{
+    return std::isfinite(d.bruto) && std::isfinite(d.liquido);
+}
 
 void confere(int rotina, const DecisaoPesagem &d, const ContextoPesagem &c, const EstadoPesagem &e,
              const QString &q)
@@ -48,7 +51,8 @@ void confere(int rotina, const DecisaoPesagem &d, const ContextoPesagem &c, cons
         falha("manual never arms", q);
     if (d.armou && rotina != Lider && std::llround((e.peso_liquido_estabilizado) * 1000) <= 1000)
         falha("armed above one kilogram of net", q);
-    if (d.armou && std::abs(e.peso_bruto_estabilizado - c.valorTara - e.peso_liquido_estabilizado) > 1e-6)
+    if (d.armou &&
+        std::abs(e.peso_bruto_estabilizado - c.valorTara - e.peso_liquido_estabilizado) > 1e-6)
         falha("net is gross minus tare", q);
 }
 
@@ -76,7 +80,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho)
     c.limitePeso = p[11] / 10.0;
     c.valorTara = p[12] / 10.0;
     const uint8_t pedacos = p[13];
-    const QString resto = QString::fromLatin1(reinterpret_cast<const char *>(dados + 14), qsizetype(tamanho - 14));
+    const QString resto =
+        QString::fromLatin1(reinterpret_cast<const char *>(dados + 14), qsizetype(tamanho - 14));
 
     TBalanca balanca;
     configuraObjetoBalanca(balanca, par);
@@ -91,8 +96,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho)
         const QString pedaco = resto.mid(i, passo);
         const QStringList quadros = separador.recebe(pedaco);
         if (ROTINA_FUZZ == Quadros) {
-            const QString inicio = par.CaracterInicio ? QString(QChar(char16_t(par.CaracterInicio))) : QString();
-            const QString fim = par.CaracterFim ? QString(QChar(char16_t(par.CaracterFim))) : QString();
+            const QString inicio =
+                par.CaracterInicio ? QString(QChar(char16_t(par.CaracterInicio))) : QString();
+            const QString fim =
+                par.CaracterFim ? QString(QChar(char16_t(par.CaracterFim))) : QString();
             for (const QString &q : quadros) {
                 if (q.isEmpty())
                     falha("no empty frame", pedaco);
@@ -121,10 +128,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho)
                 if (c.pesagemAtiva && !balanca.StringProcessada() && balanca.PesoEstavel())
                     falha("a text that is no weight is never stable", q);
                 break;
-            case Lider: d = rotinaBalancaLider(par, q, c, e); break;
-            case Toledo: d = rotinaBalancaToledo(par, q, c, e); break;
-            case Digitron: d = rotinaBalancaDigitron(par, q, c, e); break;
-            case Manual: d = rotinaPesagemManual(par, q, c, e); break;
+            case Lider:
+                d = rotinaBalancaLider(par, q, c, e);
+                break;
+            case Toledo:
+                d = rotinaBalancaToledo(par, q, c, e);
+                break;
+            case Digitron:
+                d = rotinaBalancaDigitron(par, q, c, e);
+                break;
+            case Manual:
+                d = rotinaPesagemManual(par, q, c, e);
+                break;
             }
             confere(ROTINA_FUZZ, d, c, e, q);
             // automatic weighing clears it when it confirms

@@ -23,7 +23,7 @@ const LayoutsEtiqueta &layouts()
     static const LayoutsEtiqueta l = [] {
         LayoutsEtiqueta x;
         const char *campos[] = {"NUMERO_CAIXA", "CODIGO_FABRICA", "NUMERO_DECIMAIS", "QUANTIDADE",
-                                "EAN13", "PESO_LIQUIDO", "DATA_PRODUCAO"};
+                                "EAN13",        "PESO_LIQUIDO",   "DATA_PRODUCAO"};
         // the demo's full label and bare box number
         x.adiciona(43, QStringLiteral("NUMERO_CAIXA"), 1, 11);
         x.adiciona(43, QStringLiteral("CODIGO_FABRICA"), 12, 2);
@@ -38,7 +38,7 @@ const LayoutsEtiqueta &layouts()
             if (n == 11)
                 continue;
             for (int c = 0; c < 7; ++c) {
-                const int posicao = (n * 7 + c * 13) % (n + 6);     // 0 and past the end too
+                const int posicao = (n * 7 + c * 13) % (n + 6);           // 0 and past the end too
                 const int qtd = (n * 3 + c * 5) % 25 + (c == 5 ? 30 : 0); // weights too long
                 x.adiciona(n, QString::fromLatin1(campos[c]), posicao, qtd);
             }
@@ -94,7 +94,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const CampoLayout caixa = layouts().campo(int(codigo.size()), u"NUMERO_CAIXA");
         const CampoLayout fabrica = layouts().campo(int(codigo.size()), u"CODIGO_FABRICA");
         const qint64 qtd = qint64(caixa.qtd_digitos) + (imprimeEmpresa ? fabrica.qtd_digitos : 0);
-        verifica(e.numeroCaixa.size() == qtd || (e.numeroCaixa.isEmpty() && caixa.posicao < 1 && qtd <= 0));
+        verifica(e.numeroCaixa.size() == qtd ||
+                 (e.numeroCaixa.isEmpty() && caixa.posicao < 1 && qtd <= 0));
         verifica(e.banda >= 0 && e.banda <= 9);
     }
     // exact numbers read back as themselves

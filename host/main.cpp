@@ -20,7 +20,8 @@ using ExitFn = void (*)();
 int fail(const QString &text)
 {
     std::fprintf(stderr, "%s\n", qPrintable(text));
-    if (qobject_cast<QApplication *>(QCoreApplication::instance()) && qEnvironmentVariableIsSet("DISPLAY"))
+    if (qobject_cast<QApplication *>(QCoreApplication::instance()) &&
+        qEnvironmentVariableIsSet("DISPLAY"))
         QMessageBox::critical(nullptr, QStringLiteral("Expedição"), text);
     return 1;
 }
@@ -31,15 +32,14 @@ bool writeSessionRows(PGconn *conn, int company, int language)
     const QByteArray languageText = QByteArray::number(language);
     const QByteArray server = QByteArray(PQhost(conn)) + '/' + PQdb(conn);
     const QByteArray user = QByteArray(PQuser(conn)).toUpper();
-    const char *values[] = {companyText.constData(), languageText.constData(),
-                            server.constData(), user.constData()};
+    const char *values[] = {companyText.constData(), languageText.constData(), server.constData(),
+                            user.constData()};
     // the database password is never written here: the module reuses this connection
-    PGresult *r = PQexecParams(
-        conn,
-        "INSERT INTO quarn.quarn_session (name, n_value, c_value) VALUES "
-        "('*BDE*DEFAULT COMPANY', 1, $1), ('*BDE*LANGUAGE', 2, $2), "
-        "('*BDE*SERVER NAME', 3, $3), ('*BDE*USER NAME', 4, $4)",
-        4, nullptr, values, nullptr, nullptr, 0);
+    PGresult *r = PQexecParams(conn,
+                               "INSERT INTO quarn.quarn_session (name, n_value, c_value) VALUES "
+                               "('*BDE*DEFAULT COMPANY', 1, $1), ('*BDE*LANGUAGE', 2, $2), "
+                               "('*BDE*SERVER NAME', 3, $3), ('*BDE*USER NAME', 4, $4)",
+                               4, nullptr, values, nullptr, nullptr, 0);
     const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK;
     if (!ok)
         std::fprintf(stderr, "%s", PQerrorMessage(conn));
@@ -56,14 +56,15 @@ bool writeRestrictions(PGconn *conn, const QString &flags)
     for (int i = 0; i < 3; ++i) {
         const QString v = parts.value(i).trimmed();
         if (parts.size() != 3 || (v != QLatin1String("0") && v != QLatin1String("1"))) {
-            std::fprintf(stderr, "--restrictions takes three flags, 0 or 1: insert,update,delete\n");
+            std::fprintf(stderr,
+                         "--restrictions takes three flags, 0 or 1: insert,update,delete\n");
             return false;
         }
         values[i] = v.toLatin1();
     }
     const char *params[] = {values[0].constData(), values[1].constData(), values[2].constData()};
-    PGresult *r = PQexecParams(conn, "CALL quarn.pkg_quarn__set_restricoes($1, $2, $3)", 3,
-                               nullptr, params, nullptr, nullptr, 0);
+    PGresult *r = PQexecParams(conn, "CALL quarn.pkg_quarn__set_restricoes($1, $2, $3)", 3, nullptr,
+                               params, nullptr, nullptr, 0);
     const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK;
     if (!ok)
         std::fprintf(stderr, "%s", PQerrorMessage(conn));
@@ -93,10 +94,9 @@ int main(int argc, char *argv[])
                                 QStringLiteral("n"), QStringLiteral("1"));
     QCommandLineOption modeless(QStringLiteral("modeless"),
                                 QStringLiteral("Open the console without blocking."));
-    QCommandLineOption library(QStringLiteral("library"), QStringLiteral("Module to load."),
-                               QStringLiteral("path"),
-                               QDir(QCoreApplication::applicationDirPath())
-                                   .filePath(QStringLiteral("libexpedicao.so")));
+    QCommandLineOption library(
+        QStringLiteral("library"), QStringLiteral("Module to load."), QStringLiteral("path"),
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("libexpedicao.so")));
     QCommandLineOption restrictions(QStringLiteral("restrictions"),
                                     QStringLiteral("What the user may not do, as three flags "
                                                    "insert,update,delete (1 = not allowed)."),

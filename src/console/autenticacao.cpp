@@ -62,12 +62,21 @@ bool verificarCredenciais(PGconn *compartilhada, const QString &usuario, QString
     }
     PQconninfoFree(opcoes);
     const QByteArray user = usuario.trimmed().toUtf8();
-    const char *keys[] = {"host",     "hostaddr", "port",            "dbname",
-                          "user",     "password", "sslmode",         "connect_timeout",
-                          "application_name",     nullptr};
-    const char *values[] = {host.constData(), hostaddr.constData(), port.constData(),
-                            dbname.constData(), user.constData(), senhaBytes.constData(),
-                            sslmode.constData(), "5", "expedicao-login", nullptr};
+    const char *keys[] = {"host",
+                          "hostaddr",
+                          "port",
+                          "dbname",
+                          "user",
+                          "password",
+                          "sslmode",
+                          "connect_timeout",
+                          "application_name",
+                          nullptr};
+    const char *values[] = {host.constData(),    hostaddr.constData(),
+                            port.constData(),    dbname.constData(),
+                            user.constData(),    senhaBytes.constData(),
+                            sslmode.constData(), "5",
+                            "expedicao-login",   nullptr};
     PGconn *c = PQconnectdbParams(keys, values, 0);
     limpar();
     const bool aceito = PQstatus(c) == CONNECTION_OK && PQconnectionUsedPassword(c);
@@ -94,12 +103,12 @@ bool usuarioLiberado(data::Database &db, const QString &usuario, bool encerraIte
                                      : QStringLiteral("LIBERAR_EXPEDICAO"));
 }
 
-std::optional<qlonglong> buscarPesagem(data::Database &db, qlonglong romaneio,
-                                       const QString &placa)
+std::optional<qlonglong> buscarPesagem(data::Database &db, qlonglong romaneio, const QString &placa)
 {
     if (placa.trimmed().isEmpty())
         return std::nullopt;
-    const data::Result r = db.exec(QStringLiteral(R"(SELECT /*PRG #7842*/ P.ID_PESAGEM
+    const data::Result r =
+        db.exec(QStringLiteral(R"(SELECT /*PRG #7842*/ P.ID_PESAGEM
   FROM QUARN_PEC.PESAGEM P
  WHERE COALESCE(P.PESO_BRUTO, 0) = 0
    AND COALESCE(P.CANCELADO, 0) = 0
@@ -111,8 +120,7 @@ std::optional<qlonglong> buscarPesagem(data::Database &db, qlonglong romaneio,
                     WHERE R.ID_PESAGEM = P.ID_PESAGEM AND R.SEQUENCIAL_ROMANEIO = $2))
  ORDER BY P.DATA_CRIACAO, P.ID_PESAGEM DESC
  LIMIT 1)"),
-                                   {{placa, data::FieldType::String},
-                                    {romaneio, data::FieldType::Integer}});
+                {{placa, data::FieldType::String}, {romaneio, data::FieldType::Integer}});
     if (r.rowCount() == 0)
         return std::nullopt;
     return r.value(0, 0).toLongLong();

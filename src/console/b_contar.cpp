@@ -36,11 +36,11 @@ void exigeDisponivel(data::Prompter &prompter, bool disponivel)
 void verificarParametrosProducao(data::Database &db, data::Prompter &prompter,
                                  const PedidoAberturaEstacao &pedido)
 {
-    const data::Result p = db.exec(
-        QStringLiteral("SELECT /*PRG #7842*/ EXPEDICAO, ESTORNO_EXPEDICAO, "
-                       "TP_MOV_EXPEDICAO_AJUSTE_SAIDA, TP_MOV_EXPEDICAO_AJUSTE_ENTDA "
-                       "FROM QUARN_PCP.PARAMETROS WHERE CODIGO_EMPRESA = $1"),
-        {{pedido.empresa, FieldType::Integer}});
+    const data::Result p =
+        db.exec(QStringLiteral("SELECT /*PRG #7842*/ EXPEDICAO, ESTORNO_EXPEDICAO, "
+                               "TP_MOV_EXPEDICAO_AJUSTE_SAIDA, TP_MOV_EXPEDICAO_AJUSTE_ENTDA "
+                               "FROM QUARN_PCP.PARAMETROS WHERE CODIGO_EMPRESA = $1"),
+                {{pedido.empresa, FieldType::Integer}});
     if (p.rowCount() == 0)
         recusa(prompter, MessageKind::Warning,
                Textos::tr("Para expedir/estornar o Romaneio selecionado, é necessário "
@@ -55,7 +55,8 @@ void verificarParametrosProducao(data::Database &db, data::Prompter &prompter,
                Textos::tr("Para expedir/estornar o Romaneio selecionado, é necessário "
                           "cadastrar o parâmetro \"Entrada/Estorno\" no cadastro de "
                           "parâmetros produção, aba \"Estoque\" grupo \"Expedição\"."));
-    if ((p.value(0, 2).isNull() || p.value(0, 3).isNull()) && pedido.confirmaPesoExpedicaoTendal == 1)
+    if ((p.value(0, 2).isNull() || p.value(0, 3).isNull()) &&
+        pedido.confirmaPesoExpedicaoTendal == 1)
         recusa(prompter, MessageKind::Information,
                Textos::tr("Não Existe espécie de Movimentação Cadastrada nos Parâmetros da "
                           "Produção aba Estoque/Tipos de Movimento/Expedição para o "

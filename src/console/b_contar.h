@@ -20,15 +20,15 @@ namespace console {
 struct PedidoAberturaEstacao
 {
     qlonglong romaneio = 0;
-    int empresa = 0;              // the company chosen in the console
-    int expedido = 0;             // EXPEDIDO: released for shipping
-    qlonglong pedidos = 0;        // CONSULTA_SEFAZ: orders whose customers the registry checks
-    QVariant idPesagem;           // ID_PESAGEM bound so far
-    QString arquivoBalanca;       // the scale file of the configuration
+    int empresa = 0;                   // the company chosen in the console
+    int expedido = 0;                  // EXPEDIDO: released for shipping
+    qlonglong pedidos = 0;             // CONSULTA_SEFAZ: orders whose customers the registry checks
+    QVariant idPesagem;                // ID_PESAGEM bound so far
+    QString arquivoBalanca;            // the scale file of the configuration
     bool balancaParametrizada = false; // this station has a scale row for the company
     int versaoControleEstoque = 0;
-    QString nomeEstacao;          // the terminal, as the scale rows name it
-    int solicitaPlacaExpedicao = 0;     // sales parameters of the company
+    QString nomeEstacao;            // the terminal, as the scale rows name it
+    int solicitaPlacaExpedicao = 0; // sales parameters of the company
     int confirmaPesoExpedicaoTendal = 0;
 };
 

@@ -3,8 +3,8 @@
 #include "configuracao_portas.h"
 #include "database.h"
 #include "db_error.h"
-#include "romaneio_lista.h"
 #include "global_library.h"
+#include "romaneio_lista.h"
 
 #include <QCoreApplication>
 
@@ -12,7 +12,10 @@ namespace console {
 
 namespace {
 
-int inteiro(const QVariant &v) { return v.isNull() ? 0 : v.toInt(); }
+int inteiro(const QVariant &v)
+{
+    return v.isNull() ? 0 : v.toInt();
+}
 
 struct Textos
 {
@@ -36,28 +39,35 @@ ContextoConsole lerContextoConsole(data::Database &db, qlonglong romaneio,
 {
     const QVariantMap doRomaneio{{QStringLiteral("ROMANEIO"), romaneio}};
     const auto r = db.execBatch({
-        data::namedStatement(QStringLiteral(R"(SELECT /*PRG #7843*/ R.CODIGO_EMPRESA, R.PLACA_VEICULO, RV.NOME AS REGIAO_NOME
+        data::namedStatement(
+            QStringLiteral(
+                R"(SELECT /*PRG #7843*/ R.CODIGO_EMPRESA, R.PLACA_VEICULO, RV.NOME AS REGIAO_NOME
                      FROM QUARN_VEN.ROMANEIO R
                      LEFT JOIN QUARN_VEN.REGIAO_VENDA RV
                             ON RV.SEQUENCIAL_REGIAO_VENDA = R.SEQUENCIAL_REGIAO_VENDA
                     WHERE R.SEQUENCIAL_ROMANEIO = :ROMANEIO)"),
-                             doRomaneio),
-        data::namedStatement(QStringLiteral(R"(SELECT /*PRG #7843*/ ARQUIVO_BALANCA_EXPEDICAO, UTILIZA_VALIDACAO_CARGA_EXPED,
-                          VERSAO_CONTROLE_ESTOQUE FROM QUARN.CONFIG_QUARN)"), {}),
+            doRomaneio),
+        data::namedStatement(
+            QStringLiteral(
+                R"(SELECT /*PRG #7843*/ ARQUIVO_BALANCA_EXPEDICAO, UTILIZA_VALIDACAO_CARGA_EXPED,
+                          VERSAO_CONTROLE_ESTOQUE FROM QUARN.CONFIG_QUARN)"),
+            {}),
         // the romaneio's company, in the same round trip
-        data::namedStatement(QString::fromUtf8(kSqlParametros)
-                                 .replace(QLatin1String(":CODIGO_EMPRESA"),
-                                          QLatin1String("(SELECT R.CODIGO_EMPRESA FROM QUARN_VEN.ROMANEIO R "
-                                                        "WHERE R.SEQUENCIAL_ROMANEIO = :ROMANEIO)")),
-                             doRomaneio),
+        data::namedStatement(
+            QString::fromUtf8(kSqlParametros)
+                .replace(QLatin1String(":CODIGO_EMPRESA"),
+                         QLatin1String("(SELECT R.CODIGO_EMPRESA FROM QUARN_VEN.ROMANEIO R "
+                                       "WHERE R.SEQUENCIAL_ROMANEIO = :ROMANEIO)")),
+            doRomaneio),
         // the station's label printer, as the console reads it when it shows
-        data::namedStatement(QString::fromUtf8(impressao::kSqlPortaImpressora)
-                                 .replace(QLatin1String(":CODIGO_EMPRESA"),
-                                          QLatin1String("(SELECT R.CODIGO_EMPRESA FROM QUARN_VEN.ROMANEIO R "
-                                                        "WHERE R.SEQUENCIAL_ROMANEIO = :ROMANEIO)")),
-                             {{QStringLiteral("ROMANEIO"), romaneio},
-                              {QStringLiteral("ESTACAO"),
-                               nomeEstacao.isEmpty() ? data::RetornaNomeEstacao() : nomeEstacao}}),
+        data::namedStatement(
+            QString::fromUtf8(impressao::kSqlPortaImpressora)
+                .replace(QLatin1String(":CODIGO_EMPRESA"),
+                         QLatin1String("(SELECT R.CODIGO_EMPRESA FROM QUARN_VEN.ROMANEIO R "
+                                       "WHERE R.SEQUENCIAL_ROMANEIO = :ROMANEIO)")),
+            {{QStringLiteral("ROMANEIO"), romaneio},
+             {QStringLiteral("ESTACAO"),
+              nomeEstacao.isEmpty() ? data::RetornaNomeEstacao() : nomeEstacao}}),
     });
     ContextoConsole c;
     c.romaneio = romaneio;

@@ -9,8 +9,8 @@
 #include "grid_model.h"
 #include "guard.h"
 #include "janela_base.h"
-#include "prompter.h"
 #include "ordenacao.h"
+#include "prompter.h"
 
 #include <QAction>
 #include <QApplication>
@@ -47,8 +47,8 @@ void avisa(MessageKind tipo, const QString &texto)
 } // namespace
 
 TF_ExpedicaoNovo::TF_ExpedicaoNovo(data::Database &db, QWidget *parent)
-    : ui::TF_Single_Form(parent), Q_Romaneio(db), Q_Empresa(db), Q_Parametros(db), Q_ParametroBalanca(db),
-      m_db(db)
+    : ui::TF_Single_Form(parent), Q_Romaneio(db), Q_Empresa(db), Q_Parametros(db),
+      Q_ParametroBalanca(db), m_db(db)
 {
     setObjectName(QStringLiteral("F_ExpedicaoNovo"));
     setWindowTitle(tr("Expedição"));
@@ -209,7 +209,8 @@ void TF_ExpedicaoNovo::montarTela()
     EstornarFechamento1 = item("EstornarFechamento1", tr("Estornar Fechamento"),
                                acaoConsole(&AcoesConsole::estornarFechamento));
     separadorLiberarCarga = menu->addSeparator();
-    LiberarCarga1 = item("LiberarCarga1", tr("Liberar Carga"), acaoConsole(&AcoesConsole::liberarCarga));
+    LiberarCarga1 =
+        item("LiberarCarga1", tr("Liberar Carga"), acaoConsole(&AcoesConsole::liberarCarga));
     connect(DBGrid1, &QWidget::customContextMenuRequested, this, [this, menu](const QPoint &p) {
         ui::guard([this, menu, p] { menu->exec(DBGrid1->viewport()->mapToGlobal(p)); });
     });
@@ -395,7 +396,8 @@ void TF_ExpedicaoNovo::aplicaEstado(const EstadoAcoes &e)
     }
     if (e.encerrado) {
         B_EncerrarRomaneio->setText(tr("Desfazer Encerramento"));
-        B_EncerrarRomaneio->setToolTip(tr("Desfaz o Encerramento da Expedição do Romaneio Selecionado"));
+        B_EncerrarRomaneio->setToolTip(
+            tr("Desfaz o Encerramento da Expedição do Romaneio Selecionado"));
         EncerrarRomaneio1->setText(tr("Desfazer Encerramento"));
     } else {
         B_EncerrarRomaneio->setText(tr("Encerrar &Romaneio"));
@@ -486,7 +488,9 @@ void TF_ExpedicaoNovo::b_contarClick()
             return acoes.escolherPesagem(*this, r, placa);
         };
     if (acoes.consultaSefaz)
-        perguntas.consultaSefaz = [this, &acoes](qlonglong r) { return acoes.consultaSefaz(*this, r); };
+        perguntas.consultaSefaz = [this, &acoes](qlonglong r) {
+            return acoes.consultaSefaz(*this, r);
+        };
     verificarAberturaEstacao(m_db, data::prompter(), pedidoAberturaEstacao(), perguntas);
 
     if (indisponivel(bool(acoes.abrirEstacao)))

@@ -86,7 +86,8 @@ JanelaLogin::JanelaLogin(data::Database &db, bool rotulosComAtalho, QWidget *par
     forcarCaixa(Usuario, true);
     forcarCaixa(Senha, false);
     auto *form = new QFormLayout;
-    auto *rotuloUsuario = new QLabel(rotulosComAtalho ? tr("&Usuário") : tr("Usuário"), Panel_Client);
+    auto *rotuloUsuario =
+        new QLabel(rotulosComAtalho ? tr("&Usuário") : tr("Usuário"), Panel_Client);
     auto *rotuloSenha = new QLabel(rotulosComAtalho ? tr("&Senha") : tr("Senha"), Panel_Client);
     rotuloUsuario->setBuddy(Usuario);
     rotuloSenha->setBuddy(Senha);
@@ -278,7 +279,8 @@ void TF_ExpedicaoPlaca::B_OKClick()
     const QString placa = MaskEdit1->text();
     if (placa.trimmed().isEmpty())
         return;
-    const std::optional<qlonglong> id = buscarPesagem(m_db, sequencial_romaneio.toLongLong(), placa);
+    const std::optional<qlonglong> id =
+        buscarPesagem(m_db, sequencial_romaneio.toLongLong(), placa);
     if (id) {
         pesagem_ok = true;
         id_pesagem = *id;
@@ -330,15 +332,17 @@ TF_ExpedicaoNovoJustificativaLiberacaoCarga::TF_ExpedicaoNovoJustificativaLibera
     liberacao->addWidget(new QLabel(tr("Usuário"), Panel_Client), 0, 2);
     liberacao->addWidget(leitura(linha.usuario), 1, 2);
     liberacao->addWidget(new QLabel(tr("Data"), Panel_Client), 0, 3);
-    liberacao->addWidget(leitura(linha.dataLiberacao.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"))), 1, 3);
+    liberacao->addWidget(
+        leitura(linha.dataLiberacao.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"))), 1, 3);
     liberacao->setColumnStretch(1, 2);
     liberacao->setColumnStretch(3, 1);
 
     auto *veiculo = new QGridLayout;
-    const std::pair<QString, QString> figuras[] = {
-        {tr("Placa do Veículo"), v.numeroPlaca},  {tr("Tara Veículo"), peso(v.taraKg)},
-        {tr("Capacidade"), peso(v.capacidadeCarga)}, {tr("Carregado"), peso(v.carregadoCarga)},
-        {tr("Restante"), peso(v.restanteCarga)}};
+    const std::pair<QString, QString> figuras[] = {{tr("Placa do Veículo"), v.numeroPlaca},
+                                                   {tr("Tara Veículo"), peso(v.taraKg)},
+                                                   {tr("Capacidade"), peso(v.capacidadeCarga)},
+                                                   {tr("Carregado"), peso(v.carregadoCarga)},
+                                                   {tr("Restante"), peso(v.restanteCarga)}};
     int col = 0;
     for (const auto &[rotulo, valor] : figuras) {
         veiculo->addWidget(new QLabel(rotulo, Panel_Client), 0, col);
@@ -407,8 +411,9 @@ void registrarJanelasLogin()
                 return std::nullopt;
             return janela.Usuario->text().trimmed();
         };
-        perguntas.justificativa = [&console](const DadosVeiculo &v,
-                                             const LinhaLiberacao &linha) -> std::optional<QString> {
+        perguntas.justificativa =
+            [&console](const DadosVeiculo &v,
+                       const LinhaLiberacao &linha) -> std::optional<QString> {
             TF_ExpedicaoNovoJustificativaLiberacaoCarga janela(v, linha, &console);
             if (ui::runModal(janela) != QDialog::Accepted)
                 return std::nullopt;

@@ -105,8 +105,8 @@ class TF_ExpedicaoNovoJustificativaLiberacaoCarga : public ui::TF_Single_Form5
     Q_OBJECT
 public:
     TF_ExpedicaoNovoJustificativaLiberacaoCarga(const DadosVeiculo &veiculo,
-                                               const LinhaLiberacao &linha,
-                                               QWidget *parent = nullptr);
+                                                const LinhaLiberacao &linha,
+                                                QWidget *parent = nullptr);
     QPlainTextEdit *mmMotivo = nullptr;
     QToolButton *B_Confirmar = nullptr;
     void B_ConfirmarClick();

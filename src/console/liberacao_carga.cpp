@@ -18,8 +18,7 @@ struct Textos
     Q_DECLARE_TR_FUNCTIONS(console::LiberacaoCarga)
 };
 
-const char *const kSqlDadosVeiculo =
-    "SELECT /*PRG #7842*/ V.* FROM QUARN_VEN.DADOS_VEICULO($1) V";
+const char *const kSqlDadosVeiculo = "SELECT /*PRG #7842*/ V.* FROM QUARN_VEN.DADOS_VEICULO($1) V";
 
 QString numero(double v)
 {
@@ -29,8 +28,8 @@ QString numero(double v)
 
 DadosVeiculo dadosVeiculo(data::Database &db, qlonglong romaneio)
 {
-    const data::Result r = db.exec(QString::fromUtf8(kSqlDadosVeiculo),
-                                   {{romaneio, FieldType::Integer}});
+    const data::Result r =
+        db.exec(QString::fromUtf8(kSqlDadosVeiculo), {{romaneio, FieldType::Integer}});
     DadosVeiculo v;
     if (r.rowCount() == 0)
         return v;
@@ -46,24 +45,27 @@ DadosVeiculo dadosVeiculo(data::Database &db, qlonglong romaneio)
 
 bool possuiLiberacaoCargaMaxima(data::Database &db, qlonglong romaneio)
 {
-    return db.execFlag(QStringLiteral(
-                       "SELECT /*PRG #7842*/ EXISTS (SELECT 1 FROM QUARN_VEN.ROMANEIO R "
-                       "  JOIN QUARN_VEN.ROMANEIO M "
-                       "    ON M.SEQUENCIAL_ROMANEIO = COALESCE(R.SEQUENCIAL_ROMANEIO_MESTRE, R.SEQUENCIAL_ROMANEIO) "
-                       "  JOIN QUARN_VEN.LOG_PERMISSAO_CARGA_EXP L "
-                       "    ON L.SEQUENCIAL_ROMANEIO = M.SEQUENCIAL_ROMANEIO AND L.ID_PESAGEM = M.ID_PESAGEM "
-                       " WHERE R.SEQUENCIAL_ROMANEIO = $1)"),
-                   {{romaneio, FieldType::Integer}});
+    return db.execFlag(
+        QStringLiteral(
+            "SELECT /*PRG #7842*/ EXISTS (SELECT 1 FROM QUARN_VEN.ROMANEIO R "
+            "  JOIN QUARN_VEN.ROMANEIO M "
+            "    ON M.SEQUENCIAL_ROMANEIO = COALESCE(R.SEQUENCIAL_ROMANEIO_MESTRE, "
+            "R.SEQUENCIAL_ROMANEIO) "
+            "  JOIN QUARN_VEN.LOG_PERMISSAO_CARGA_EXP L "
+            "    ON L.SEQUENCIAL_ROMANEIO = M.SEQUENCIAL_ROMANEIO AND L.ID_PESAGEM = M.ID_PESAGEM "
+            " WHERE R.SEQUENCIAL_ROMANEIO = $1)"),
+        {{romaneio, FieldType::Integer}});
 }
 
 bool possuiPesagemCadastrada(data::Database &db, qlonglong romaneio)
 {
-    return db.execFlag(QStringLiteral(
-                       "SELECT /*PRG #7842*/ EXISTS (SELECT 1 FROM QUARN_VEN.ROMANEIO R "
+    return db.execFlag(
+        QStringLiteral("SELECT /*PRG #7842*/ EXISTS (SELECT 1 FROM QUARN_VEN.ROMANEIO R "
                        "  JOIN QUARN_VEN.ROMANEIO M "
-                       "    ON M.SEQUENCIAL_ROMANEIO = COALESCE(R.SEQUENCIAL_ROMANEIO_MESTRE, R.SEQUENCIAL_ROMANEIO) "
+                       "    ON M.SEQUENCIAL_ROMANEIO = COALESCE(R.SEQUENCIAL_ROMANEIO_MESTRE, "
+                       "R.SEQUENCIAL_ROMANEIO) "
                        " WHERE R.SEQUENCIAL_ROMANEIO = $1 AND M.ID_PESAGEM IS NOT NULL)"),
-                   {{romaneio, FieldType::Integer}});
+        {{romaneio, FieldType::Integer}});
 }
 
 bool justificativaValida(const QString &motivo)
@@ -117,14 +119,15 @@ bool liberacaoCargaMaxima(data::Database &db, data::Prompter &prompter, qlonglon
     }
     const DadosVeiculo veiculo = dadosVeiculo(db, romaneio);
     LinhaLiberacao linha;
-    linha.idLogPermissaoCargaExp =
-        qlonglong(data::ProximoSequencial(db, QStringLiteral("QUARN_VEN.SQ_LOG_PERMISSAO_CARGA_EXP")));
+    linha.idLogPermissaoCargaExp = qlonglong(
+        data::ProximoSequencial(db, QStringLiteral("QUARN_VEN.SQ_LOG_PERMISSAO_CARGA_EXP")));
     linha.usuario = supervisor->trimmed().toUpper();
     linha.dataLiberacao = data::RetornaDataServidor(db);
     // the departure date as the day it is, whatever the station's time zone
     const data::Result saida = db.exec(
-        QStringLiteral("SELECT /*PRG #7842*/ TO_CHAR(DATA_SAIDA, 'DD/MM/YYYY') FROM QUARN_VEN.ROMANEIO "
-                       "WHERE SEQUENCIAL_ROMANEIO = $1"),
+        QStringLiteral(
+            "SELECT /*PRG #7842*/ TO_CHAR(DATA_SAIDA, 'DD/MM/YYYY') FROM QUARN_VEN.ROMANEIO "
+            "WHERE SEQUENCIAL_ROMANEIO = $1"),
         {{romaneio, FieldType::Integer}});
     linha.descricaoRomaneio =
         descricaoRomaneio(romaneio, saida.rowCount() ? saida.value(0, 0).toString() : QString());
@@ -154,10 +157,12 @@ bool liberacaoCargaMaxima(data::Database &db, data::Prompter &prompter, qlonglon
     if (gravada.rowCount() == 0) {
         // a statement of its own, so it reads the other station's row once committed
         const data::Result outra = db.exec(
-            QStringLiteral("SELECT /*PRG #7842*/ USUARIO, TO_CHAR(DATA_LIBERACAO, 'DD/MM/YYYY HH24:MI:SS') "
-                           "FROM QUARN_VEN.LOG_PERMISSAO_CARGA_EXP "
-                           "WHERE SEQUENCIAL_ROMANEIO = $1 AND ID_PESAGEM = $2"),
-            {{veiculo.sequencialRomaneio, FieldType::Integer}, {veiculo.idPesagem, FieldType::Integer}});
+            QStringLiteral(
+                "SELECT /*PRG #7842*/ USUARIO, TO_CHAR(DATA_LIBERACAO, 'DD/MM/YYYY HH24:MI:SS') "
+                "FROM QUARN_VEN.LOG_PERMISSAO_CARGA_EXP "
+                "WHERE SEQUENCIAL_ROMANEIO = $1 AND ID_PESAGEM = $2"),
+            {{veiculo.sequencialRomaneio, FieldType::Integer},
+             {veiculo.idPesagem, FieldType::Integer}});
         prompter.message(data::MessageKind::Information,
                          Textos::tr("A Liberação de Carga Máxima desta pesagem já foi registrada "
                                     "por %1 em %2, em outra estação. Esta justificativa não foi "
@@ -176,11 +181,12 @@ void notificarLiberacaoCarga(data::Database &db, data::Prompter &prompter, int e
                              qlonglong romaneio, const QString &motivo, const DadosVeiculo &v)
 {
     const data::Result modelo = db.exec(
-        QStringLiteral("SELECT /*PRG #7842*/ P.ID_AUTO_TEXTO_EXPED_LOGISTICA, P.EMAIL_DEST_EXPED_LOGISTICA, "
-                       "       T.ASSUNTO, T.MENSAGEM "
-                       "  FROM QUARN_VEN.PARAMETROS P "
-                       "  LEFT JOIN QUARN.AUTO_TEXTO T ON T.ID_AUTO_TEXTO = P.ID_AUTO_TEXTO_EXPED_LOGISTICA "
-                       " WHERE P.CODIGO_EMPRESA = $1"),
+        QStringLiteral(
+            "SELECT /*PRG #7842*/ P.ID_AUTO_TEXTO_EXPED_LOGISTICA, P.EMAIL_DEST_EXPED_LOGISTICA, "
+            "       T.ASSUNTO, T.MENSAGEM "
+            "  FROM QUARN_VEN.PARAMETROS P "
+            "  LEFT JOIN QUARN.AUTO_TEXTO T ON T.ID_AUTO_TEXTO = P.ID_AUTO_TEXTO_EXPED_LOGISTICA "
+            " WHERE P.CODIGO_EMPRESA = $1"),
         {{empresa, FieldType::Integer}});
     if (modelo.rowCount() == 0 || modelo.value(0, 0).toLongLong() == 0)
         return;
@@ -212,18 +218,20 @@ void notificarLiberacaoCarga(data::Database &db, data::Prompter &prompter, int e
     for (const auto &[marca, valor] : trocas)
         mensagem.replace(QString::fromLatin1(marca), valor, Qt::CaseInsensitive);
     try {
-        db.exec(QStringLiteral(
-                    "INSERT /*PRG #7842*/ INTO QUARN.NOTIFICACAO (ID_NOTIFICACAO, ID_PROCESSO_NOTIFICACAO, "
-                    " DATA_CRIACAO, USUARIO_CRIACAO, TIPO, REMETENTE, DESTINATARIO, ASSUNTO, MENSAGEM, "
-                    " ENVIADO, TABELA, CHAVE, CODIGO_EMPRESA) "
-                    "VALUES (NEXTVAL('QUARN.SQ_NOTIFICACAO'), 5, DATE_TRUNC('day', QUARN.SYSDATE()), "
-                    " TRIM(QUARN.USUARIO()), 'E', $1, $2, $3, $4, 0, NULL, $5, $6)"),
-                {{remetente.value(0, 0), FieldType::String},
-                 {modelo.value(0, 1), FieldType::String},
-                 {modelo.value(0, 2), FieldType::String},
-                 {mensagem, FieldType::String},
-                 {QString::number(romaneio), FieldType::String},
-                 {empresa, FieldType::Integer}});
+        db.exec(
+            QStringLiteral(
+                "INSERT /*PRG #7842*/ INTO QUARN.NOTIFICACAO (ID_NOTIFICACAO, "
+                "ID_PROCESSO_NOTIFICACAO, "
+                " DATA_CRIACAO, USUARIO_CRIACAO, TIPO, REMETENTE, DESTINATARIO, ASSUNTO, MENSAGEM, "
+                " ENVIADO, TABELA, CHAVE, CODIGO_EMPRESA) "
+                "VALUES (NEXTVAL('QUARN.SQ_NOTIFICACAO'), 5, DATE_TRUNC('day', QUARN.SYSDATE()), "
+                " TRIM(QUARN.USUARIO()), 'E', $1, $2, $3, $4, 0, NULL, $5, $6)"),
+            {{remetente.value(0, 0), FieldType::String},
+             {modelo.value(0, 1), FieldType::String},
+             {modelo.value(0, 2), FieldType::String},
+             {mensagem, FieldType::String},
+             {QString::number(romaneio), FieldType::String},
+             {empresa, FieldType::Integer}});
         db.commitPoint();
     } catch (const data::DbError &) {
         prompter.message(data::MessageKind::Warning, Textos::tr("Erro no Envio de Email!"),

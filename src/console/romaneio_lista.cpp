@@ -80,7 +80,8 @@ const char *const kSqlParametros = R"(SELECT /*PRG #7842*/ P.TIPO_EXPEDICAO, P.U
   LEFT JOIN QUARN.AUTO_TEXTO T ON T.ID_AUTO_TEXTO = P.ID_AUTO_TEXTO_EXPED_LOGISTICA
  WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA)";
 
-const char *const kSqlParametroBalanca = R"(SELECT /*PRG #7842*/ PB.ID_PARAMETRO_BALANCA, PB.ESTACAO,
+const char *const kSqlParametroBalanca =
+    R"(SELECT /*PRG #7842*/ PB.ID_PARAMETRO_BALANCA, PB.ESTACAO,
        PB.PORTA_IMPRESSORA_1, PBI.ID_PARAMETRO_BALANCA_ITEM, PBI.PORTA, PBI.ID_BALANCA,
        B.DESCRICAO AS DESCRICAO_BALANCA, B.MODELO
   FROM QUARN_PCP.PARAMETRO_BALANCA PB
@@ -94,26 +95,47 @@ void configuraUpdRomaneio(data::UpdateSql &upd)
 {
     upd.table = QStringLiteral("QUARN_VEN.ROMANEIO");
     upd.keyFields = {QStringLiteral("SEQUENCIAL_ROMANEIO")};
-    upd.writableFields = {
-        QStringLiteral("CODIGO_EMPRESA"), QStringLiteral("DATA"), QStringLiteral("DATA_SAIDA"),
-        QStringLiteral("SITUACAO_ROMANEIO"), QStringLiteral("EXPEDIDO"),
-        QStringLiteral("LOCAL_EXPEDICAO"), QStringLiteral("NUMERO_LACRE"),
-        QStringLiteral("ID_PESAGEM"), QStringLiteral("SEQUENCIAL_ROMANEIO_MESTRE"),
-        QStringLiteral("OBSERVACOES"), QStringLiteral("PLACA_VEICULO"), QStringLiteral("UF_PLACA"),
-        QStringLiteral("MARCA_VEICULO"), QStringLiteral("CODIGO_VEICULO"),
-        QStringLiteral("PLACA_CARRETA"), QStringLiteral("PLACA_CARRETA2"),
-        QStringLiteral("SEQUENCIAL_TRANSPORTADORA"), QStringLiteral("CODIGO_MOTORISTA"),
-        QStringLiteral("CODIGO_ENTREGADOR"), QStringLiteral("CODIGO_ENTREGADOR2"),
-        QStringLiteral("QUANTIDADE_GANCHO"), QStringLiteral("QUANTIDADE_GANCHEIRA"),
-        QStringLiteral("QUANTIDADE_PALLET"), QStringLiteral("ID_SETOR_ENTREGA"),
-        QStringLiteral("ID_CTE_PEDIDO"), QStringLiteral("EXPORTACAO"), QStringLiteral("FRETE"),
-        QStringLiteral("EMBARCACAO"), QStringLiteral("DATA_REMESSA"),
-        QStringLiteral("TIPO_TRANSPORTE"), QStringLiteral("SEQUENCIAL_REGIAO_VENDA"),
-        QStringLiteral("NUMERO_CERTIFICADO"), QStringLiteral("NUMERO_CONTAINER"),
-        QStringLiteral("NUMERO_LACRE_AGENCIA"), QStringLiteral("CARREGAMENTO"),
-        QStringLiteral("SELO_FISCAL_NUMERO"), QStringLiteral("SELO_FISCAL_DIGITO"),
-        QStringLiteral("SELO_FISCAL_SERIE"), QStringLiteral("LACRE_NAVIO"),
-        QStringLiteral("LACRE_INSPECAO"), QStringLiteral("CODIGO_MODALIDADE_FRETE")};
+    upd.writableFields = {QStringLiteral("CODIGO_EMPRESA"),
+                          QStringLiteral("DATA"),
+                          QStringLiteral("DATA_SAIDA"),
+                          QStringLiteral("SITUACAO_ROMANEIO"),
+                          QStringLiteral("EXPEDIDO"),
+                          QStringLiteral("LOCAL_EXPEDICAO"),
+                          QStringLiteral("NUMERO_LACRE"),
+                          QStringLiteral("ID_PESAGEM"),
+                          QStringLiteral("SEQUENCIAL_ROMANEIO_MESTRE"),
+                          QStringLiteral("OBSERVACOES"),
+                          QStringLiteral("PLACA_VEICULO"),
+                          QStringLiteral("UF_PLACA"),
+                          QStringLiteral("MARCA_VEICULO"),
+                          QStringLiteral("CODIGO_VEICULO"),
+                          QStringLiteral("PLACA_CARRETA"),
+                          QStringLiteral("PLACA_CARRETA2"),
+                          QStringLiteral("SEQUENCIAL_TRANSPORTADORA"),
+                          QStringLiteral("CODIGO_MOTORISTA"),
+                          QStringLiteral("CODIGO_ENTREGADOR"),
+                          QStringLiteral("CODIGO_ENTREGADOR2"),
+                          QStringLiteral("QUANTIDADE_GANCHO"),
+                          QStringLiteral("QUANTIDADE_GANCHEIRA"),
+                          QStringLiteral("QUANTIDADE_PALLET"),
+                          QStringLiteral("ID_SETOR_ENTREGA"),
+                          QStringLiteral("ID_CTE_PEDIDO"),
+                          QStringLiteral("EXPORTACAO"),
+                          QStringLiteral("FRETE"),
+                          QStringLiteral("EMBARCACAO"),
+                          QStringLiteral("DATA_REMESSA"),
+                          QStringLiteral("TIPO_TRANSPORTE"),
+                          QStringLiteral("SEQUENCIAL_REGIAO_VENDA"),
+                          QStringLiteral("NUMERO_CERTIFICADO"),
+                          QStringLiteral("NUMERO_CONTAINER"),
+                          QStringLiteral("NUMERO_LACRE_AGENCIA"),
+                          QStringLiteral("CARREGAMENTO"),
+                          QStringLiteral("SELO_FISCAL_NUMERO"),
+                          QStringLiteral("SELO_FISCAL_DIGITO"),
+                          QStringLiteral("SELO_FISCAL_SERIE"),
+                          QStringLiteral("LACRE_NAVIO"),
+                          QStringLiteral("LACRE_INSPECAO"),
+                          QStringLiteral("CODIGO_MODALIDADE_FRETE")};
     // deleting a list row never deletes a romaneio: it only puts the seal back as it was,
     // and never over a seal another station saved meanwhile (then no row matches, and the
     // save says the romaneio was changed by another station)
@@ -153,31 +175,33 @@ EstadoAcoes estadoAcoes(const LinhaRomaneio &linha, bool liberarCargaVisivel)
 
 bool romaneioEncerrado(data::Database &db, qlonglong romaneio)
 {
-    return !db.execFlag(QStringLiteral(
-                        "SELECT /*PRG #7842*/ EXISTS (SELECT 1 FROM QUARN_VEN.PEDIDO P "
-                        "  JOIN QUARN_VEN.ITEM_PEDIDO I ON I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO "
-                        " WHERE P.SEQUENCIAL_ROMANEIO = $1 AND I.EXPEDIDO = 0)"),
-                    {{romaneio, data::FieldType::Integer}});
+    return !db.execFlag(
+        QStringLiteral(
+            "SELECT /*PRG #7842*/ EXISTS (SELECT 1 FROM QUARN_VEN.PEDIDO P "
+            "  JOIN QUARN_VEN.ITEM_PEDIDO I ON I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO "
+            " WHERE P.SEQUENCIAL_ROMANEIO = $1 AND I.EXPEDIDO = 0)"),
+        {{romaneio, data::FieldType::Integer}});
 }
 
 bool transportadoraTerceira(data::Database &db, qlonglong transportadora)
 {
-    return db.execFlag(QStringLiteral(
-                       "SELECT /*PRG #7842*/ EXISTS (SELECT 1 FROM QUARN_VEN.TRANSPORTADORA T "
-                       " WHERE T.SEQUENCIAL_TRANSPORTADORA = $1 "
-                       "   AND NOT EXISTS (SELECT 1 FROM QUARN_FIS.EMPRESA E "
-                       "                    WHERE QUARN.SO_NUMERO(E.CNPJ) = QUARN.SO_NUMERO(T.CNPJ)))"),
-                   {{transportadora, data::FieldType::Integer}});
+    return db.execFlag(
+        QStringLiteral(
+            "SELECT /*PRG #7842*/ EXISTS (SELECT 1 FROM QUARN_VEN.TRANSPORTADORA T "
+            " WHERE T.SEQUENCIAL_TRANSPORTADORA = $1 "
+            "   AND NOT EXISTS (SELECT 1 FROM QUARN_FIS.EMPRESA E "
+            "                    WHERE QUARN.SO_NUMERO(E.CNPJ) = QUARN.SO_NUMERO(T.CNPJ)))"),
+        {{transportadora, data::FieldType::Integer}});
 }
 
 bool exigeConferenciaPesagem(data::Database &db, qlonglong romaneio)
 {
-    return db.execFlag(QStringLiteral(
-                       "SELECT /*PRG #7842*/ EXISTS (SELECT 1 FROM QUARN_VEN.PEDIDO P "
+    return db.execFlag(
+        QStringLiteral("SELECT /*PRG #7842*/ EXISTS (SELECT 1 FROM QUARN_VEN.PEDIDO P "
                        "  JOIN QUARN_VEN.CATEGORIA_PEDIDO C "
                        "    ON C.SEQUENCIAL_CATEGORIA_PEDIDO = P.SEQUENCIAL_CATEGORIA_PEDIDO "
                        " WHERE P.SEQUENCIAL_ROMANEIO = $1 AND C.OBRIGA_CONFERENCIA_PESAGEM = 1)"),
-                   {{romaneio, data::FieldType::Integer}});
+        {{romaneio, data::FieldType::Integer}});
 }
 
 } // namespace console

@@ -57,7 +57,7 @@ public:
             recusa(tr("É necessário selecionar a Transportadora !"));
         if (exigeVeiculo && !placa.trimmed().isEmpty() && vazio("UF_PLACA"))
             recusa(tr("Atenção: Para Romaneio que possui Placa Veículo é necessário "
-                                  "informar a UF! Por favor, verifique!"));
+                      "informar a UF! Por favor, verifique!"));
         if (exigeVeiculo && ctx.mostraPlaca) {
             if (texto("UF_PLACA").isEmpty())
                 recusa(tr("É necessário informar a UF da Placa do Veículo!"));
@@ -118,11 +118,11 @@ public:
                                        {{inteiro("SEQUENCIAL_ROMANEIO"), FieldType::Integer}});
         if (r.rowCount() == 0)
             recusa(tr("Operação não permitida! Foi informado a quantidade de ganchos, "
-                                  "mas o romaneio não possue carregamento de carne com osso!"));
+                      "mas o romaneio não possue carregamento de carne com osso!"));
         const double carregado = r.value(0, 0).toDouble();
         if (std::fabs(double(ganchos)) > carregado)
             recusa(tr("Operação não permitida! Quantidade de ganchos maior que o "
-                                  "carregamento de carne c/ osso (%1)!")
+                      "carregamento de carne c/ osso (%1)!")
                        .arg(QString::number(std::fabs(carregado), 'g', 15)));
     }
 
@@ -139,28 +139,27 @@ public:
         if (idCte.isNull())
             return;
         const data::Result r = db.exec(
-            QStringLiteral("SELECT /*PRG #7842*/ C.SITUACAO, T.SEQUENCIAL_TRANSPORTADORA, "
-                           "       QUARN_FIS.PKG_CTE_PEDIDO__SALDO_PEDIDO_CTE(C.ID_CTE_PEDIDO) AS SALDO "
-                           "  FROM QUARN_FIS.CTE_PEDIDO C "
-                           "  LEFT JOIN QUARN_VEN.TRANSPORTADORA T "
-                           "    ON T.ID_ENTIDADE = C.ID_ENTIDADE_EMITENTE "
-                           " WHERE C.ID_CTE_PEDIDO = $1"),
+            QStringLiteral(
+                "SELECT /*PRG #7842*/ C.SITUACAO, T.SEQUENCIAL_TRANSPORTADORA, "
+                "       QUARN_FIS.PKG_CTE_PEDIDO__SALDO_PEDIDO_CTE(C.ID_CTE_PEDIDO) AS SALDO "
+                "  FROM QUARN_FIS.CTE_PEDIDO C "
+                "  LEFT JOIN QUARN_VEN.TRANSPORTADORA T "
+                "    ON T.ID_ENTIDADE = C.ID_ENTIDADE_EMITENTE "
+                " WHERE C.ID_CTE_PEDIDO = $1"),
             {{idCte, FieldType::Integer}});
         const auto foco = CampoRomaneio::CtePedido;
         if (r.rowCount() == 0)
-            recusa(tr("Atenção! Pedido CT-e não cadastrado."), MessageKind::Information,
-                   foco);
+            recusa(tr("Atenção! Pedido CT-e não cadastrado."), MessageKind::Information, foco);
         if (r.value(0, 1).toString() != transportadora.toString())
             recusa(tr("Atenção! O emitente do Pedido CT-e é diferente da "
-                                  "transportadora informada."),
+                      "transportadora informada."),
                    MessageKind::Confirmation, foco);
         const QString situacao = r.value(0, 0).toString();
         if (situacao == QLatin1String("F"))
-            recusa(tr("Atenção! O Pedido CT-e informado já está Fechado."),
-                   MessageKind::Error, foco);
+            recusa(tr("Atenção! O Pedido CT-e informado já está Fechado."), MessageKind::Error,
+                   foco);
         if (situacao == QLatin1String("C"))
-            recusa(tr("Atenção! O Pedido CT-e informado foi Cancelado."),
-                   MessageKind::Error, foco);
+            recusa(tr("Atenção! O Pedido CT-e informado foi Cancelado."), MessageKind::Error, foco);
         if (r.value(0, 2).toDouble() <= 0)
             recusa(tr("Atenção! O Saldo do Pedido CT-e deve ser maior que zero."),
                    MessageKind::Information, foco);
@@ -181,23 +180,24 @@ public:
 
     void entidades()
     {
-        const QString transportadora = QStringLiteral(
-            "SELECT /*PRG #7842*/ ID_ENTIDADE FROM QUARN_VEN.TRANSPORTADORA "
-            "WHERE SEQUENCIAL_TRANSPORTADORA = $1");
-        const QString funcionario = QStringLiteral(
-            "SELECT /*PRG #7842*/ ID_ENTIDADE FROM QUARN_RH.FUNCIONARIO WHERE CODIGO_FUNCIONARIO = $1");
+        const QString transportadora =
+            QStringLiteral("SELECT /*PRG #7842*/ ID_ENTIDADE FROM QUARN_VEN.TRANSPORTADORA "
+                           "WHERE SEQUENCIAL_TRANSPORTADORA = $1");
+        const QString funcionario =
+            QStringLiteral("SELECT /*PRG #7842*/ ID_ENTIDADE FROM QUARN_RH.FUNCIONARIO WHERE "
+                           "CODIGO_FUNCIONARIO = $1");
         entidade("SEQUENCIAL_TRANSPORTADORA", "RAZAO_SOCIAL_TRANSPORTADORA", transportadora,
                  tr("Atenção! Essa Transportadora encontra-se inativada no Sistema. "
-                                "Verificar o Cadastro de Entidades! "));
+                    "Verificar o Cadastro de Entidades! "));
         entidade("CODIGO_MOTORISTA", "MOTORISTA_NOME", funcionario,
                  tr("Atenção! Esse Mototrista encontra-se inativada no Sistema. "
-                                "Verificar o Cadastro de Entidades! "));
+                    "Verificar o Cadastro de Entidades! "));
         entidade("CODIGO_ENTREGADOR", "ENTREGADOR_NOME", funcionario,
                  tr("Atenção! Esse Entregador 1 encontra-se inativada no Sistema. "
-                                "Verificar o Cadastro de Entidades! "));
+                    "Verificar o Cadastro de Entidades! "));
         entidade("CODIGO_ENTREGADOR2", "ENTREGADOR_NOME2", funcionario,
                  tr("Atenção! Esse Entregador 2 encontra-se inativada no Sistema. "
-                                "Verificar o Cadastro de Entidades! "));
+                    "Verificar o Cadastro de Entidades! "));
     }
 
     void veiculo()
@@ -205,10 +205,10 @@ public:
         const QVariant codigo = valor("CODIGO_VEICULO");
         if (codigo.isNull())
             return;
-        const data::Result r = db.exec(
-            QStringLiteral("SELECT /*PRG #7842*/ ATIVO_INATIVO FROM QUARN_FRO.EQUIPAMENTO "
-                           "WHERE CODIGO_EQUIPAMENTO = $1"),
-            {{codigo, FieldType::Integer}});
+        const data::Result r =
+            db.exec(QStringLiteral("SELECT /*PRG #7842*/ ATIVO_INATIVO FROM QUARN_FRO.EQUIPAMENTO "
+                                   "WHERE CODIGO_EQUIPAMENTO = $1"),
+                    {{codigo, FieldType::Integer}});
         if (r.rowCount() == 0)
             recusa(tr("Atenção! Veículo não localizado. Verifique!"), MessageKind::Warning);
         if (r.value(0, 0).toString() != QLatin1String("A"))

@@ -16,8 +16,8 @@ enum class CampoRomaneio { Nenhum, CtePedido };
 // What the window saving the romaneio row shows and offers.
 struct ContextoGravacaoRomaneio
 {
-    bool mostraPlaca = false;      // the editor shows its plate box (state and make required)
-    bool mostraCtePedido = false;  // the editor shows its CT-e order box
+    bool mostraPlaca = false;     // the editor shows its plate box (state and make required)
+    bool mostraCtePedido = false; // the editor shows its CT-e order box
     bool solicitaPlacaExpedicao = false;
     std::function<void(CampoRomaneio)> focar; // may be empty
 };

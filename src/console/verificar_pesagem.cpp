@@ -51,12 +51,11 @@ const char *const kSqlItensPesagem = R"(SELECT /*PRG #7842*/ PI.PESO_SAIDA,
 
 } // namespace
 
-std::optional<qlonglong> vincularPesagem(data::Database &db, qlonglong romaneio,
-                                         qlonglong pesagem)
+std::optional<qlonglong> vincularPesagem(data::Database &db, qlonglong romaneio, qlonglong pesagem)
 {
-    const data::Result r = db.exec(
-        QStringLiteral("SELECT /*PRG #7842*/ QUARN_VEN.VINCULAR_PESAGEM_ROMANEIO($1, $2)"),
-        {{romaneio, FieldType::Integer}, {pesagem, FieldType::Integer}});
+    const data::Result r =
+        db.exec(QStringLiteral("SELECT /*PRG #7842*/ QUARN_VEN.VINCULAR_PESAGEM_ROMANEIO($1, $2)"),
+                {{romaneio, FieldType::Integer}, {pesagem, FieldType::Integer}});
     if (r.rowCount() == 0 || r.value(0, 0).isNull())
         return std::nullopt;
     return r.value(0, 0).toLongLong();
@@ -69,9 +68,10 @@ void verificarPesagem(data::Database &db, data::Prompter &prompter, qlonglong ro
         recusa(prompter, MessageKind::Information, textoIndisponivel());
     QString placa;
     if (!idPesagemAtual.isNull()) {
-        const data::Result r = db.exec(
-            QStringLiteral("SELECT /*PRG #7842*/ PLACA FROM QUARN_PEC.PESAGEM WHERE ID_PESAGEM = $1"),
-            {{idPesagemAtual, FieldType::Integer}});
+        const data::Result r =
+            db.exec(QStringLiteral(
+                        "SELECT /*PRG #7842*/ PLACA FROM QUARN_PEC.PESAGEM WHERE ID_PESAGEM = $1"),
+                    {{idPesagemAtual, FieldType::Integer}});
         placa = r.rowCount() ? r.value(0, 0).toString() : QString();
     }
     const std::optional<qlonglong> pesagem = escolher(romaneio, placa);

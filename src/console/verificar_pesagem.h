@@ -29,7 +29,6 @@ void verificarPesagem(data::Database &db, data::Prompter &prompter, qlonglong ro
 
 // Binds the weighing to the romaneio unless another romaneio holds it; that romaneio, or
 // none when the weighing is now this romaneio's. One statement: the weighing is locked first.
-std::optional<qlonglong> vincularPesagem(data::Database &db, qlonglong romaneio,
-                                         qlonglong pesagem);
+std::optional<qlonglong> vincularPesagem(data::Database &db, qlonglong romaneio, qlonglong pesagem);
 
 } // namespace console

@@ -28,9 +28,9 @@ namespace {
 std::atomic<quint64> proximaPreparada{0};
 
 // PostgreSQL type oids used here.
-constexpr Oid kBool = 16, kBytea = 17, kInt8 = 20, kInt2 = 21, kInt4 = 23, kText = 25,
-              kOid = 26, kFloat4 = 700, kFloat8 = 701, kNumeric = 1700, kDate = 1082,
-              kTimestamp = 1114, kTimestampTz = 1184;
+constexpr Oid kBool = 16, kBytea = 17, kInt8 = 20, kInt2 = 21, kInt4 = 23, kText = 25, kOid = 26,
+              kFloat4 = 700, kFloat8 = 701, kNumeric = 1700, kDate = 1082, kTimestamp = 1114,
+              kTimestampTz = 1184;
 
 struct ResultDeleter
 {
@@ -65,7 +65,10 @@ QByteArray dateText(const QDate &d)
     return s;
 }
 
-QByteArray bcSuffix(const QDate &d) { return d.year() < 0 ? QByteArrayLiteral(" BC") : QByteArray(); }
+QByteArray bcSuffix(const QDate &d)
+{
+    return d.year() < 0 ? QByteArrayLiteral(" BC") : QByteArray();
+}
 
 QByteArray numberText(double d)
 {
@@ -96,17 +99,37 @@ Encoded encode(const std::vector<BoundValue> &params)
         if (t == FieldType::Auto) {
             chosenByValue = true;
             switch (id) {
-            case QMetaType::Bool: t = FieldType::Boolean; break;
-            case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong:
-            case QMetaType::ULongLong: case QMetaType::Short: case QMetaType::UShort:
-            case QMetaType::Char: case QMetaType::UChar: case QMetaType::SChar:
-            case QMetaType::Long: case QMetaType::ULong:
-                t = FieldType::Integer; break;
-            case QMetaType::Double: case QMetaType::Float: t = FieldType::Float; break;
-            case QMetaType::QDate: t = FieldType::Date; break;
-            case QMetaType::QDateTime: t = FieldType::DateTime; break;
-            case QMetaType::QByteArray: t = FieldType::Blob; break;
-            default: break;
+            case QMetaType::Bool:
+                t = FieldType::Boolean;
+                break;
+            case QMetaType::Int:
+            case QMetaType::UInt:
+            case QMetaType::LongLong:
+            case QMetaType::ULongLong:
+            case QMetaType::Short:
+            case QMetaType::UShort:
+            case QMetaType::Char:
+            case QMetaType::UChar:
+            case QMetaType::SChar:
+            case QMetaType::Long:
+            case QMetaType::ULong:
+                t = FieldType::Integer;
+                break;
+            case QMetaType::Double:
+            case QMetaType::Float:
+                t = FieldType::Float;
+                break;
+            case QMetaType::QDate:
+                t = FieldType::Date;
+                break;
+            case QMetaType::QDateTime:
+                t = FieldType::DateTime;
+                break;
+            case QMetaType::QByteArray:
+                t = FieldType::Blob;
+                break;
+            default:
+                break;
             }
         }
         QByteArray &s = e.storage[i];
@@ -142,8 +165,8 @@ Encoded encode(const std::vector<BoundValue> &params)
             // the date and the clock time as they stand, with no zone conversion: a
             // timestamp without time zone is a plain date-time (midnight of a day that
             // daylight saving skipped included)
-            const QDateTime dt = id == QMetaType::QDate ? QDateTime(v.toDate(), QTime(0, 0))
-                                                        : v.toDateTime();
+            const QDateTime dt =
+                id == QMetaType::QDate ? QDateTime(v.toDate(), QTime(0, 0)) : v.toDateTime();
             const QDate d = dt.date();
             const QTime tm = dt.time().isValid() ? dt.time() : QTime(0, 0);
             s = dateText(d) + ' ' + tm.toString(QStringLiteral("HH:mm:ss.zzz")).toLatin1() +
@@ -192,9 +215,9 @@ Encoded encode(const std::vector<BoundValue> &params)
 // "2018-11-04 00:00:00.123456", "...-03" / "+05:30" with a zone, " BC" at the end.
 QVariant decodeDateTime(const char *s, Oid type, const PGresult *r, int col)
 {
-    static const QRegularExpression re(QStringLiteral(
-        R"(^(\d{4,})-(\d\d)-(\d\d)(?: (\d\d):(\d\d):(\d\d)(?:\.(\d{1,6}))?)?)"
-        R"(([+-])?(?:(\d\d)(?::(\d\d))?(?::(\d\d))?)?( BC)?$)"));
+    static const QRegularExpression re(
+        QStringLiteral(R"(^(\d{4,})-(\d\d)-(\d\d)(?: (\d\d):(\d\d):(\d\d)(?:\.(\d{1,6}))?)?)"
+                       R"(([+-])?(?:(\d\d)(?::(\d\d))?(?::(\d\d))?)?( BC)?$)"));
     const auto m = re.match(QLatin1String(s));
     if (!m.hasMatch())
         notADate(s, r, col); // infinity, -infinity
@@ -206,9 +229,8 @@ QVariant decodeDateTime(const char *s, Oid type, const PGresult *r, int col)
         notADate(s, r, col);
     if (type == kDate)
         return QVariant(date);
-    const int ms = m.capturedView(7).isEmpty()
-                       ? 0
-                       : m.captured(7).leftJustified(3, u'0').left(3).toInt();
+    const int ms =
+        m.capturedView(7).isEmpty() ? 0 : m.captured(7).leftJustified(3, u'0').left(3).toInt();
     const QTime time(m.capturedView(4).toInt(), m.capturedView(5).toInt(),
                      m.capturedView(6).toInt(), ms);
     if (type == kTimestampTz) {
@@ -243,11 +265,18 @@ QVariant decode(const PGresult *r, int row, int col)
     switch (type) {
     case kBool:
         return QVariant(s[0] == 't');
-    case kInt2: case kInt4: case kInt8: case kOid:
+    case kInt2:
+    case kInt4:
+    case kInt8:
+    case kOid:
         return QVariant(QByteArray(s).toLongLong());
-    case kFloat4: case kFloat8: case kNumeric:
+    case kFloat4:
+    case kFloat8:
+    case kNumeric:
         return decodeNumber(s);
-    case kDate: case kTimestamp: case kTimestampTz:
+    case kDate:
+    case kTimestamp:
+    case kTimestampTz:
         return decodeDateTime(s, type, r, col);
     case kBytea: {
         size_t len = 0;
@@ -264,13 +293,26 @@ QVariant decode(const PGresult *r, int row, int col)
 FieldType typeOf(Oid oid)
 {
     switch (oid) {
-    case kBool: return FieldType::Boolean;
-    case kInt2: case kInt4: case kInt8: case kOid: return FieldType::Integer;
-    case kFloat4: case kFloat8: case kNumeric: return FieldType::Float;
-    case kDate: return FieldType::Date;
-    case kTimestamp: case kTimestampTz: return FieldType::DateTime;
-    case kBytea: return FieldType::Blob;
-    default: return FieldType::String;
+    case kBool:
+        return FieldType::Boolean;
+    case kInt2:
+    case kInt4:
+    case kInt8:
+    case kOid:
+        return FieldType::Integer;
+    case kFloat4:
+    case kFloat8:
+    case kNumeric:
+        return FieldType::Float;
+    case kDate:
+        return FieldType::Date;
+    case kTimestamp:
+    case kTimestampTz:
+        return FieldType::DateTime;
+    case kBytea:
+        return FieldType::Blob;
+    default:
+        return FieldType::String;
     }
 }
 
@@ -297,7 +339,10 @@ Result toResult(const PGresult *r)
     return out;
 }
 
-bool lost(PGconn *conn) { return !conn || PQstatus(conn) != CONNECTION_OK; }
+bool lost(PGconn *conn)
+{
+    return !conn || PQstatus(conn) != CONNECTION_OK;
+}
 
 DbError connectionLostError(const QString &sql, const QString &detail)
 {
@@ -314,10 +359,10 @@ DbError clientError(PGconn *conn, const QString &sql)
     const QString why = QString::fromUtf8(PQerrorMessage(conn)).trimmed();
     if (lost(conn))
         return connectionLostError(sql, why);
-    return DbError(QCoreApplication::translate("data::Database",
-                                               "Falha ao comunicar com o banco de dados: %1")
-                       .arg(why),
-                   QLatin1String(sqlstate::ClientFailure), statementTag(sql), why);
+    return DbError(
+        QCoreApplication::translate("data::Database", "Falha ao comunicar com o banco de dados: %1")
+            .arg(why),
+        QLatin1String(sqlstate::ClientFailure), statementTag(sql), why);
 }
 
 DbError errorOf(const PGresult *r, PGconn *conn, const QString &sql)
@@ -343,7 +388,8 @@ DbError errorOf(const PGresult *r, PGconn *conn, const QString &sql)
                            "Outra estação está trabalhando neste registro. Aguarde um instante e "
                            "tente novamente."),
                        st, statementTag(sql), serverText);
-    return DbError(serverText, st, statementTag(sql), detail ? QString::fromUtf8(detail) : QString());
+    return DbError(serverText, st, statementTag(sql),
+                   detail ? QString::fromUtf8(detail) : QString());
 }
 
 const QByteArray kStatementSavepoint = QByteArrayLiteral("SAVEPOINT expedicao_stmt");
@@ -357,9 +403,9 @@ struct Database::Envio
     QByteArray text;
     Encoded values;
     int statement = -1;
-    QByteArray nome;    // a named statement of the session: executed by its name
+    QByteArray nome;      // a named statement of the session: executed by its name
     bool prepara = false; // this send parses and plans the named statement
-    QByteArray chave;   // the named statement's text and parameter types
+    QByteArray chave;     // the named statement's text and parameter types
 };
 
 // What came back for one statement of a pipeline (its first result).
@@ -394,8 +440,8 @@ QVariant Result::value(int row, const QString &name) const
 {
     const int c = columnIndex(name);
     if (c < 0)
-        throw DbError(QCoreApplication::translate("data::Database", "Campo %1 não encontrado.")
-                          .arg(name));
+        throw DbError(
+            QCoreApplication::translate("data::Database", "Campo %1 não encontrado.").arg(name));
     return m_rows[row][c];
 }
 
@@ -435,7 +481,8 @@ void Database::applySessionSettings()
     // UTF8 text (every QString goes as UTF-8), standard strings (the filter's quoting relies
     // on backslashes being plain characters) and a bounded wait for another station's lock
     const QByteArray sql = "SET client_encoding = 'UTF8'; SET standard_conforming_strings = on; "
-                           "SET lock_timeout = " + QByteArray::number(m_lockTimeoutMs);
+                           "SET lock_timeout = " +
+                           QByteArray::number(m_lockTimeoutMs);
     QString error;
     const bool ok = control(sql.constData(), &error);
     if (!ok || qstrcmp(PQparameterStatus(m_conn, "client_encoding"), "UTF8") != 0 ||
@@ -483,21 +530,24 @@ void Database::detach()
     m_preparadas.clear();
 }
 
-bool Database::connectionLost() const { return m_conn && lost(m_conn); }
+bool Database::connectionLost() const
+{
+    return m_conn && lost(m_conn);
+}
 
 void Database::reconnect()
 {
     if (!m_conn)
-        throw DbError(QCoreApplication::translate("data::Database",
-                                                  "Banco de dados não conectado."),
-                      QStringLiteral("08003"));
+        throw DbError(
+            QCoreApplication::translate("data::Database", "Banco de dados não conectado."),
+            QStringLiteral("08003"));
     forgetTransaction();
     m_preparadas.clear(); // a new session has none
     PQreset(m_conn);
     ++m_roundTrips;
     if (lost(m_conn))
-        throw DbError(QCoreApplication::translate("data::Database",
-                                                  "Não foi possível reconectar ao banco de dados: %1")
+        throw DbError(QCoreApplication::translate(
+                          "data::Database", "Não foi possível reconectar ao banco de dados: %1")
                           .arg(QString::fromUtf8(PQerrorMessage(m_conn)).trimmed()),
                       QLatin1String(sqlstate::ConnectionLost));
     applySessionSettings();
@@ -546,9 +596,9 @@ QString Database::param(const QString &name) const
 void Database::ensureConnected() const
 {
     if (!m_conn)
-        throw DbError(QCoreApplication::translate("data::Database",
-                                                  "Banco de dados não conectado."),
-                      QStringLiteral("08003"));
+        throw DbError(
+            QCoreApplication::translate("data::Database", "Banco de dados não conectado."),
+            QStringLiteral("08003"));
     if (lost(m_conn))
         throw connectionLostError(QString(), QString::fromUtf8(PQerrorMessage(m_conn)).trimmed());
 }
@@ -567,9 +617,9 @@ void Database::startTransaction()
 {
     ensureConnected();
     if (inTransaction())
-        throw DbError(QCoreApplication::translate("data::Database",
-                                                  "Já existe uma transação em andamento."),
-                      QStringLiteral("25001"));
+        throw DbError(
+            QCoreApplication::translate("data::Database", "Já existe uma transação em andamento."),
+            QStringLiteral("25001"));
     // BEGIN travels with the first statement of the transaction
     m_inTransaction = true;
     m_pending = {QByteArrayLiteral("BEGIN")};
@@ -580,9 +630,8 @@ void Database::commit()
     ensureConnected();
     const auto status = PQtransactionStatus(m_conn);
     if (m_inTransaction && status == PQTRANS_IDLE) {
-        const bool nothingSent =
-            std::find(m_pending.begin(), m_pending.end(), QByteArrayLiteral("BEGIN")) !=
-            m_pending.end();
+        const bool nothingSent = std::find(m_pending.begin(), m_pending.end(),
+                                           QByteArrayLiteral("BEGIN")) != m_pending.end();
         forgetTransaction();
         if (nothingSent)
             return; // the transaction never reached the server: nothing to commit
@@ -761,7 +810,8 @@ std::vector<Database::Resposta> Database::pipeline(std::vector<Envio> &envios,
     }
     if (sendFailure && sent > 0 && !lost(m_conn) &&
         PQsendQueryParams(m_conn, "SELECT 1/0", 0, nullptr, nullptr, nullptr, nullptr, 0) != 1)
-        qCWarning(lcDb) << "could not stop a pipeline that failed to send:" << PQerrorMessage(m_conn);
+        qCWarning(lcDb) << "could not stop a pipeline that failed to send:"
+                        << PQerrorMessage(m_conn);
 
     bool synced = sent == 0; // nothing sent: nothing to wait for
     if (sent > 0) {
@@ -830,8 +880,8 @@ std::vector<Result> Database::run(const std::vector<Statement> &statements, bool
     for (const Statement &st : statements)
         encoded.push_back(encode(st.params));
 
-    const bool algumaPreparada =
-        std::any_of(statements.begin(), statements.end(), [](const Statement &st) { return st.preparada; });
+    const bool algumaPreparada = std::any_of(statements.begin(), statements.end(),
+                                             [](const Statement &st) { return st.preparada; });
     // One statement outside a transaction: the plain protocol, one round trip.
     if (!inTx && statements.size() == 1 && !algumaPreparada) {
         const auto &st = statements.front();

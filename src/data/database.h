@@ -37,7 +37,7 @@ public:
     int columnCount() const { return int(m_names.size()); }
     const QStringList &columnNames() const { return m_names; } // as the server sent them
     FieldType columnType(int col) const { return m_types.value(col, FieldType::String); }
-    int columnIndex(const QString &name) const;                 // case-insensitive, -1 if none
+    int columnIndex(const QString &name) const; // case-insensitive, -1 if none
     const QVariant &value(int row, int col) const { return m_rows[row][col]; }
     QVariant value(int row, const QString &name) const;
     // A row by upper-case column names; empty when there is no such row.
@@ -191,8 +191,8 @@ private:
     quint64 m_roundTrips = 0;
     // The session's named statements, by text and parameter types.
     QHash<QByteArray, QByteArray> m_preparadas;
-    bool m_inTransaction = false;           // a transaction this module started is open
-    std::vector<QByteArray> m_pending;      // BEGIN / SAVEPOINT / RELEASE not sent yet
+    bool m_inTransaction = false;      // a transaction this module started is open
+    std::vector<QByteArray> m_pending; // BEGIN / SAVEPOINT / RELEASE not sent yet
     quint64 m_savepoints = 0;
     int m_lockTimeoutMs = 5000;
     int m_readOnlyTimeoutMs = 15000;

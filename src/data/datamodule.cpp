@@ -30,8 +30,9 @@ void TDataModule_Library::Database1AfterConnect(Database &db)
         {QStringLiteral("SET ROLE quarn_user"), {}},
         {QStringLiteral("CALL quarn.set_nls_parameters()"), {}},
         {QStringLiteral("CALL quarn.pkg_quarn__set_empresa($1)"), {{empresa, FieldType::Float}}},
-        {QStringLiteral("SELECT quarn.pkg_quarn__get_no_insert(), quarn.pkg_quarn__get_no_update(), "
-                        "quarn.pkg_quarn__get_no_delete()"),
+        {QStringLiteral(
+             "SELECT quarn.pkg_quarn__get_no_insert(), quarn.pkg_quarn__get_no_update(), "
+             "quarn.pkg_quarn__get_no_delete()"),
          {}},
     });
     m_sessao.empresa = empresa;
@@ -51,10 +52,12 @@ void TDataModule_Library::Database1RestoreSession(Database &db)
     };
     // rights the host never set stay unset (the windows read them as allowed)
     if (!m_sessao.noInsert.isNull() || !m_sessao.noUpdate.isNull() || !m_sessao.noDelete.isNull())
-        passos.push_back({QStringLiteral("CALL quarn.pkg_quarn__set_restricoes($1::integer, $2::integer, $3::integer)"),
-                          {{m_sessao.noInsert, FieldType::Integer},
-                           {m_sessao.noUpdate, FieldType::Integer},
-                           {m_sessao.noDelete, FieldType::Integer}}});
+        passos.push_back(
+            {QStringLiteral(
+                 "CALL quarn.pkg_quarn__set_restricoes($1::integer, $2::integer, $3::integer)"),
+             {{m_sessao.noInsert, FieldType::Integer},
+              {m_sessao.noUpdate, FieldType::Integer},
+              {m_sessao.noDelete, FieldType::Integer}}});
     db.execBatch(passos);
 }
 

@@ -18,7 +18,10 @@ void plainDisplay(const std::exception &e)
 }
 } // namespace
 
-void setExceptionHandler(ExceptionHandler handler) { g_handler = std::move(handler); }
+void setExceptionHandler(ExceptionHandler handler)
+{
+    g_handler = std::move(handler);
+}
 
 void showException(const std::exception &e)
 {
@@ -46,8 +49,10 @@ void guard(const std::function<void()> &fn)
         showException(e);
     } catch (...) {
         qCCritical(lcGuard) << "unknown exception in an event handler";
-        prompter().message(MessageKind::Error,
-                                 QCoreApplication::translate("data::EventGuard", "Erro interno inesperado."), {AnswerOk});
+        prompter().message(
+            MessageKind::Error,
+            QCoreApplication::translate("data::EventGuard", "Erro interno inesperado."),
+            {AnswerOk});
     }
 }
 

@@ -12,8 +12,7 @@ namespace data {
 void guard(const std::function<void()> &fn);
 
 // Wraps a slot body without arguments, for connect().
-template <typename F>
-auto guarded(F f)
+template <typename F> auto guarded(F f)
 {
     return [f = std::move(f)]() { guard(f); };
 }

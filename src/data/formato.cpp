@@ -10,8 +10,8 @@ QString formatar(const QVariant &v, const QString &mask)
     if (v.isNull())
         return {};
     const int id = v.metaType().id();
-    if (!mask.isEmpty() && (id == QMetaType::Double || id == QMetaType::LongLong ||
-                            id == QMetaType::Int)) {
+    if (!mask.isEmpty() &&
+        (id == QMetaType::Double || id == QMetaType::LongLong || id == QMetaType::Int)) {
         // ",0.000": thousands separators and as many decimals as zeros after the point
         const qsizetype point = mask.indexOf(u'.');
         const int decimals = point < 0 ? 0 : int(mask.size() - point - 1);
@@ -25,7 +25,8 @@ QString formatar(const QVariant &v, const QString &mask)
     if (id == QMetaType::QDateTime) {
         const QDateTime dt = v.toDateTime();
         if (!mask.isEmpty())
-            return dt.toString(QString(mask).replace(QLatin1String("mm/"), QLatin1String("MM/"))
+            return dt.toString(QString(mask)
+                                   .replace(QLatin1String("mm/"), QLatin1String("MM/"))
                                    .replace(QLatin1String("nn"), QLatin1String("mm")));
         return dt.time() == QTime(0, 0) ? dt.toString(QStringLiteral("dd/MM/yyyy"))
                                         : dt.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));

@@ -21,10 +21,20 @@ Q_LOGGING_CATEGORY(lcPastaLocal, "expedicao.porta")
 
 QString nomeRecursoIntegracao(TRecursoIntegracaoProtheus r)
 {
-    static const char *const names[] = {
-        "GRUPO", "FAMILIA", "PRODUTO", "RECEBIMENTOANIMAIS", "ACERTOPECUARISTA", "ABATE",
-        "QUARTEIO", "DESOSSA", "RECLASSIFICACAO", "REPROCESSO", "INVENTARIO",
-        "ROMANEIOEXPEDICAO", "DEVOLUCAOFISICA", "RECEPCAOPRODUTO"};
+    static const char *const names[] = {"GRUPO",
+                                        "FAMILIA",
+                                        "PRODUTO",
+                                        "RECEBIMENTOANIMAIS",
+                                        "ACERTOPECUARISTA",
+                                        "ABATE",
+                                        "QUARTEIO",
+                                        "DESOSSA",
+                                        "RECLASSIFICACAO",
+                                        "REPROCESSO",
+                                        "INVENTARIO",
+                                        "ROMANEIOEXPEDICAO",
+                                        "DEVOLUCAOFISICA",
+                                        "RECEPCAOPRODUTO"};
     return QString::fromLatin1(names[r]);
 }
 
@@ -51,8 +61,9 @@ QString RetornaUsuario(Database &db)
 
 qlonglong RetornaCodigoUsuario(Database &db)
 {
-    return db.exec(QStringLiteral("SELECT oid::bigint AS codigo_user FROM pg_roles "
-                                  "WHERE rolname = session_user"))
+    return db
+        .exec(QStringLiteral("SELECT oid::bigint AS codigo_user FROM pg_roles "
+                             "WHERE rolname = session_user"))
         .value(0, 0)
         .toLongLong();
 }
@@ -77,9 +88,9 @@ QString RetornaNomeEmpresa(Database &db, int empresa)
 std::optional<QByteArray> RetornaLogotipoEmpresa(Database &db) noexcept
 {
     try {
-        const Result r = db.exec(QStringLiteral(
-            "SELECT logotipo FROM quarn_fis.empresa "
-            "WHERE codigo_empresa = quarn.pkg_quarn__get_empresa()"));
+        const Result r =
+            db.exec(QStringLiteral("SELECT logotipo FROM quarn_fis.empresa "
+                                   "WHERE codigo_empresa = quarn.pkg_quarn__get_empresa()"));
         if (r.rowCount() == 0 || r.value(0, 0).isNull())
             return std::nullopt;
         return r.value(0, 0).toByteArray();
@@ -91,7 +102,9 @@ std::optional<QByteArray> RetornaLogotipoEmpresa(Database &db) noexcept
 QVariant RetornaConfiguracao(Database &db, const QString &coluna)
 {
     if (!isIdentifier(coluna))
-        throw AppError(QCoreApplication::translate("data::GlobalLibrary", "Configuração inválida: %1").arg(coluna));
+        throw AppError(
+            QCoreApplication::translate("data::GlobalLibrary", "Configuração inválida: %1")
+                .arg(coluna));
     const Result r = db.exec(QStringLiteral("SELECT %1 FROM quarn.config_quarn").arg(coluna));
     return r.rowCount() ? r.value(0, 0) : QVariant();
 }
@@ -103,7 +116,8 @@ QVariant RetornaValorCampo(Database &db, const QString &tabela, const QString &c
     // table and columns are written into the statement: they must be names, never SQL (the
     // condition is the calling window's own text; the key is a value)
     if (!isQualifiedIdentifier(tabela) || !isIdentifier(campo) || !isIdentifier(campoChave))
-        throw AppError(QCoreApplication::translate("data::GlobalLibrary", "Tabela ou campo inválido: %1.%2 (%3)")
+        throw AppError(QCoreApplication::translate("data::GlobalLibrary",
+                                                   "Tabela ou campo inválido: %1.%2 (%3)")
                            .arg(tabela, campo, campoChave));
     QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = $1").arg(campo, tabela, campoChave);
     if (!condicao.isEmpty())
@@ -116,15 +130,18 @@ double ProximoSequencial(Database &db, const QString &sequencia)
 {
     const QString nome = sequencia.trimmed();
     try {
-        return db.exec(QStringLiteral("SELECT nextval($1::text::regclass) AS sequencial"),
-                       {{nome, FieldType::String}})
+        return db
+            .exec(QStringLiteral("SELECT nextval($1::text::regclass) AS sequencial"),
+                  {{nome, FieldType::String}})
             .value(0, 0)
             .toDouble();
     } catch (const DbError &e) {
         // only a missing sequence is said to be missing; any other failure (rights, a lost
         // connection, a name that is not a sequence) is reported as it is
         if (e.is(sqlstate::UndefinedTable))
-            throw AppError(QCoreApplication::translate("data::GlobalLibrary", "Sequence %1 não existe!").arg(nome));
+            throw AppError(
+                QCoreApplication::translate("data::GlobalLibrary", "Sequence %1 não existe!")
+                    .arg(nome));
         throw;
     }
 }
@@ -140,9 +157,16 @@ void InsereClausulaIn(Database &db, int chave, const QVariant &valor)
     QString coluna;
     QVariant dados;
     switch (valor.metaType().id()) {
-    case QMetaType::Short: case QMetaType::UShort: case QMetaType::Int: case QMetaType::UInt:
-    case QMetaType::LongLong: case QMetaType::ULongLong: case QMetaType::UChar:
-    case QMetaType::SChar: case QMetaType::Float: case QMetaType::Double:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::UChar:
+    case QMetaType::SChar:
+    case QMetaType::Float:
+    case QMetaType::Double:
         coluna = QStringLiteral("NUMERO");
         dados = QString::number(valor.toDouble(), 'g', QLocale::FloatingPointShortest);
         break;
@@ -154,13 +178,16 @@ void InsereClausulaIn(Database &db, int chave, const QVariant &valor)
         coluna = QStringLiteral("DATA");
         dados = valor.toDateTime().date().toString(QStringLiteral("dd/MM/yyyy"));
         break;
-    case QMetaType::QString: case QMetaType::QByteArray: case QMetaType::Char:
+    case QMetaType::QString:
+    case QMetaType::QByteArray:
+    case QMetaType::Char:
     case QMetaType::QChar:
         coluna = QStringLiteral("CARACTER");
         dados = valor.toString();
         break;
     default:
-        throw AppError(QCoreApplication::translate("data::GlobalLibrary", "Tipo de dado inválido!"));
+        throw AppError(
+            QCoreApplication::translate("data::GlobalLibrary", "Tipo de dado inválido!"));
     }
     db.exec(QStringLiteral("INSERT INTO QUARN.CLAUSULA_IN ( CHAVE , %1 ) VALUES ( $1 , $2 )")
                 .arg(coluna),
@@ -169,39 +196,44 @@ void InsereClausulaIn(Database &db, int chave, const QVariant &valor)
 
 int EntidadeAtiva(Database &db, qlonglong idEntidade)
 {
-    const Result r = db.exec(
-        QStringLiteral("SELECT ativa FROM quarn_ven.entidade WHERE id_entidade = $1"),
-        {{idEntidade, FieldType::Integer}});
+    const Result r =
+        db.exec(QStringLiteral("SELECT ativa FROM quarn_ven.entidade WHERE id_entidade = $1"),
+                {{idEntidade, FieldType::Integer}});
     return r.rowCount() ? r.value(0, 0).toInt() : 0;
 }
 
 void AtualizaDataUtilizacaoLayout(Database &db, qlonglong idLayoutExp)
 {
-    db.execNamed(QStringLiteral("CALL quarn_ven.pkg_layout_exp__setar_data_utilizacao(:id_layout_exp)"),
-                 {{QStringLiteral("id_layout_exp"), idLayoutExp}});
+    db.execNamed(
+        QStringLiteral("CALL quarn_ven.pkg_layout_exp__setar_data_utilizacao(:id_layout_exp)"),
+        {{QStringLiteral("id_layout_exp"), idLayoutExp}});
 }
 
 QString ValidaPesagem(Database &db, qlonglong romaneio, qlonglong idPesagem)
 {
     static const QString crlf = QStringLiteral("\r\n");
     QString problemas;
-    const Result existe = db.exec(
-        QStringLiteral("SELECT id_pesagem FROM quarn_pec.pesagem WHERE id_pesagem = $1"),
-        {{idPesagem, FieldType::Integer}});
+    const Result existe =
+        db.exec(QStringLiteral("SELECT id_pesagem FROM quarn_pec.pesagem WHERE id_pesagem = $1"),
+                {{idPesagem, FieldType::Integer}});
     if (existe.rowCount() == 0)
-        return QCoreApplication::translate("data::GlobalLibrary", "A Pesagem informada não está cadastrada!") + crlf;
+        return QCoreApplication::translate("data::GlobalLibrary",
+                                           "A Pesagem informada não está cadastrada!") +
+               crlf;
 
     // a weighing of today counts whatever its time of day
-    const Result p = db.exec(QStringLiteral(
-        "SELECT COALESCE(p.tara, 0) AS tara, COALESCE(p.cancelado, 0) AS cancelado, "
-        "       c.confere_faturamento, p.peso_bruto, v.desabilitar_pesagem_balancao, "
-        "       v.permite_pesagem_mult_romaneio "
-        "  FROM quarn_pec.pesagem p "
-        "  JOIN quarn_pec.categoria_pesagem c ON c.id_categoria_pesagem = p.id_categoria_pesagem "
-        "  JOIN quarn_ven.parametros v ON v.codigo_empresa = p.codigo_empresa "
-        " WHERE p.data_criacao >= date_trunc('day', quarn.sysdate()) - interval '3 days' "
-        "   AND p.data_criacao < date_trunc('day', quarn.sysdate()) + interval '1 day' "
-        "   AND p.id_pesagem = $1"),
+    const Result p = db.exec(
+        QStringLiteral(
+            "SELECT COALESCE(p.tara, 0) AS tara, COALESCE(p.cancelado, 0) AS cancelado, "
+            "       c.confere_faturamento, p.peso_bruto, v.desabilitar_pesagem_balancao, "
+            "       v.permite_pesagem_mult_romaneio "
+            "  FROM quarn_pec.pesagem p "
+            "  JOIN quarn_pec.categoria_pesagem c ON c.id_categoria_pesagem = "
+            "p.id_categoria_pesagem "
+            "  JOIN quarn_ven.parametros v ON v.codigo_empresa = p.codigo_empresa "
+            " WHERE p.data_criacao >= date_trunc('day', quarn.sysdate()) - interval '3 days' "
+            "   AND p.data_criacao < date_trunc('day', quarn.sysdate()) + interval '1 day' "
+            "   AND p.id_pesagem = $1"),
         {{idPesagem, FieldType::Integer}});
     if (p.rowCount() == 0)
         return QCoreApplication::translate("data::GlobalLibrary",
@@ -210,20 +242,24 @@ QString ValidaPesagem(Database &db, qlonglong romaneio, qlonglong idPesagem)
                crlf;
 
     if (p.value(0, QStringLiteral("cancelado")).toInt() == 1)
-        problemas += QCoreApplication::translate("data::GlobalLibrary", "Esta Pesagem está cancelada!") + crlf;
+        problemas +=
+            QCoreApplication::translate("data::GlobalLibrary", "Esta Pesagem está cancelada!") +
+            crlf;
 
     if (p.value(0, QStringLiteral("permite_pesagem_mult_romaneio")).toInt() == 0) {
-        const Result outro = db.exec(QStringLiteral(
-            "SELECT r.sequencial_romaneio FROM quarn_ven.romaneio r "
-            " WHERE r.id_pesagem = $1 AND r.sequencial_romaneio <> $2 "
-            // a master and its child loads may share one weighing
-            "   AND NOT EXISTS (SELECT 1 FROM quarn_ven.romaneio c "
-            "                    WHERE c.id_pesagem = $1 AND c.sequencial_romaneio_mestre = $2) "
-            "   AND NOT EXISTS (SELECT 1 FROM quarn_ven.romaneio g "
-            "                     JOIN quarn_ven.romaneio h "
-            "                       ON h.sequencial_romaneio = g.sequencial_romaneio_mestre "
-            "                    WHERE g.sequencial_romaneio = $2 AND h.id_pesagem = $1) "
-            " ORDER BY r.sequencial_romaneio LIMIT 1"),
+        const Result outro = db.exec(
+            QStringLiteral(
+                "SELECT r.sequencial_romaneio FROM quarn_ven.romaneio r "
+                " WHERE r.id_pesagem = $1 AND r.sequencial_romaneio <> $2 "
+                // a master and its child loads may share one weighing
+                "   AND NOT EXISTS (SELECT 1 FROM quarn_ven.romaneio c "
+                "                    WHERE c.id_pesagem = $1 AND c.sequencial_romaneio_mestre = "
+                "$2) "
+                "   AND NOT EXISTS (SELECT 1 FROM quarn_ven.romaneio g "
+                "                     JOIN quarn_ven.romaneio h "
+                "                       ON h.sequencial_romaneio = g.sequencial_romaneio_mestre "
+                "                    WHERE g.sequencial_romaneio = $2 AND h.id_pesagem = $1) "
+                " ORDER BY r.sequencial_romaneio LIMIT 1"),
             {{idPesagem, FieldType::Integer}, {romaneio, FieldType::Integer}});
         if (outro.rowCount() > 0)
             return problemas +
@@ -234,7 +270,9 @@ QString ValidaPesagem(Database &db, qlonglong romaneio, qlonglong idPesagem)
                    crlf;
     }
     if (p.value(0, QStringLiteral("tara")).toDouble() == 0)
-        problemas += QCoreApplication::translate("data::GlobalLibrary", "Esta Pesagem não possui a tara informada!") + crlf;
+        problemas += QCoreApplication::translate("data::GlobalLibrary",
+                                                 "Esta Pesagem não possui a tara informada!") +
+                     crlf;
     if (p.value(0, QStringLiteral("confere_faturamento")).toInt() == 0 &&
         p.value(0, QStringLiteral("desabilitar_pesagem_balancao")).toInt() == 0)
         problemas += QCoreApplication::translate(
@@ -245,19 +283,19 @@ QString ValidaPesagem(Database &db, qlonglong romaneio, qlonglong idPesagem)
 
 bool PossuiIntegracaoProtheus(Database &db)
 {
-    return db.execFlag(QStringLiteral(
-        "SELECT EXISTS (SELECT 1 FROM quarn_mat.integracao_api "
-        "WHERE upper(nome) LIKE '%PROTHEUS%' AND url IS NOT NULL)"));
+    return db.execFlag(QStringLiteral("SELECT EXISTS (SELECT 1 FROM quarn_mat.integracao_api "
+                                      "WHERE upper(nome) LIKE '%PROTHEUS%' AND url IS NOT NULL)"));
 }
 
 bool PossuiRecursoIntegracao(Database &db, const QString &api, const QString &recurso)
 {
-    return db.execFlag(QStringLiteral(
-               "SELECT EXISTS (SELECT 1 FROM quarn_mat.integracao_api a "
-               "  JOIN quarn_mat.integracao_recurso r ON r.id_integracao_api = a.id_integracao_api "
-               " WHERE upper(r.nome_recurso) = upper($1) "
-               "   AND strpos(upper(a.nome), upper($2)) > 0 AND a.url IS NOT NULL)"),
-                   {{recurso, FieldType::String}, {api, FieldType::String}});
+    return db.execFlag(
+        QStringLiteral(
+            "SELECT EXISTS (SELECT 1 FROM quarn_mat.integracao_api a "
+            "  JOIN quarn_mat.integracao_recurso r ON r.id_integracao_api = a.id_integracao_api "
+            " WHERE upper(r.nome_recurso) = upper($1) "
+            "   AND strpos(upper(a.nome), upper($2)) > 0 AND a.url IS NOT NULL)"),
+        {{recurso, FieldType::String}, {api, FieldType::String}});
 }
 
 bool ExecutaRecursoIntegracaoProtheus(Database &db, Prompter &prompter,
@@ -266,11 +304,12 @@ bool ExecutaRecursoIntegracaoProtheus(Database &db, Prompter &prompter,
 {
     const QString nome = nomeRecursoIntegracao(recurso);
     try {
-        const Result r = db.exec(QStringLiteral(
-            "SELECT ir.stored_procedure FROM quarn_mat.integracao_recurso ir "
-            "  JOIN quarn_mat.integracao_api ia ON ia.id_integracao_api = ir.id_integracao_api "
-            " WHERE ir.nome_recurso = $1 AND upper(ia.nome) LIKE '%PROTHEUS%' "
-            "   AND ia.url IS NOT NULL"),
+        const Result r = db.exec(
+            QStringLiteral(
+                "SELECT ir.stored_procedure FROM quarn_mat.integracao_recurso ir "
+                "  JOIN quarn_mat.integracao_api ia ON ia.id_integracao_api = ir.id_integracao_api "
+                " WHERE ir.nome_recurso = $1 AND upper(ia.nome) LIKE '%PROTHEUS%' "
+                "   AND ia.url IS NOT NULL"),
             {{nome, FieldType::String}});
         if (r.rowCount() == 0) {
             prompter.message(MessageKind::Information,
@@ -289,7 +328,8 @@ bool ExecutaRecursoIntegracaoProtheus(Database &db, Prompter &prompter,
         for (const QString &p : parts)
             valid = valid && isIdentifier(p);
         if (!valid)
-            throw AppError(QCoreApplication::translate("data::GlobalLibrary", "Procedimento de integração inválido: %1")
+            throw AppError(QCoreApplication::translate("data::GlobalLibrary",
+                                                       "Procedimento de integração inválido: %1")
                                .arg(r.value(0, 0).toString()));
         const QString schema = parts[0].toLower();
         const QString routine = parts.size() == 3
@@ -297,13 +337,18 @@ bool ExecutaRecursoIntegracaoProtheus(Database &db, Prompter &prompter,
                                     : parts[1].toLower();
         const bool withComplement = recurso == riRECLASSIFICACAO;
         const int args = withComplement ? 3 : 2;
-        const Result found = db.exec(QStringLiteral(
-            "SELECT p.prokind FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace "
-            " WHERE n.nspname = $1 AND p.proname = $2 AND p.pronargs = $3"),
-            {{schema, FieldType::String}, {routine, FieldType::String}, {args, FieldType::Integer}});
+        const Result found = db.exec(
+            QStringLiteral(
+                "SELECT p.prokind FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace "
+                " WHERE n.nspname = $1 AND p.proname = $2 AND p.pronargs = $3"),
+            {{schema, FieldType::String},
+             {routine, FieldType::String},
+             {args, FieldType::Integer}});
         if (found.rowCount() == 0)
-            throw AppError(QCoreApplication::translate("data::GlobalLibrary", "Procedimento de integração %1.%2 não existe.")
-                               .arg(schema, routine));
+            throw AppError(
+                QCoreApplication::translate("data::GlobalLibrary",
+                                            "Procedimento de integração %1.%2 não existe.")
+                    .arg(schema, routine));
         static const char letters[] = {'I', 'U', 'D'};
         const QString operacaoLetra =
             (operacao >= 0 && operacao <= 2) ? QString(QChar(letters[operacao])) : QString();
@@ -311,11 +356,12 @@ bool ExecutaRecursoIntegracaoProtheus(Database &db, Prompter &prompter,
                                        {operacaoLetra, FieldType::String}};
         if (withComplement)
             values.push_back({complemento, FieldType::String});
-        QString call = found.value(0, 0).toString() == QLatin1String("p") ? QStringLiteral("CALL ")
-                                                                          : QStringLiteral("SELECT ");
-        call += QStringLiteral("\"%1\".\"%2\"($1::text, $2::text%3)")
-                    .arg(schema, routine,
-                         withComplement ? QStringLiteral(", $3::text") : QString());
+        QString call = found.value(0, 0).toString() == QLatin1String("p")
+                           ? QStringLiteral("CALL ")
+                           : QStringLiteral("SELECT ");
+        call +=
+            QStringLiteral("\"%1\".\"%2\"($1::text, $2::text%3)")
+                .arg(schema, routine, withComplement ? QStringLiteral(", $3::text") : QString());
         db.exec(call, values);
         return true;
     } catch (const std::exception &e) {
@@ -383,8 +429,8 @@ QString RetornaNomeEstacao()
     const QString cliente = qEnvironmentVariable("ClientName").trimmed();
     QString nome = cliente;
     if (cliente.isEmpty() || cliente == QLatin1String("Console") ||
-        cliente == QLatin1String("MS Sans Serif") || cliente.size() < 4 ||
-        cliente.contains(u'?') || cliente.contains(QChar(0x00FF)))
+        cliente == QLatin1String("MS Sans Serif") || cliente.size() < 4 || cliente.contains(u'?') ||
+        cliente.contains(QChar(0x00FF)))
         nome = QSysInfo::machineHostName().left(15);
     return nome.toUpper();
 }

@@ -15,9 +15,20 @@ class Prompter;
 
 // The suite's integration resources, in their declared order.
 enum TRecursoIntegracaoProtheus {
-    riGRUPO, riFAMILIA, riPRODUTO, riRECEBIMENTOANIMAIS, riACERTOPECUARISTA, riABATE,
-    riQUARTEIO, riDESOSSA, riRECLASSIFICACAO, riREPROCESSO, riINVENTARIO,
-    riROMANEIOEXPEDICAO, riDEVOLUCAOFISICA, riRECEPCAOPRODUTO
+    riGRUPO,
+    riFAMILIA,
+    riPRODUTO,
+    riRECEBIMENTOANIMAIS,
+    riACERTOPECUARISTA,
+    riABATE,
+    riQUARTEIO,
+    riDESOSSA,
+    riRECLASSIFICACAO,
+    riREPROCESSO,
+    riINVENTARIO,
+    riROMANEIOEXPEDICAO,
+    riDEVOLUCAOFISICA,
+    riRECEPCAOPRODUTO
 };
 QString nomeRecursoIntegracao(TRecursoIntegracaoProtheus r); // without the leading "ri"
 

@@ -28,7 +28,10 @@ LoggingPrompter g_fallback;
 Prompter *g_prompter = &g_fallback;
 } // namespace
 
-Prompter &prompter() { return *g_prompter; }
+Prompter &prompter()
+{
+    return *g_prompter;
+}
 
 Prompter *setPrompter(Prompter *p)
 {

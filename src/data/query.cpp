@@ -11,11 +11,26 @@ namespace data {
 
 // ---- Field ----------------------------------------------------------------------------
 
-QString Field::fieldName() const { return m_q->fieldNames().value(m_col); }
-QVariant Field::value() const { return m_q->currentValue(m_col); }
-QVariant Field::oldValue() const { return m_q->oldValue(m_col); }
-bool Field::isNull() const { return value().isNull(); }
-void Field::setValue(const QVariant &v) { m_q->setCurrentValue(m_col, v); }
+QString Field::fieldName() const
+{
+    return m_q->fieldNames().value(m_col);
+}
+QVariant Field::value() const
+{
+    return m_q->currentValue(m_col);
+}
+QVariant Field::oldValue() const
+{
+    return m_q->oldValue(m_col);
+}
+bool Field::isNull() const
+{
+    return value().isNull();
+}
+void Field::setValue(const QVariant &v)
+{
+    m_q->setCurrentValue(m_col, v);
+}
 
 QString Field::asString() const
 {
@@ -55,7 +70,9 @@ qlonglong Field::asInteger() const
         bool ok = false;
         const qlonglong n = v.toString().trimmed().toLongLong(&ok);
         if (!ok)
-            throw AppError(QCoreApplication::translate("data::Query", "'%1' não é um valor inteiro válido.").arg(v.toString()));
+            throw AppError(
+                QCoreApplication::translate("data::Query", "'%1' não é um valor inteiro válido.")
+                    .arg(v.toString()));
         return n;
     }
     return v.toLongLong();
@@ -70,7 +87,9 @@ double Field::asFloat() const
         bool ok = false;
         const double d = v.toString().trimmed().replace(u',', u'.').toDouble(&ok);
         if (!ok)
-            throw AppError(QCoreApplication::translate("data::Query", "'%1' não é um valor numérico válido.").arg(v.toString()));
+            throw AppError(
+                QCoreApplication::translate("data::Query", "'%1' não é um valor numérico válido.")
+                    .arg(v.toString()));
         return d;
     }
     return v.toDouble();
@@ -162,8 +181,9 @@ Param &Query::paramByName(const QString &name)
 {
     if (Param *p = findParam(name))
         return *p;
-    throw DbError(QCoreApplication::translate("data::Query", "Parâmetro '%1' não encontrado.").arg(name), {},
-                  statementTag(sqlText()));
+    throw DbError(
+        QCoreApplication::translate("data::Query", "Parâmetro '%1' não encontrado.").arg(name), {},
+        statementTag(sqlText()));
 }
 
 Statement Query::bound() const
@@ -265,8 +285,9 @@ void Query::setCurrent(int row)
 void Query::requireBrowse(const char *what) const
 {
     if (m_state == State::Edit || m_state == State::Insert)
-        throw AppError(QCoreApplication::translate("data::Query", "Registro em edição: %1 não permitido.")
-                           .arg(QString::fromLatin1(what)));
+        throw AppError(
+            QCoreApplication::translate("data::Query", "Registro em edição: %1 não permitido.")
+                .arg(QString::fromLatin1(what)));
 }
 
 void Query::requireActive() const
@@ -331,7 +352,8 @@ bool Query::locate(const QString &fieldName, const QVariant &value)
 {
     const int col = findField(fieldName);
     if (col < 0)
-        throw DbError(QCoreApplication::translate("data::Query", "Campo %1 não encontrado.").arg(fieldName));
+        throw DbError(
+            QCoreApplication::translate("data::Query", "Campo %1 não encontrado.").arg(fieldName));
     for (int i = 0; i < m_rows.size(); ++i) {
         const QVariant &v = m_rows[i].values[col];
         bool same = v == value;
@@ -360,8 +382,9 @@ Field Query::fieldByName(const QString &name)
 {
     const int col = findField(name);
     if (col < 0)
-        throw DbError(QCoreApplication::translate("data::Query", "Campo %1 não encontrado.").arg(name), {},
-                      statementTag(sqlText()));
+        throw DbError(
+            QCoreApplication::translate("data::Query", "Campo %1 não encontrado.").arg(name), {},
+            statementTag(sqlText()));
     return Field(this, col);
 }
 
@@ -401,7 +424,8 @@ bool Query::currentFieldModified(int col) const
 void Query::setCurrentValue(int col, const QVariant &v)
 {
     if (m_state != State::Edit && m_state != State::Insert)
-        throw AppError(QCoreApplication::translate("data::Query", "A consulta não está em edição ou inclusão."));
+        throw AppError(QCoreApplication::translate("data::Query",
+                                                   "A consulta não está em edição ou inclusão."));
     if (col < 0 || col >= m_buffer.size())
         throw AppError(QCoreApplication::translate("data::Query", "Campo inexistente."));
     m_buffer[col] = v;
@@ -529,7 +553,8 @@ bool Query::updatesPending() const
 void Query::applyRow(const Row &row, RowStatus status)
 {
     if (!m_update)
-        throw AppError(QCoreApplication::translate("data::Query", "Esta consulta não permite gravar alterações."));
+        throw AppError(QCoreApplication::translate("data::Query",
+                                                   "Esta consulta não permite gravar alterações."));
     QString text = status == RowStatus::Modified   ? m_update->modifySql
                    : status == RowStatus::Inserted ? m_update->insertSql
                                                    : m_update->deleteSql;
@@ -539,15 +564,16 @@ void Query::applyRow(const Row &row, RowStatus status)
             return; // nothing the user changed
     }
     if (text.trimmed().isEmpty())
-        throw AppError(QCoreApplication::translate("data::Query", "Esta consulta não permite esta alteração."));
+        throw AppError(QCoreApplication::translate("data::Query",
+                                                   "Esta consulta não permite esta alteração."));
     // ":FIELD" is the value now, ":OLD_FIELD" the value as read
     const Statement st = namedStatementWith(text, [&](const QString &name) {
         const bool old = name.startsWith(QLatin1String("OLD_"), Qt::CaseInsensitive);
         const int col = findField(old ? name.mid(4) : name);
         if (col < 0)
-            throw DbError(QCoreApplication::translate("data::Query", "Campo %1 não encontrado.")
-                              .arg(name),
-                          {}, statementTag(text));
+            throw DbError(
+                QCoreApplication::translate("data::Query", "Campo %1 não encontrado.").arg(name),
+                {}, statementTag(text));
         return BoundValue{old ? row.original.value(col) : row.values.value(col), FieldType::Auto};
     });
     const Result r = m_db->exec(st.sql, st.params);
@@ -563,9 +589,9 @@ QString Query::changedFieldsUpdate(const Row &row) const
     // the names are written into the statement: they must be names, never SQL
     auto nome = [](const QString &n, bool qualified) {
         if (!(qualified ? isQualifiedIdentifier(n) : isIdentifier(n)))
-            throw AppError(QCoreApplication::translate("data::Query",
-                                                       "Nome de tabela ou campo inválido: %1")
-                               .arg(n));
+            throw AppError(
+                QCoreApplication::translate("data::Query", "Nome de tabela ou campo inválido: %1")
+                    .arg(n));
         return n;
     };
     const QString table = nome(m_update->table, true);
@@ -575,8 +601,8 @@ QString Query::changedFieldsUpdate(const Row &row) const
         nome(name, false);
         const int col = findField(name);
         if (col < 0)
-            throw DbError(QCoreApplication::translate("data::Query", "Campo %1 não encontrado.")
-                              .arg(name));
+            throw DbError(
+                QCoreApplication::translate("data::Query", "Campo %1 não encontrado.").arg(name));
         const QVariant &now = row.values.value(col);
         const QVariant &was = row.original.value(col);
         if (now.isNull() != was.isNull() || now.toString() != was.toString()) {
@@ -592,9 +618,9 @@ QString Query::changedFieldsUpdate(const Row &row) const
     for (const QString &k : m_update->keyFields)
         keys.append(QStringLiteral("%1 = :OLD_%1").arg(nome(k, false)));
     if (keys.isEmpty())
-        throw AppError(QCoreApplication::translate("data::Query",
-                                                   "A tabela %1 não tem chave para gravar.")
-                           .arg(table));
+        throw AppError(
+            QCoreApplication::translate("data::Query", "A tabela %1 não tem chave para gravar.")
+                .arg(table));
     return QStringLiteral("UPDATE %1 SET %2 WHERE %3")
         .arg(table, sets.join(QStringLiteral(", ")), (keys + checks).join(QStringLiteral(" AND ")));
 }
@@ -667,7 +693,8 @@ Statement Query::preparedStatement()
 {
     // a read-only query holds text a person typed: it opens alone, under its own guard
     if (m_readOnly)
-        throw AppError(QCoreApplication::translate("data::Query", "Uma consulta somente leitura não pode ser enviada em lote."));
+        throw AppError(QCoreApplication::translate(
+            "data::Query", "Uma consulta somente leitura não pode ser enviada em lote."));
     syncParams();
     return bound();
 }

@@ -8,8 +8,8 @@ namespace data {
 // SQL text with ":name" parameters rewritten to PostgreSQL's "$n" placeholders.
 struct PreparedText
 {
-    QByteArray text;      // UTF-8, ready for libpq
-    QStringList names;    // names[i] is bound to $(i+1); each name once, as first written
+    QByteArray text;   // UTF-8, ready for libpq
+    QStringList names; // names[i] is bound to $(i+1); each name once, as first written
 };
 
 // Rewrites ":name" to "$n", leaving string literals, quoted identifiers, comments, "::"

@@ -11,7 +11,10 @@
 namespace devices {
 
 namespace {
-QString texto(const QVariant &v) { return v.isNull() ? QString() : v.toString().trimmed(); }
+QString texto(const QVariant &v)
+{
+    return v.isNull() ? QString() : v.toString().trimmed();
+}
 
 bool igual(const QString &a, const char *b)
 {
@@ -41,7 +44,12 @@ std::optional<qint32> velocidade(const QVariant &bitsSegundos)
     if (!ok)
         return std::nullopt;
     switch (v) {
-    case 2400: case 4800: case 9600: case 14400: case 19200: case 38400:
+    case 2400:
+    case 4800:
+    case 9600:
+    case 14400:
+    case 19200:
+    case 38400:
         return v;
     default:
         return std::nullopt;

@@ -59,7 +59,8 @@ QString dispositivoSerial(const QString &porta)
     QString aviso;
     const QString dispositivo = nomePortaLinux(porta, &aviso);
     if (!aviso.isEmpty())
-        qCWarning(lcPorta) << "port" << porta.trimmed() << "is a Windows name: using" << dispositivo;
+        qCWarning(lcPorta) << "port" << porta.trimmed() << "is a Windows name: using"
+                           << dispositivo;
     return dispositivo;
 }
 
@@ -74,8 +75,7 @@ void aplicaConfiguracao(const ConfiguracaoPorta &c, QSerialPort &porta)
         porta.setStopBits(QSerialPort::OneStop);
         break;
     case BitsParada::UmEMeio:
-        qCWarning(lcPorta) << "one and a half stop bits do not exist here: using two on"
-                           << c.porta;
+        qCWarning(lcPorta) << "one and a half stop bits do not exist here: using two on" << c.porta;
         porta.setStopBits(QSerialPort::TwoStop);
         break;
     case BitsParada::Dois:
@@ -83,27 +83,48 @@ void aplicaConfiguracao(const ConfiguracaoPorta &c, QSerialPort &porta)
         break;
     }
     switch (c.paridade) {
-    case ppNenhum: porta.setParity(QSerialPort::NoParity); break;
-    case ppPar: porta.setParity(QSerialPort::EvenParity); break;
-    case ppImpar: porta.setParity(QSerialPort::OddParity); break;
-    case ppMarca: porta.setParity(QSerialPort::MarkParity); break;
-    case ppEspaco: porta.setParity(QSerialPort::SpaceParity); break;
+    case ppNenhum:
+        porta.setParity(QSerialPort::NoParity);
+        break;
+    case ppPar:
+        porta.setParity(QSerialPort::EvenParity);
+        break;
+    case ppImpar:
+        porta.setParity(QSerialPort::OddParity);
+        break;
+    case ppMarca:
+        porta.setParity(QSerialPort::MarkParity);
+        break;
+    case ppEspaco:
+        porta.setParity(QSerialPort::SpaceParity);
+        break;
     }
     switch (c.fluxo) {
-    case cfNenhum: porta.setFlowControl(QSerialPort::NoFlowControl); break;
-    case cfHardware: porta.setFlowControl(QSerialPort::HardwareControl); break;
-    case cfSoftware: porta.setFlowControl(QSerialPort::SoftwareControl); break;
+    case cfNenhum:
+        porta.setFlowControl(QSerialPort::NoFlowControl);
+        break;
+    case cfHardware:
+        porta.setFlowControl(QSerialPort::HardwareControl);
+        break;
+    case cfSoftware:
+        porta.setFlowControl(QSerialPort::SoftwareControl);
+        break;
     }
 }
 
 QString textoParidade(TParidadePeriferico p)
 {
     switch (p) {
-    case ppNenhum: return QStringLiteral("None");
-    case ppPar: return QStringLiteral("Even");
-    case ppImpar: return QStringLiteral("Odd");
-    case ppMarca: return QStringLiteral("Mark");
-    case ppEspaco: return QStringLiteral("Space");
+    case ppNenhum:
+        return QStringLiteral("None");
+    case ppPar:
+        return QStringLiteral("Even");
+    case ppImpar:
+        return QStringLiteral("Odd");
+    case ppMarca:
+        return QStringLiteral("Mark");
+    case ppEspaco:
+        return QStringLiteral("Space");
     }
     return QStringLiteral("None");
 }
@@ -111,9 +132,12 @@ QString textoParidade(TParidadePeriferico p)
 QString textoFluxo(TControleFluxo f)
 {
     switch (f) {
-    case cfNenhum: return QStringLiteral("None");
-    case cfHardware: return QStringLiteral("Hardware");
-    case cfSoftware: return QStringLiteral("Software");
+    case cfNenhum:
+        return QStringLiteral("None");
+    case cfHardware:
+        return QStringLiteral("Hardware");
+    case cfSoftware:
+        return QStringLiteral("Software");
     }
     return QStringLiteral("None");
 }
@@ -121,9 +145,12 @@ QString textoFluxo(TControleFluxo f)
 QString textoBitsParada(BitsParada b)
 {
     switch (b) {
-    case BitsParada::Um: return QStringLiteral("1");
-    case BitsParada::UmEMeio: return QStringLiteral("1.5");
-    case BitsParada::Dois: return QStringLiteral("2");
+    case BitsParada::Um:
+        return QStringLiteral("1");
+    case BitsParada::UmEMeio:
+        return QStringLiteral("1.5");
+    case BitsParada::Dois:
+        return QStringLiteral("2");
     }
     return QStringLiteral("1");
 }

@@ -62,7 +62,10 @@ void LeitorSerial::fechar()
     m_recebido.clear();
 }
 
-bool LeitorSerial::conectado() const { return m_porta.isOpen(); }
+bool LeitorSerial::conectado() const
+{
+    return m_porta.isOpen();
+}
 
 void LeitorSerial::limpaBuffer()
 {

@@ -41,7 +41,10 @@ double real(const QVariant &v)
     return ok ? d : 0;
 }
 
-QString texto(const QVariant &v) { return v.isNull() ? QString() : v.toString(); }
+QString texto(const QVariant &v)
+{
+    return v.isNull() ? QString() : v.toString();
+}
 
 // Port names of the older Windows stations (COM3) are upper-cased as they were; a device
 // path of this system (/dev/ttyUSB0) is case-sensitive and kept as written.
@@ -51,7 +54,10 @@ QString nomePorta(const QVariant &v)
     return s.startsWith(u'/') ? s : s.toUpper();
 }
 
-QString primeiroCaractere(const QVariant &v) { return texto(v).left(1); }
+QString primeiroCaractere(const QVariant &v)
+{
+    return texto(v).left(1);
+}
 
 QVariant numero(const QVariant &v)
 {
@@ -156,7 +162,8 @@ const std::map<QString, Campo> &campos()
         {QStringLiteral("CaracterOsc"), marcaDe(&P::CaracterOsc)},
         {QStringLiteral("MascaraStringPeso"), textoDe(&P::MascaraStringPeso)},
         {QStringLiteral("UtilizaEstabilizacaoBalanca"), inteiroDe(&P::UtilizaEstabilizacaoBalanca)},
-        {QStringLiteral("UtilizaEstabilizacaoBalancao"), inteiroDe(&P::UtilizaEstabilizacaoBalancao)},
+        {QStringLiteral("UtilizaEstabilizacaoBalancao"),
+         inteiroDe(&P::UtilizaEstabilizacaoBalancao)},
         {QStringLiteral("TamanhoBuffer"), inteiroDe(&P::TamanhoBuffer)},
         {QStringLiteral("TamanhoString"), inteiroDe(&P::TamanhoString)},
         {QStringLiteral("NumeroDecimais"), inteiroDe(&P::NumeroDecimais)},
@@ -173,7 +180,8 @@ const std::map<QString, Campo> &campos()
         {QStringLiteral("ControleFluxo"), fluxoDe(&P::ControleFluxo)},
         {QStringLiteral("IntervaloPeso"), inteiroDe(&P::IntervaloPeso)},
         {QStringLiteral("FormaEnvioPeso"), inteiroDe(&P::FormaEnvioPeso)},
-        {QStringLiteral("PosicaoInicioIndicadorPesagem"), inteiroDe(&P::PosicaoInicioIndicadorPesagem)},
+        {QStringLiteral("PosicaoInicioIndicadorPesagem"),
+         inteiroDe(&P::PosicaoInicioIndicadorPesagem)},
         {QStringLiteral("TamanhoIndicadorPesagem"), inteiroDe(&P::TamanhoIndicadorPesagem)},
         {QStringLiteral("TerminalSemPortaSerial"), inteiroDe(&P::TerminalSemPortaSerial)},
         {QStringLiteral("ComandoLeituraPrix"), curtoDe(&P::ComandoLeituraPrix)},

@@ -27,7 +27,7 @@ struct TParametrizacaoPeriferico
     QString Balanca;           // scale model, upper case ("TOLEDO", "LIDER", ...)
     QString TipoRotinaBalanca; // "G" frames read by the generic parser, "F" by the model's
     QString PortaComunicacao;
-    int TempoEspera = 0; // milliseconds before each text is read
+    int TempoEspera = 0;   // milliseconds before each text is read
     QString CaracterEstab; // the "stable" mark
     QString CaracterOsc;   // the oscillating / zero mark
     QString MascaraStringPeso;
@@ -36,8 +36,8 @@ struct TParametrizacaoPeriferico
     int TamanhoBuffer = 0;
     int TamanhoString = 0; // length of the weight field
     int NumeroDecimais = 0;
-    int CaracterInicio = 0; // character code of the frame start (0: none)
-    int CaracterFim = 0;    // character code of the frame end (0: none)
+    int CaracterInicio = 0;      // character code of the frame start (0: none)
+    int CaracterFim = 0;         // character code of the frame end (0: none)
     int PosicoesInicioPeso = 0;  // 1-based start of the weight field
     int PosicoesInicioEstab = 0; // 1-based position of the stability character
     int QuantidadeVerificacaoPeso = 0;

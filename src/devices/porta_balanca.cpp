@@ -65,7 +65,7 @@ void PortaBalanca::desligaLeitorQuadros()
 QSerialPort *PortaBalanca::selecionada() const
 {
     return m_selecionada >= 0 && m_selecionada < int(m_portas.size()) ? m_portas[m_selecionada]
-                                                                        : nullptr;
+                                                                      : nullptr;
 }
 
 bool PortaBalanca::selecionaSerial(int indice)
@@ -123,16 +123,32 @@ ConfiguracaoPorta PortaBalanca::configuracaoSerial() const
     c.bitsDados = int(p->dataBits());
     c.bitsParada = p->stopBits() == QSerialPort::OneStop ? BitsParada::Um : BitsParada::Dois;
     switch (p->parity()) {
-    case QSerialPort::EvenParity: c.paridade = ppPar; break;
-    case QSerialPort::OddParity: c.paridade = ppImpar; break;
-    case QSerialPort::MarkParity: c.paridade = ppMarca; break;
-    case QSerialPort::SpaceParity: c.paridade = ppEspaco; break;
-    default: c.paridade = ppNenhum; break;
+    case QSerialPort::EvenParity:
+        c.paridade = ppPar;
+        break;
+    case QSerialPort::OddParity:
+        c.paridade = ppImpar;
+        break;
+    case QSerialPort::MarkParity:
+        c.paridade = ppMarca;
+        break;
+    case QSerialPort::SpaceParity:
+        c.paridade = ppEspaco;
+        break;
+    default:
+        c.paridade = ppNenhum;
+        break;
     }
     switch (p->flowControl()) {
-    case QSerialPort::HardwareControl: c.fluxo = cfHardware; break;
-    case QSerialPort::SoftwareControl: c.fluxo = cfSoftware; break;
-    default: c.fluxo = cfNenhum; break;
+    case QSerialPort::HardwareControl:
+        c.fluxo = cfHardware;
+        break;
+    case QSerialPort::SoftwareControl:
+        c.fluxo = cfSoftware;
+        break;
+    default:
+        c.fluxo = cfNenhum;
+        break;
     }
     return c;
 }

@@ -19,42 +19,99 @@ QString colunasParametrizacao()
     QStringList c;
     c << QStringLiteral("COALESCE(B.NOME_MODELO_BALANCA, P.BALANCA) AS NOME_MODELO_BALANCA")
       << QStringLiteral("COALESCE(B.ROTINA, 'G') AS ROTINA");
-    for (const char *col : {"ARMAZENA_BUFFER", "PORTA", "SLEEP", "CARACTER_ESTAB", "CARACTER_ZERADA",
-                            "MASCARA_STRING_PESO", "UTILIZA_ESTABILIZACAO_BALANCA", "TAMANHO_STRING",
-                            "NUMERO_DECIMAIS", "INICIO_STRING", "FIM_STRING", "POSICOES_PESO",
-                            "POSICOES_ESTAB", "QUANTIDADE_VERIFICACAO_PESO",
-                            "VARIACAO_VERIFICACAO_PESO", "BITS_SEGUNDOS", "BITS_DADOS",
-                            "BITS_PARADA", "PARIDADE", "CONTROLE_FLUXO", "INTERVALO_PESO",
+    for (const char *col : {"ARMAZENA_BUFFER",
+                            "PORTA",
+                            "SLEEP",
+                            "CARACTER_ESTAB",
+                            "CARACTER_ZERADA",
+                            "MASCARA_STRING_PESO",
+                            "UTILIZA_ESTABILIZACAO_BALANCA",
+                            "TAMANHO_STRING",
+                            "NUMERO_DECIMAIS",
+                            "INICIO_STRING",
+                            "FIM_STRING",
+                            "POSICOES_PESO",
+                            "POSICOES_ESTAB",
+                            "QUANTIDADE_VERIFICACAO_PESO",
+                            "VARIACAO_VERIFICACAO_PESO",
+                            "BITS_SEGUNDOS",
+                            "BITS_DADOS",
+                            "BITS_PARADA",
+                            "PARIDADE",
+                            "CONTROLE_FLUXO",
+                            "INTERVALO_PESO",
                             "CASAS_DECIMAIS_ARREDONDA_PESO"})
         c << nvl(col);
     c << QStringLiteral("COALESCE(PBI.TAMANHO_BUFFER, 0) AS TAMANHO_BUFFER")
       << QStringLiteral("COALESCE(PBI.FORMA_ENVIO_PESO, B.FORMA_ENVIO_PESO) AS FORMA_ENVIO_PESO")
       << QStringLiteral("COALESCE(PBI.POSICAO_INICIO_SEQ_PESAGEM, B.POSICAO_INICIO_SEQ_PESAGEM) "
                         "AS POSICAO_INICIO_SEQ_PESAGEM")
-      << QStringLiteral("COALESCE(PBI.TAMANHO_SEQ_PESAGEM, B.TAMANHO_SEQ_PESAGEM) AS TAMANHO_SEQ_PESAGEM");
-    for (const char *col :
-         {"UTILIZA_ESTABILIZACAO_BALANCAO", "PORTA_LEITOR", "TIPO_LEITOR", "STRING_INICIO_LEITOR",
-          "STRING_FIM_LEITOR", "BITS_SEGUNDOS_LEITOR", "BITS_DADOS_LEITOR", "BITS_PARADA_LEITOR",
-          "PARIDADE_LEITOR", "CONTROLE_FLUXO_LEITOR", "ENVIAR_FEEDBACK_LEITOR_SERIAL",
-          "ATIVA_LEITOR_2", "PORTA_LEITOR_2", "TIPO_LEITOR_2", "STRING_INICIO_LEITOR_2",
-          "STRING_FIM_LEITOR_2", "BITS_SEGUNDOS_LEITOR_2", "BITS_DADOS_LEITOR_2",
-          "BITS_PARADA_LEITOR_2", "PARIDADE_LEITOR_2", "CONTROLE_FLUXO_LEITOR_2",
-          "ENV_FEEDBACK_LEITOR_SERIAL_2", "TAMANHO_STRING_LEITOR_2", "PORTA_LEITOR_PH",
-          "TIPO_LEITOR_PH", "BITS_SEGUNDOS_LEITOR_PH", "BITS_DADOS_LEITOR_PH",
-          "BITS_PARADA_LEITOR_PH", "PARIDADE_LEITOR_PH", "CONTROLE_FLUXO_LEITOR_PH",
-          "UTILIZA_LEITOR_PH", "STRING_INICIO_LEITOR_PH", "STRING_FIM_LEITOR_PH",
-          "TAMANHO_MEDICAO_PH", "POSICAO_INICIO_MEDICAO_PH", "NUMERO_DECIMAIS_MEDICAO_PH",
-          "TAMANHO_STRING_LEITOR_PH", "USA_SPOOL_IMPRESSAO_ETIQUETA", "TERMINAL_SEM_PORTA_SERIAL",
-          "UTILIZA_RFID", "EQUIP_CLAS_CONFIRMACAO_AUTO", "EQUIP_CLAS_CARC_INI_STR",
-          "EQUIP_CLAS_CARC_FIM_STR", "EQUIP_CLAS_PORTA", "EQUIP_CLAS_BITS_SEGUNDOS",
-          "EQUIP_CLAS_BITS_DADOS", "EQUIP_CLAS_BITS_PARADA", "EQUIP_CLAS_PARIDADE",
-          "EQUIP_CLAS_CONTROLE_FLUXO", "EQUIP_CLAS_INICIO_TOUCINHO", "EQUIP_CLAS_TAMANHO_TOUCINHO",
-          "EQUIP_CLAS_INICIO_LOMBO", "EQUIP_CLAS_TAMANHO_LOMBO", "EQUIP_CLAS_INICIO_PCM",
-          "EQUIP_CLAS_TAMANHO_PCM", "EQUIP_CLAS_UTILIZA", "TROCAR_PROD_BALANCA_ZERADA",
-          "PORTA_IMPRESSORA_1", "PORTA_IMPRESSORA_2", "TERMINAL_DIF", "ID_PARAMETRO_BALANCA"})
+      << QStringLiteral(
+             "COALESCE(PBI.TAMANHO_SEQ_PESAGEM, B.TAMANHO_SEQ_PESAGEM) AS TAMANHO_SEQ_PESAGEM");
+    for (const char *col : {"UTILIZA_ESTABILIZACAO_BALANCAO",
+                            "PORTA_LEITOR",
+                            "TIPO_LEITOR",
+                            "STRING_INICIO_LEITOR",
+                            "STRING_FIM_LEITOR",
+                            "BITS_SEGUNDOS_LEITOR",
+                            "BITS_DADOS_LEITOR",
+                            "BITS_PARADA_LEITOR",
+                            "PARIDADE_LEITOR",
+                            "CONTROLE_FLUXO_LEITOR",
+                            "ENVIAR_FEEDBACK_LEITOR_SERIAL",
+                            "ATIVA_LEITOR_2",
+                            "PORTA_LEITOR_2",
+                            "TIPO_LEITOR_2",
+                            "STRING_INICIO_LEITOR_2",
+                            "STRING_FIM_LEITOR_2",
+                            "BITS_SEGUNDOS_LEITOR_2",
+                            "BITS_DADOS_LEITOR_2",
+                            "BITS_PARADA_LEITOR_2",
+                            "PARIDADE_LEITOR_2",
+                            "CONTROLE_FLUXO_LEITOR_2",
+                            "ENV_FEEDBACK_LEITOR_SERIAL_2",
+                            "TAMANHO_STRING_LEITOR_2",
+                            "PORTA_LEITOR_PH",
+                            "TIPO_LEITOR_PH",
+                            "BITS_SEGUNDOS_LEITOR_PH",
+                            "BITS_DADOS_LEITOR_PH",
+                            "BITS_PARADA_LEITOR_PH",
+                            "PARIDADE_LEITOR_PH",
+                            "CONTROLE_FLUXO_LEITOR_PH",
+                            "UTILIZA_LEITOR_PH",
+                            "STRING_INICIO_LEITOR_PH",
+                            "STRING_FIM_LEITOR_PH",
+                            "TAMANHO_MEDICAO_PH",
+                            "POSICAO_INICIO_MEDICAO_PH",
+                            "NUMERO_DECIMAIS_MEDICAO_PH",
+                            "TAMANHO_STRING_LEITOR_PH",
+                            "USA_SPOOL_IMPRESSAO_ETIQUETA",
+                            "TERMINAL_SEM_PORTA_SERIAL",
+                            "UTILIZA_RFID",
+                            "EQUIP_CLAS_CONFIRMACAO_AUTO",
+                            "EQUIP_CLAS_CARC_INI_STR",
+                            "EQUIP_CLAS_CARC_FIM_STR",
+                            "EQUIP_CLAS_PORTA",
+                            "EQUIP_CLAS_BITS_SEGUNDOS",
+                            "EQUIP_CLAS_BITS_DADOS",
+                            "EQUIP_CLAS_BITS_PARADA",
+                            "EQUIP_CLAS_PARIDADE",
+                            "EQUIP_CLAS_CONTROLE_FLUXO",
+                            "EQUIP_CLAS_INICIO_TOUCINHO",
+                            "EQUIP_CLAS_TAMANHO_TOUCINHO",
+                            "EQUIP_CLAS_INICIO_LOMBO",
+                            "EQUIP_CLAS_TAMANHO_LOMBO",
+                            "EQUIP_CLAS_INICIO_PCM",
+                            "EQUIP_CLAS_TAMANHO_PCM",
+                            "EQUIP_CLAS_UTILIZA",
+                            "TROCAR_PROD_BALANCA_ZERADA",
+                            "PORTA_IMPRESSORA_1",
+                            "PORTA_IMPRESSORA_2",
+                            "TERMINAL_DIF",
+                            "ID_PARAMETRO_BALANCA"})
         c << QStringLiteral("P.%1").arg(QLatin1String(col));
-    for (const char *col : {"COMANDO_LEITURA_BALANCA", "PROTOCOLO_CAPTURA_PESO", "COMUNICACAO", "IP",
-                            "IP_PORTA", "DETECTAR_PORTA_SERIAL", "ID_PARAMETRO_BALANCA_ITEM"})
+    for (const char *col : {"COMANDO_LEITURA_BALANCA", "PROTOCOLO_CAPTURA_PESO", "COMUNICACAO",
+                            "IP", "IP_PORTA", "DETECTAR_PORTA_SERIAL", "ID_PARAMETRO_BALANCA_ITEM"})
         c << QStringLiteral("PBI.%1").arg(QLatin1String(col));
     return c.join(QStringLiteral(",\n       "));
 }
@@ -100,11 +157,10 @@ QString sqlParametrizacaoPeriferico(int itemBalanca)
 TParametrizacaoPeriferico CarregaParametrizacaoPeriferico(data::Database &db, int empresa,
                                                           const QString &estacao, int itemBalanca)
 {
-    const data::Result r =
-        db.execNamed(sqlParametrizacaoPeriferico(itemBalanca),
-                     {{QStringLiteral("NOME_ESTACAO"), estacao},
-                      {QStringLiteral("CODIGO_EMPRESA"), empresa},
-                      {QStringLiteral("ITEM_BALANCA"), itemBalanca}});
+    const data::Result r = db.execNamed(sqlParametrizacaoPeriferico(itemBalanca),
+                                        {{QStringLiteral("NOME_ESTACAO"), estacao},
+                                         {QStringLiteral("CODIGO_EMPRESA"), empresa},
+                                         {QStringLiteral("ITEM_BALANCA"), itemBalanca}});
     if (r.rowCount() == 0)
         return {};
     return parametrizacaoDaLinha(r.rowMap(0));
@@ -115,10 +171,11 @@ void AtualizaPortaSerialBalanca(data::Database &db, const TParametrizacaoPerifer
 {
     if (porta.trimmed().isEmpty())
         return;
-    db.execNamed(QStringLiteral("CALL quarn_pcp.pkg_parametro_balanca_item__setar_porta_serial_balanca("
-                                ":P_ID_PARAMETRO_BALANCA_ITEM, :P_PORTA)"),
-                 {{QStringLiteral("P_ID_PARAMETRO_BALANCA_ITEM"), p.id_parametro_balanca_item.toLongLong()},
-                  {QStringLiteral("P_PORTA"), porta}});
+    db.execNamed(
+        QStringLiteral("CALL quarn_pcp.pkg_parametro_balanca_item__setar_porta_serial_balanca("
+                       ":P_ID_PARAMETRO_BALANCA_ITEM, :P_PORTA)"),
+        {{QStringLiteral("P_ID_PARAMETRO_BALANCA_ITEM"), p.id_parametro_balanca_item.toLongLong()},
+         {QStringLiteral("P_PORTA"), porta}});
 }
 
 } // namespace devices

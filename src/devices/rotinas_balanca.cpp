@@ -14,12 +14,24 @@ namespace {
 
 // Weights are compared with the limits in whole grams, so a tare subtracted in binary
 // floating point never decides a weighing (6.2 - 5.2 is exactly 1 kg here).
-qint64 gramas(double kg) { return std::llround(kg * 1000.0); }
-bool acima(double a, double b) { return gramas(a) > gramas(b); }
+qint64 gramas(double kg)
+{
+    return std::llround(kg * 1000.0);
+}
+bool acima(double a, double b)
+{
+    return gramas(a) > gramas(b);
+}
 
-double escala(double numero, int decimais) { return numero / std::pow(10.0, decimais); }
+double escala(double numero, int decimais)
+{
+    return numero / std::pow(10.0, decimais);
+}
 
-QString caractere(int codigo) { return QString(QChar(char16_t(codigo & 0xFFFF))); }
+QString caractere(int codigo)
+{
+    return QString(QChar(char16_t(codigo & 0xFFFF)));
+}
 
 void mostra(DecisaoPesagem &d, double bruto, double tara,
             DecisaoPesagem::Formato f = DecisaoPesagem::Formato::Padrao)
@@ -31,7 +43,10 @@ void mostra(DecisaoPesagem &d, double bruto, double tara,
 }
 
 // The last-label button is for an empty scale.
-void regraUltimaEtiqueta(DecisaoPesagem &d, double peso) { d.ultimaEtiqueta = gramas(peso) == 0 ? 1 : 0; }
+void regraUltimaEtiqueta(DecisaoPesagem &d, double peso)
+{
+    d.ultimaEtiqueta = gramas(peso) == 0 ? 1 : 0;
+}
 
 void arma(DecisaoPesagem &d, EstadoPesagem &e, double bruto, double liquido)
 {
@@ -225,7 +240,8 @@ DecisaoPesagem rotinaBalancaLider(const TParametrizacaoPeriferico &p, const QStr
     DecisaoPesagem d;
     if (!c.pesagemAtiva || !c.produtoCarregado)
         return d;
-    const QString quadro = RetornaValor(caractere(p.CaracterInicio), caractere(p.CaracterFim), texto);
+    const QString quadro =
+        RetornaValor(caractere(p.CaracterInicio), caractere(p.CaracterFim), texto);
     if (quadro.isEmpty())
         return d;
     double peso = 0;

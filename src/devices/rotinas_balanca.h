@@ -30,7 +30,7 @@ struct EstadoPesagem
 {
     bool Nova_Pesagem = false; // a new weighing may be confirmed (the scale was unloaded)
     int contadorLider = 0, contadorToledo = 0, contadorDigitron = 0;
-    double nPeso1 = 0, nPeso2 = 0, nPeso3 = 0; // the last stable samples
+    double nPeso1 = 0, nPeso2 = 0, nPeso3 = 0;                         // the last stable samples
     double peso_bruto_estabilizado = 0, peso_liquido_estabilizado = 0; // what was armed
     double peso = 0;
 };
@@ -38,10 +38,10 @@ struct EstadoPesagem
 // What the station knows when a frame arrives.
 struct ContextoPesagem
 {
-    bool pesagemAtiva = false;   // weighing switched on
+    bool pesagemAtiva = false;     // weighing switched on
     bool produtoCarregado = false; // the weighing panel's product is known
-    double limitePeso = 0;       // the product's weight below which the scale counts as empty
-    double valorTara = 0;       // tare to subtract
+    double limitePeso = 0;         // the product's weight below which the scale counts as empty
+    double valorTara = 0;          // tare to subtract
     QString origemOp;
 };
 
@@ -55,7 +55,7 @@ struct DecisaoPesagem
     double bruto = 0;
     double liquido = 0;
     Formato formato = Formato::Padrao;
-    int ultimaEtiqueta = -1; // "Última Etiqueta": -1 unchanged, 0 disabled, 1 enabled
+    int ultimaEtiqueta = -1;           // "Última Etiqueta": -1 unchanged, 0 disabled, 1 enabled
     Lampada lampada = Lampada::Mantem; // the lamp with the confirm button
     // The weighing was armed by this frame (bruto/liquido estabilizados set): with automatic
     // weighing the station confirms it.

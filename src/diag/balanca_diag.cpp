@@ -29,7 +29,6 @@ namespace diag {
 
 namespace {
 
-
 QString numeroJson(double v)
 {
     if (v == 0)
@@ -153,11 +152,12 @@ std::optional<devices::TParametrizacaoPeriferico> parametrosDoItem(qlonglong ite
                            "WHERE PBI.ID_PARAMETRO_BALANCA_ITEM = :ITEM"),
             {{QStringLiteral("ITEM"), item}});
         if (r.rowCount() == 0)
-            erro = QStringLiteral("o item de balança %1 não existe (quarn_pcp.parametro_balanca_item)")
-                       .arg(item);
+            erro =
+                QStringLiteral("o item de balança %1 não existe (quarn_pcp.parametro_balanca_item)")
+                    .arg(item);
         else
             p = devices::CarregaParametrizacaoPeriferico(modulo.Database1, r.value(0, 0).toInt(),
-                                                          r.value(0, 1).toString(), int(item));
+                                                         r.value(0, 1).toString(), int(item));
         modulo.Database1.detach();
     } catch (const std::exception &e) {
         erro = data::exceptionText(e);
@@ -186,7 +186,8 @@ std::optional<devices::TParametrizacaoPeriferico> parametros(const Opcoes &o, QS
             p.TipoRotinaBalanca = QStringLiteral("F");
             p.Balanca = o.modelo;
         } else {
-            erro = QStringLiteral("modelo desconhecido: %1 (GENERIC, LIDER, TOLEDO, DIGITRON)").arg(o.modelo);
+            erro = QStringLiteral("modelo desconhecido: %1 (GENERIC, LIDER, TOLEDO, DIGITRON)")
+                       .arg(o.modelo);
             return std::nullopt;
         }
         p.Parametrizado = true;
@@ -200,7 +201,8 @@ std::optional<devices::TParametrizacaoPeriferico> parametros(const Opcoes &o, QS
             return std::nullopt;
     }
     if (devices::rotinaDoModelo(p) == devices::Rotina::Nenhuma) {
-        erro = QStringLiteral("o modelo de balança \"%1\" não tem rotina de leitura").arg(p.Balanca);
+        erro =
+            QStringLiteral("o modelo de balança \"%1\" não tem rotina de leitura").arg(p.Balanca);
         return std::nullopt;
     }
     return p;
@@ -224,8 +226,9 @@ int scaleFrame(const QStringList &args)
     if (!o)
         return falha(erro);
     if (o->quadros.isEmpty())
-        return falha(QStringLiteral("uso: expedicao-diag scale-frame (--item ID | --model "
-                                    "GENERIC|LIDER|TOLEDO|DIGITRON [--set Campo=Valor]...) QUADRO..."));
+        return falha(
+            QStringLiteral("uso: expedicao-diag scale-frame (--item ID | --model "
+                           "GENERIC|LIDER|TOLEDO|DIGITRON [--set Campo=Valor]...) QUADRO..."));
     const auto p = parametros(*o, erro);
     if (!p)
         return falha(erro);
@@ -260,7 +263,10 @@ int scaleListen(const QStringList &args)
     porta.ligaLeitorQuadros(p->CaracterInicio, p->CaracterFim);
     if (p->balancaComunicacao == u"I") {
         QObject::connect(&porta, &devices::PortaBalanca::redeFalhou, &porta, [&](const QString &e) {
-            falha(QStringLiteral("balança %1:%2: %3").arg(p->balancaIP).arg(p->balancaIpPorta).arg(e));
+            falha(QStringLiteral("balança %1:%2: %3")
+                      .arg(p->balancaIP)
+                      .arg(p->balancaIpPorta)
+                      .arg(e));
             resultado = kNaoExecutou;
             QCoreApplication::exit(kNaoExecutou);
         });
@@ -275,7 +281,8 @@ int scaleListen(const QStringList &args)
             resultado = kNaoExecutou;
             QCoreApplication::exit(kNaoExecutou);
         });
-        if (!porta.abreSerial(devices::configuracaoDoRegistro(*p, porta.configuracaoSerial()), &erro))
+        if (!porta.abreSerial(devices::configuracaoDoRegistro(*p, porta.configuracaoSerial()),
+                              &erro))
             return falha(QStringLiteral("porta %1: %2").arg(p->PortaComunicacao, erro));
     }
     // until interrupted (Ctrl+C or a kill): then a clean end

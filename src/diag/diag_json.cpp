@@ -16,10 +16,14 @@ const QString kNull = QStringLiteral("null");
 QString classe(labels::Classe c)
 {
     switch (c) {
-    case labels::Classe::Pallet: return QStringLiteral("pallet");
-    case labels::Classe::Rastreabilidade: return QStringLiteral("traceability");
-    case labels::Classe::Gancheira: return QStringLiteral("rack");
-    case labels::Classe::Caixa: break;
+    case labels::Classe::Pallet:
+        return QStringLiteral("pallet");
+    case labels::Classe::Rastreabilidade:
+        return QStringLiteral("traceability");
+    case labels::Classe::Gancheira:
+        return QStringLiteral("rack");
+    case labels::Classe::Caixa:
+        break;
     }
     return QStringLiteral("box");
 }
@@ -29,8 +33,7 @@ QString data(const QDate &d)
     return d.isValid() ? textoJson(d.toString(Qt::ISODate)) : kNull;
 }
 
-template <typename T, typename F>
-QString ou(const std::optional<T> &v, F f)
+template <typename T, typename F> QString ou(const std::optional<T> &v, F f)
 {
     return v ? f(*v) : kNull;
 }
@@ -62,11 +65,21 @@ QString textoJson(const QString &s)
     out.append(u'"');
     for (QChar c : s) {
         switch (c.unicode()) {
-        case u'"': out.append(QStringLiteral("\\\"")); break;
-        case u'\\': out.append(QStringLiteral("\\\\")); break;
-        case u'\n': out.append(QStringLiteral("\\n")); break;
-        case u'\r': out.append(QStringLiteral("\\r")); break;
-        case u'\t': out.append(QStringLiteral("\\t")); break;
+        case u'"':
+            out.append(QStringLiteral("\\\""));
+            break;
+        case u'\\':
+            out.append(QStringLiteral("\\\\"));
+            break;
+        case u'\n':
+            out.append(QStringLiteral("\\n"));
+            break;
+        case u'\r':
+            out.append(QStringLiteral("\\r"));
+            break;
+        case u'\t':
+            out.append(QStringLiteral("\\t"));
+            break;
         default:
             if (c.unicode() < 0x20 || c.unicode() == 0x7f)
                 out.append(QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QChar(u'0')));
@@ -87,8 +100,8 @@ QString linhaJson(const labels::EtiquetaDecodificada &e)
     QStringList campos{
         QStringLiteral("\"label\":") + textoJson(e.codigo),
         QStringLiteral("\"kind\":") + textoJson(classe(e.classe)),
-        QStringLiteral("\"source\":") +
-            textoJson(e.origem == labels::Origem::Gs1 ? QStringLiteral("gs1")
+        QStringLiteral("\"source\":") + textoJson(e.origem == labels::Origem::Gs1
+                                                      ? QStringLiteral("gs1")
                                                       : QStringLiteral("layout")),
         QStringLiteral("\"layout\":") + ou(e.layout, [](int n) { return QString::number(n); }),
         QStringLiteral("\"box_number\":") +

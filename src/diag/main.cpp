@@ -57,8 +57,8 @@ int decodeLabel(const QStringList &args)
         if (opcoes && a == u"--") {
             opcoes = false;
         } else if (opcoes && (a == u"--company" || a.startsWith(u"--company="))) {
-            const QString valor = a == u"--company" ? (i + 1 < args.size() ? args[++i] : QString())
-                                                    : a.mid(10);
+            const QString valor =
+                a == u"--company" ? (i + 1 < args.size() ? args[++i] : QString()) : a.mid(10);
             bool ok = false;
             const int n = valor.toInt(&ok);
             if (!ok)

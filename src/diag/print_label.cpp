@@ -94,20 +94,23 @@ int printLabel(const QStringList &args)
         const data::Result r = db.execNamed(QString::fromUtf8(kSqlLayout),
                                             {{QStringLiteral("ID_LAYOUT_EXP"), *layout}});
         if (r.rowCount() == 0)
-            throw data::AppError(QStringLiteral("Layout Etiqueta (%1) não localizado. Por favor verifique.")
-                                     .arg(*layout));
+            throw data::AppError(
+                QStringLiteral("Layout Etiqueta (%1) não localizado. Por favor verifique.")
+                    .arg(*layout));
         const QVariantMap l = r.rowMap();
         if (l.value(QStringLiteral("ATIVO")).toInt() != 1)
-            falha(QStringLiteral("o layout %1 está inativo: a estação não o imprime").arg(*layout), 0);
+            falha(QStringLiteral("o layout %1 está inativo: a estação não o imprime").arg(*layout),
+                  0);
         QStringList etiquetas;
         if (l.value(QStringLiteral("NOVO_LAYOUT")).toInt() == 1) {
-            for (const impressao::EtiquetaPreenchida &e : valores.PreencherEtiquetas(db, {}, {}, *layout))
+            for (const impressao::EtiquetaPreenchida &e :
+                 valores.PreencherEtiquetas(db, {}, {}, *layout))
                 etiquetas.append(e.texto);
         } else {
-            etiquetas.append(impressao::preencheLayoutCampos(db, *layout,
-                                                             l.value(QStringLiteral("SQL")).toString(),
-                                                             valores, true)
-                                 .join(QString()));
+            etiquetas.append(
+                impressao::preencheLayoutCampos(
+                    db, *layout, l.value(QStringLiteral("SQL")).toString(), valores, true)
+                    .join(QString()));
         }
         db.detach();
         if (porta) {

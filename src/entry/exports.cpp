@@ -23,5 +23,4 @@ Q_DECL_EXPORT void LibExit()
 {
     ui::guard([] { entry::LibExit(); });
 }
-
 }

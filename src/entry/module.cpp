@@ -64,9 +64,12 @@ struct Idioma
 Idioma idiomaDe(int idioma)
 {
     switch (idioma) {
-    case 2: return {":/i18n/expedicao_es.qm", "qtbase_es", QLocale::Spanish, QLocale::Argentina};
-    case 3: return {":/i18n/expedicao_en.qm", "qtbase_en", QLocale::English, QLocale::UnitedStates};
-    default: return {nullptr, "qtbase_pt_BR", QLocale::Portuguese, QLocale::Brazil};
+    case 2:
+        return {":/i18n/expedicao_es.qm", "qtbase_es", QLocale::Spanish, QLocale::Argentina};
+    case 3:
+        return {":/i18n/expedicao_en.qm", "qtbase_en", QLocale::English, QLocale::UnitedStates};
+    default:
+        return {nullptr, "qtbase_pt_BR", QLocale::Portuguese, QLocale::Brazil};
     }
 }
 
@@ -136,23 +139,27 @@ void destroiJanelasCompartilhadas()
 bool algumaAberta()
 {
     for (QWidget *w : std::initializer_list<QWidget *>{
-             g_module->pesquisaGlobal.get(), g_module->pesquisaGlobal2.get(), g_module->pesquisaGlobal5.get(),
-             g_module->pesquisaGlobal5Report.get(), g_module->erro.get()})
+             g_module->pesquisaGlobal.get(), g_module->pesquisaGlobal2.get(),
+             g_module->pesquisaGlobal5.get(), g_module->pesquisaGlobal5Report.get(),
+             g_module->erro.get()})
         if (w && w->isVisible())
             return true;
     return false;
 }
 } // namespace
 
-bool iniciado() { return g_module != nullptr; }
+bool iniciado()
+{
+    return g_module != nullptr;
+}
 
 void iniciar()
 {
     if (g_module)
         return;
     if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
-        throw data::AppError(QCoreApplication::translate("entry::Modulo",
-                                                         "O módulo precisa de uma aplicação gráfica."));
+        throw data::AppError(QCoreApplication::translate(
+            "entry::Modulo", "O módulo precisa de uma aplicação gráfica."));
     g_module = std::make_unique<Module>();
     g_module->localeDoHost = QLocale();
     data::setPrompter(&g_module->prompter);
@@ -165,7 +172,10 @@ void iniciar()
     station::registrarEstacao();
 }
 
-ui::TF_Erro *F_Erro() { return g_module ? g_module->erro.get() : nullptr; }
+ui::TF_Erro *F_Erro()
+{
+    return g_module ? g_module->erro.get() : nullptr;
+}
 
 void DBSync(PGconn *handle)
 {

@@ -17,8 +17,8 @@ namespace entry {
 
 // The module's life: start (the shared windows and the data module), attaching to the
 // host's connection, opening consoles, and the end. The exported C functions call these.
-void iniciar();                     // idempotent; needs the host's QApplication
-void DBSync(PGconn *handle);        // errors propagate
+void iniciar();              // idempotent; needs the host's QApplication
+void DBSync(PGconn *handle); // errors propagate
 void Ex_F_ExpedicaoNovo(bool modal);
 void LibExit();
 bool iniciado();

@@ -22,10 +22,10 @@ void grava(const QString &secao, const QString &chave, const QString &valor)
     s.endGroup();
     s.sync();
     if (s.status() != QSettings::NoError)
-        throw data::AppError(QCoreApplication::translate(
-                                 "impressao::SaidaImpressora",
-                                 "Não foi possível gravar a porta de impressão em %1.")
-                                 .arg(arquivoPortas()));
+        throw data::AppError(
+            QCoreApplication::translate("impressao::SaidaImpressora",
+                                        "Não foi possível gravar a porta de impressão em %1.")
+                .arg(arquivoPortas()));
 }
 
 QVariant le(const QString &secao, const QString &chave)
@@ -39,7 +39,10 @@ const char *const kSqlPortaImpressora =
     R"(SELECT /*PRG #7842*/ PORTA_IMPRESSORA_1 FROM QUARN_PCP.PARAMETRO_BALANCA
  WHERE UPPER(ESTACAO) = UPPER(:ESTACAO) AND CODIGO_EMPRESA = :CODIGO_EMPRESA)";
 
-QString arquivoPortas() { return data::RetornaPastaLocal() + QStringLiteral("PORT.INI"); }
+QString arquivoPortas()
+{
+    return data::RetornaPastaLocal() + QStringLiteral("PORT.INI");
+}
 
 QString lePortaEstacao(const QString &padrao)
 {
@@ -47,7 +50,10 @@ QString lePortaEstacao(const QString &padrao)
     return v.isValid() ? v.toString() : padrao;
 }
 
-void gravaPortaEstacao(const QString &porta) { grava(kSecaoEstacao, QStringLiteral("PORT"), porta); }
+void gravaPortaEstacao(const QString &porta)
+{
+    grava(kSecaoEstacao, QStringLiteral("PORT"), porta);
+}
 
 std::optional<QString> lePortaGrf()
 {
@@ -57,11 +63,15 @@ std::optional<QString> lePortaGrf()
     return v.toString().trimmed();
 }
 
-void gravaPortaGrf(const QString &porta) { grava(kSecaoGrf, QStringLiteral("PORTA"), porta.trimmed()); }
+void gravaPortaGrf(const QString &porta)
+{
+    grava(kSecaoGrf, QStringLiteral("PORTA"), porta.trimmed());
+}
 
 QString dispositivoLegado(const QString &nome)
 {
-    const QString configurado = le(kSecaoDispositivos, nome.trimmed().toUpper()).toString().trimmed();
+    const QString configurado =
+        le(kSecaoDispositivos, nome.trimmed().toUpper()).toString().trimmed();
     return configurado.isEmpty() ? dispositivoPadrao(nome) : configurado;
 }
 
@@ -77,9 +87,9 @@ QStringList pastasDispositivos()
 
 QString retornaPortaImpressora(data::Database &db, const QString &estacao, int empresa)
 {
-    const data::Result r = db.execNamed(QString::fromUtf8(kSqlPortaImpressora),
-                                        {{QStringLiteral("ESTACAO"), estacao},
-                                         {QStringLiteral("CODIGO_EMPRESA"), empresa}});
+    const data::Result r = db.execNamed(
+        QString::fromUtf8(kSqlPortaImpressora),
+        {{QStringLiteral("ESTACAO"), estacao}, {QStringLiteral("CODIGO_EMPRESA"), empresa}});
     const QString daEstacao = r.rowCount() ? r.value(0, 0).toString() : QString();
     return lePortaEstacao(daEstacao);
 }

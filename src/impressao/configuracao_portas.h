@@ -13,8 +13,8 @@ namespace impressao {
 
 // The station's printer settings live in one file of the station's local settings folder
 // (data::RetornaPastaLocal), PORT.INI in $XDG_CONFIG_HOME/expedicao (usually
-// ~/.config/expedicao), never in the current folder. Separate sections keep the two choices apart, and other sections of the same file
-// (the serial ports) are left as they are:
+// ~/.config/expedicao), never in the current folder. Separate sections keep the two choices apart,
+// and other sections of the same file (the serial ports) are left as they are:
 //   [F_ExpedicaoNovo]         PORT=   the station's label printer, the operator's last choice
 //   [TF_PortaImpressao]       PORTA=  the printer of the GRF image packages
 //   [DispositivosImpressora]  LPT1=/dev/usb/lp0, COM1=/dev/ttyS0, PRN=... the devices older

@@ -49,13 +49,20 @@ QString hexa(QChar c, QChar indicador)
 {
     QString out;
     for (const char b : QString(c).toUtf8())
-        out += indicador + QStringLiteral("%1").arg(uint(uchar(b)), 2, 16, QLatin1Char('0')).toUpper();
+        out +=
+            indicador + QStringLiteral("%1").arg(uint(uchar(b)), 2, 16, QLatin1Char('0')).toUpper();
     return out;
 }
 
-bool temComando(const QString &v) { return v.contains(u'^') || v.contains(u'~'); }
+bool temComando(const QString &v)
+{
+    return v.contains(u'^') || v.contains(u'~');
+}
 
-int ordinal(data::FieldType t) { return int(t); }
+int ordinal(data::FieldType t)
+{
+    return int(t);
+}
 
 // Whether a value can go as a parameter of that type.
 bool convertivel(const QVariant &v, data::FieldType t)
@@ -237,7 +244,7 @@ EtiquetaPreenchida preencheModelo(const QString &modelo, const QStringList &colu
             if (escapa(f)) {
                 for (const QChar c : m.valor)
                     texto += (c == u'^' || c == u'~' || c == f->indicador) ? hexa(c, f->indicador)
-                                                                            : QString(c);
+                                                                           : QString(c);
             } else {
                 texto += m.valor;
             }
@@ -290,10 +297,11 @@ data::Result TParametrosEtiquetaList::abreDados(data::Database &db, const QStrin
             continue;
         }
         if (!convertivel(e->valor, e->tipoDados))
-            throw data::AppError(Textos::tr("Atenção Problemas no parâmetro %1 com valor %2 e tipo de "
-                                            "dados %3")
-                                     .arg(e->nome, e->valor.toString())
-                                     .arg(ordinal(e->tipoDados)));
+            throw data::AppError(
+                Textos::tr("Atenção Problemas no parâmetro %1 com valor %2 e tipo de "
+                           "dados %3")
+                    .arg(e->nome, e->valor.toString())
+                    .arg(ordinal(e->tipoDados)));
         valores.push_back({e->valor, e->tipoDados});
     }
     // the statement is the layout's, from the database: it runs because printing it is the
@@ -301,9 +309,10 @@ data::Result TParametrosEtiquetaList::abreDados(data::Database &db, const QStrin
     return db.execReadOnly(QString::fromUtf8(p.text), valores);
 }
 
-std::vector<EtiquetaPreenchida> TParametrosEtiquetaList::PreencherEtiquetas(
-    data::Database &db, const QString &sqlDados, const QString &resolucaoPedida,
-    qlonglong idLayout) const
+std::vector<EtiquetaPreenchida>
+TParametrosEtiquetaList::PreencherEtiquetas(data::Database &db, const QString &sqlDados,
+                                            const QString &resolucaoPedida,
+                                            qlonglong idLayout) const
 {
     const QVariantMap id{{QStringLiteral("ID_LAYOUT_EXP"), idLayout},
                          {QStringLiteral("ESTACAO"), data::RetornaNomeEstacao()}};
@@ -315,20 +324,21 @@ std::vector<EtiquetaPreenchida> TParametrosEtiquetaList::PreencherEtiquetas(
     const QString resolucao =
         resolucaoPedida.trimmed().isEmpty() ? resolucaoEstacao(r[1]) : resolucaoPedida.trimmed();
     if (r[0].rowCount() == 0)
-        throw data::AppError(Textos::tr("Layout Etiqueta (%1) não localizado. Por favor verifique.")
-                                 .arg(idLayout));
+        throw data::AppError(
+            Textos::tr("Layout Etiqueta (%1) não localizado. Por favor verifique.").arg(idLayout));
     return PreencherEtiquetasDoLayout(db, r[0].rowMap(), resolucao, sqlDados, idLayout);
 }
 
 std::vector<EtiquetaPreenchida> TParametrosEtiquetaList::PreencherEtiquetasDoLayout(
-    data::Database &db, const QVariantMap &layout, const QString &resolucao, const QString &sqlDados,
-    qlonglong idLayout) const
+    data::Database &db, const QVariantMap &layout, const QString &resolucao,
+    const QString &sqlDados, qlonglong idLayout) const
 {
     const QString sqlLayout = layout.value(QStringLiteral("SQL")).toString();
     if (sqlLayout.trimmed().isEmpty())
-        throw data::AppError(Textos::tr("O campo Comando SQL do Layout Etiqueta (%1) está vazio. Por "
-                                        "favor verifique.")
-                                 .arg(idLayout));
+        throw data::AppError(
+            Textos::tr("O campo Comando SQL do Layout Etiqueta (%1) está vazio. Por "
+                       "favor verifique.")
+                .arg(idLayout));
     QString modelo;
     const struct
     {
@@ -341,10 +351,11 @@ std::vector<EtiquetaPreenchida> TParametrosEtiquetaList::PreencherEtiquetasDoLay
             continue;
         modelo = layout.value(QLatin1String(res.coluna)).toString();
         if (modelo.trimmed().isEmpty())
-            throw data::AppError(Textos::tr("O campo Código ZPL %1 dpi do Layout Etiqueta (%2) está "
-                                            "vazio. Por favor verifique.")
-                                     .arg(QLatin1String(res.dpi))
-                                     .arg(idLayout));
+            throw data::AppError(
+                Textos::tr("O campo Código ZPL %1 dpi do Layout Etiqueta (%2) está "
+                           "vazio. Por favor verifique.")
+                    .arg(QLatin1String(res.dpi))
+                    .arg(idLayout));
     }
     // any other resolution has no template: its labels are empty and nothing is sent
 

@@ -59,7 +59,8 @@ public:
     // Sends filled labels to the port (its name read once for them all) and marks the layout
     // as used after each one.
     static void EnviaEtiquetas(data::Database &db, const QString &porta,
-                               const std::vector<EtiquetaPreenchida> &etiquetas, qlonglong idLayout);
+                               const std::vector<EtiquetaPreenchida> &etiquetas,
+                               qlonglong idLayout);
 
     // Runs a layout's data statement with these values: read-only, under the statement time
     // limit, values bound by name. With exigeTodos, a parameter without a value stops it

@@ -33,7 +33,8 @@ const char *const Q_Log = R"(INSERT /*PRG #7843*/ INTO QUARN_PCP.ARQUIVOS_GRF_IM
 VALUES (NEXTVAL('QUARN_PCP.SQ_ARQUIVOS_GRF_IMPRESSAO'), :ID_ARQUIVOS_GRF, :DESCRICAO_PACOTE,
         TRIM(:NOME_ARQUIVO), QUARN.SYSDATE(), TRIM(QUARN.USUARIO()), :ESTACAO, :PORTA))";
 
-const char *const Q_Envios = R"(SELECT /*PRG #7843*/ TO_CHAR(G.DATA_IMPRESSAO, 'DD/MM/YYYY HH24:MI:SS') AS DATA,
+const char *const Q_Envios =
+    R"(SELECT /*PRG #7843*/ TO_CHAR(G.DATA_IMPRESSAO, 'DD/MM/YYYY HH24:MI:SS') AS DATA,
        G.DESCRICAO_PACOTE, G.NOME_ARQUIVO, G.USUARIO_IMPRESSAO, G.ESTACAO_TRABALHO, G.PORTA_IMPRESSAO
   FROM QUARN_PCP.ARQUIVOS_GRF_IMPRESSAO G
  ORDER BY G.ID_ARQUIVOS_GRF_IMPRESSAO DESC
@@ -46,7 +47,8 @@ std::vector<PacoteGrf> pacotesGrf(data::Database &db)
     const data::Result r = db.exec(QString::fromUtf8(Q_Pacotes));
     std::vector<PacoteGrf> out;
     for (int i = 0; i < r.rowCount(); ++i)
-        out.push_back({r.value(i, 0).toLongLong(), r.value(i, 1).toString(), r.value(i, 2).toInt() == 1});
+        out.push_back(
+            {r.value(i, 0).toLongLong(), r.value(i, 1).toString(), r.value(i, 2).toInt() == 1});
     return out;
 }
 
@@ -61,11 +63,13 @@ std::vector<LayoutGrf> layoutsGrf(data::Database &db)
 
 std::vector<EnvioGrf> envioGrf(data::Database &db, int limite)
 {
-    const data::Result r = db.execNamed(QString::fromUtf8(Q_Envios), {{QStringLiteral("LIMITE"), limite}});
+    const data::Result r =
+        db.execNamed(QString::fromUtf8(Q_Envios), {{QStringLiteral("LIMITE"), limite}});
     std::vector<EnvioGrf> out;
     for (int i = 0; i < r.rowCount(); ++i)
         out.push_back({r.value(i, 0).toString(), r.value(i, 1).toString(), r.value(i, 2).toString(),
-                       r.value(i, 3).toString(), r.value(i, 4).toString(), r.value(i, 5).toString()});
+                       r.value(i, 3).toString(), r.value(i, 4).toString(),
+                       r.value(i, 5).toString()});
     return out;
 }
 
@@ -82,12 +86,13 @@ int enviaPacotesGrf(data::Database &db, const QList<qlonglong> &pacotes, const Q
         const QVariantMap a = arquivos.rowMap(i);
         saida.envia(a.value(QStringLiteral("ARQUIVO")).toString().toUtf8() + "\r\n");
         data::Transaction t(db);
-        db.execNamed(QString::fromUtf8(Q_Log),
-                     {{QStringLiteral("ID_ARQUIVOS_GRF"), a.value(QStringLiteral("ID_ARQUIVOS_GRF"))},
-                      {QStringLiteral("DESCRICAO_PACOTE"), a.value(QStringLiteral("DESCRICAO_PACOTE"))},
-                      {QStringLiteral("NOME_ARQUIVO"), a.value(QStringLiteral("NOME_ARQUIVO"))},
-                      {QStringLiteral("ESTACAO"), estacao},
-                      {QStringLiteral("PORTA"), porta}});
+        db.execNamed(
+            QString::fromUtf8(Q_Log),
+            {{QStringLiteral("ID_ARQUIVOS_GRF"), a.value(QStringLiteral("ID_ARQUIVOS_GRF"))},
+             {QStringLiteral("DESCRICAO_PACOTE"), a.value(QStringLiteral("DESCRICAO_PACOTE"))},
+             {QStringLiteral("NOME_ARQUIVO"), a.value(QStringLiteral("NOME_ARQUIVO"))},
+             {QStringLiteral("ESTACAO"), estacao},
+             {QStringLiteral("PORTA"), porta}});
         t.commit();
         ++enviados;
     }

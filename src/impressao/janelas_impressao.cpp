@@ -26,10 +26,12 @@ QString descricaoPorta(const QString &nome)
     case TipoPorta::FilaPadrao:
         return TF_PortaImpressao::tr("Fila de impressão padrão do CUPS (etiqueta sem conversão)");
     case TipoPorta::FilaCups:
-        return TF_PortaImpressao::tr("Fila de impressão %1 do CUPS (etiqueta sem conversão)").arg(p.destino);
+        return TF_PortaImpressao::tr("Fila de impressão %1 do CUPS (etiqueta sem conversão)")
+            .arg(p.destino);
     case TipoPorta::Dispositivo:
-        return p.legado ? TF_PortaImpressao::tr("Dispositivo %1 (nome antigo %2)").arg(p.destino, p.nome)
-                        : TF_PortaImpressao::tr("Dispositivo %1").arg(p.destino);
+        return p.legado
+                   ? TF_PortaImpressao::tr("Dispositivo %1 (nome antigo %2)").arg(p.destino, p.nome)
+                   : TF_PortaImpressao::tr("Dispositivo %1").arg(p.destino);
     case TipoPorta::Rede:
         return TF_PortaImpressao::tr("Impressora de rede %1, porta %2").arg(p.destino).arg(p.porta);
     case TipoPorta::Recusada:
@@ -59,13 +61,15 @@ TF_PortaImpressao::TF_PortaImpressao(QWidget *parent) : ui::TF_Single_Form5(pare
     setObjectName(QStringLiteral("F_PortaImpressao"));
     setWindowTitle(tr("Porta Impressão"));
     B_OK = Panel_ToolBar->adicionaBotao(QStringLiteral("B_OK"), tr("&OK"),
-                                        tr("Confirma a Porta de Impressão"), QStyle::SP_DialogOkButton);
+                                        tr("Confirma a Porta de Impressão"),
+                                        QStyle::SP_DialogOkButton);
     connect(B_OK, &QToolButton::clicked, this, ui::guarded([this] { B_OKClick(); }));
-    const GrupoPorta g = grupoPorta(
-        this, tr("Porta"),
-        {QStringLiteral("PRN"), QStringLiteral("TSPRN"), QStringLiteral("LPT1"), QStringLiteral("LPT2"),
-         QStringLiteral("LPT3"), QStringLiteral("LPT4"), QStringLiteral("COM1"), QStringLiteral("COM2"),
-         QStringLiteral("COM3"), QStringLiteral("COM4")});
+    const GrupoPorta g =
+        grupoPorta(this, tr("Porta"),
+                   {QStringLiteral("PRN"), QStringLiteral("TSPRN"), QStringLiteral("LPT1"),
+                    QStringLiteral("LPT2"), QStringLiteral("LPT3"), QStringLiteral("LPT4"),
+                    QStringLiteral("COM1"), QStringLiteral("COM2"), QStringLiteral("COM3"),
+                    QStringLiteral("COM4")});
     ComboBox1 = g.ComboBox1;
     lblSignificado = g.lblSignificado;
     ComboBox1->setCurrentText(QString());
@@ -105,7 +109,10 @@ QTableWidget *grade(QWidget *pai, const QStringList &titulos)
     g->horizontalHeader()->setStretchLastSection(true);
     return g;
 }
-QTableWidgetItem *texto(const QString &t) { return new QTableWidgetItem(t); }
+QTableWidgetItem *texto(const QString &t)
+{
+    return new QTableWidgetItem(t);
+}
 } // namespace
 
 TF_ImpressaoEtiquetaInternaGRF::TF_ImpressaoEtiquetaInternaGRF(data::Database &db, QWidget *parent)
@@ -117,8 +124,8 @@ TF_ImpressaoEtiquetaInternaGRF::TF_ImpressaoEtiquetaInternaGRF(data::Database &d
     B_Enviar = barra->adicionaBotao(QStringLiteral("B_Enviar"), tr("&Enviar"),
                                     tr("Envia os arquivos dos pacotes marcados para a impressora"),
                                     QStyle::SP_ArrowForward);
-    B_Porta = barra->adicionaBotao(QStringLiteral("B_Porta"), tr("&Porta"), tr("Porta de impressão"),
-                                   QStyle::SP_ComputerIcon);
+    B_Porta = barra->adicionaBotao(QStringLiteral("B_Porta"), tr("&Porta"),
+                                   tr("Porta de impressão"), QStyle::SP_ComputerIcon);
     barra->adicionaSeparador();
     B_MarcaTodos = barra->adicionaBotao(QStringLiteral("B_MarcaTodos"), tr("Marcar Todos"), {},
                                         QStyle::SP_DialogYesButton);
@@ -224,7 +231,8 @@ void TF_ImpressaoEtiquetaInternaGRF::B_EnviarClick()
     }
     if (enviados == 0) {
         data::prompter().message(data::MessageKind::Warning,
-                                 tr("É Necessário selecionar ao menos um arquivo!"), {data::AnswerOk});
+                                 tr("É Necessário selecionar ao menos um arquivo!"),
+                                 {data::AnswerOk});
         return;
     }
     data::prompter().message(data::MessageKind::Information, tr("Registros Enviados com Sucesso!"),

@@ -18,13 +18,19 @@ struct Textos
     Q_DECLARE_TR_FUNCTIONS(impressao::LayoutCampos)
 };
 
-bool numero(data::FieldType t) { return t == data::FieldType::Integer || t == data::FieldType::Float; }
-bool data_(data::FieldType t) { return t == data::FieldType::Date || t == data::FieldType::DateTime; }
+bool numero(data::FieldType t)
+{
+    return t == data::FieldType::Integer || t == data::FieldType::Float;
+}
+bool data_(data::FieldType t)
+{
+    return t == data::FieldType::Date || t == data::FieldType::DateTime;
+}
 } // namespace
 
 // The fields of the layout whose id the SQL expression gives.
 #define SQL_CAMPOS_LAYOUT(LAYOUT)                                                                  \
-    "SELECT /*PRG #7843*/ R.ORDEM AS ORDEM_REGISTRO, C.ID_LAYOUT_EXP_CAMPO,\n"                    \
+    "SELECT /*PRG #7843*/ R.ORDEM AS ORDEM_REGISTRO, C.ID_LAYOUT_EXP_CAMPO,\n"                     \
     "       C.ID_LAYOUT_EXP_REGISTRO, C.ORDEM, C.TIPO, C.FORMATO, C.TAMANHO, C.CONTEUDO, C.NOME\n" \
     "  FROM QUARN_VEN.LAYOUT_EXP_REGISTRO R\n"                                                     \
     "  JOIN QUARN_VEN.LAYOUT_EXP_CAMPO C ON C.ID_LAYOUT_EXP_REGISTRO = R.ID_LAYOUT_EXP_REGISTRO\n" \
@@ -33,10 +39,10 @@ bool data_(data::FieldType t) { return t == data::FieldType::Date || t == data::
 
 const char *const kSqlCampos = SQL_CAMPOS_LAYOUT(":ID_LAYOUT_EXP");
 // the layout of the product's material (one at most: both codes are unique)
-const char *const kSqlCamposProduto = SQL_CAMPOS_LAYOUT(
-    "(SELECT M.ID_LAYOUT_EXP FROM QUARN_VEN.PRODUTO P"
-    " JOIN QUARN_MAT.MATERIAL M ON M.CODIGO_MATERIAL = P.CODIGO_MATERIAL"
-    " WHERE P.CODIGO_PRODUTO = :CODIGO_PRODUTO)");
+const char *const kSqlCamposProduto =
+    SQL_CAMPOS_LAYOUT("(SELECT M.ID_LAYOUT_EXP FROM QUARN_VEN.PRODUTO P"
+                      " JOIN QUARN_MAT.MATERIAL M ON M.CODIGO_MATERIAL = P.CODIGO_MATERIAL"
+                      " WHERE P.CODIGO_PRODUTO = :CODIGO_PRODUTO)");
 
 #undef SQL_CAMPOS_LAYOUT
 
@@ -62,24 +68,32 @@ namespace {
 const QString &semNulo(const QString &texto)
 {
     if (texto.contains(QChar(0)))
-        throw data::AppError(Textos::tr("Um campo do layout de etiqueta contém um caractere nulo."));
+        throw data::AppError(
+            Textos::tr("Um campo do layout de etiqueta contém um caractere nulo."));
     return texto;
 }
 } // namespace
 
-QString literalSql(const QString &texto) { return data::aspasSimples(semNulo(texto)); }
+QString literalSql(const QString &texto)
+{
+    return data::aspasSimples(semNulo(texto));
+}
 
-QString identificadorSql(const QString &nome) { return data::aspasDuplas(semNulo(nome)); }
+QString identificadorSql(const QString &nome)
+{
+    return data::aspasDuplas(semNulo(nome));
+}
 
 void montaCampoLayout(QString &TempSQL, QStringList &nomes, const CampoLayout &c, int campo,
                       const data::Result &dados, qlonglong idLayout)
 {
     static const QRegularExpression inteiro(QStringLiteral("^\\s*[0-9]{1,4}\\s*$"));
     if (!inteiro.match(c.tamanho).hasMatch())
-        throw data::AppError(Textos::tr("O Tamanho (%1) do campo %2 do Layout de Etiqueta (%3) não é "
-                                        "um número.")
-                                 .arg(c.tamanho, c.nome.isEmpty() ? c.conteudo : c.nome)
-                                 .arg(idLayout));
+        throw data::AppError(
+            Textos::tr("O Tamanho (%1) do campo %2 do Layout de Etiqueta (%3) não é "
+                       "um número.")
+                .arg(c.tamanho, c.nome.isEmpty() ? c.conteudo : c.nome)
+                .arg(idLayout));
     const QString tamanho = QString::number(c.tamanho.trimmed().toInt());
     const bool constante = c.tipo.trimmed().compare(u"V", Qt::CaseInsensitive) != 0;
     QString expressao;
@@ -100,11 +114,12 @@ void montaCampoLayout(QString &TempSQL, QStringList &nomes, const CampoLayout &c
             expressao = QStringLiteral("RPAD(TRIM(QUARN.TO_CHAR_NLS(%1::NUMERIC, %2)), %3)")
                             .arg(coluna, literalSql(c.formato), tamanho);
         } else if (data_(tipo)) {
-            expressao = QStringLiteral("RPAD(TO_CHAR(%1, %2), %3)")
-                            .arg(coluna,
-                                 literalSql(c.formato.trimmed().isEmpty() ? QStringLiteral("DD/MM/YYYY")
-                                                                          : c.formato),
-                                 tamanho);
+            expressao =
+                QStringLiteral("RPAD(TO_CHAR(%1, %2), %3)")
+                    .arg(coluna,
+                         literalSql(c.formato.trimmed().isEmpty() ? QStringLiteral("DD/MM/YYYY")
+                                                                  : c.formato),
+                         tamanho);
             dataHora = true;
         } else if (tipo == data::FieldType::String) {
             expressao = QStringLiteral("RPAD(%1::TEXT, %2)").arg(coluna, tamanho);
@@ -164,8 +179,8 @@ QStringList linhasLayout(const data::Result &r, int row,
 }
 
 QStringList preencheLayoutCampos(data::Database &db, qlonglong idLayout, const QString &sqlLayout,
-                             const TParametrosEtiquetaList &valores, bool exigeTodos,
-                             const std::function<QString(const QString &linha)> &ajuste)
+                                 const TParametrosEtiquetaList &valores, bool exigeTodos,
+                                 const std::function<QString(const QString &linha)> &ajuste)
 {
     const std::vector<CampoLayout> campos = camposDoLayout(
         db.execNamed(QString::fromUtf8(kSqlCampos), {{QStringLiteral("ID_LAYOUT_EXP"), idLayout}}));

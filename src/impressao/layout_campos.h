@@ -62,7 +62,7 @@ QStringList linhasLayout(const data::Result &r, int row,
 // each ending with a line break. With exigeTodos every parameter of the statement needs a
 // value (else null). Nothing is sent.
 QStringList preencheLayoutCampos(data::Database &db, qlonglong idLayout, const QString &sqlLayout,
-                             const TParametrosEtiquetaList &valores, bool exigeTodos,
-                             const std::function<QString(const QString &linha)> &ajuste = {});
+                                 const TParametrosEtiquetaList &valores, bool exigeTodos,
+                                 const std::function<QString(const QString &linha)> &ajuste = {});
 
 } // namespace impressao

@@ -30,7 +30,10 @@ struct Textos
     Q_DECLARE_TR_FUNCTIONS(impressao::SaidaImpressora)
 };
 
-QString erroSistema(int erro) { return QString::fromLocal8Bit(std::strerror(erro)); }
+QString erroSistema(int erro)
+{
+    return QString::fromLocal8Bit(std::strerror(erro));
+}
 
 int tempoAmbiente(const char *variavel, int padraoMs)
 {
@@ -56,8 +59,9 @@ bool nomeFila(const QString &nome)
 
 bool nomeHost(const QString &host)
 {
-    static const QRegularExpression re(QStringLiteral(
-        "^(?=.{1,253}$)[A-Za-z0-9]([A-Za-z0-9-]{0,61}[A-Za-z0-9])?(\\.[A-Za-z0-9]([A-Za-z0-9-]{0,61}[A-Za-z0-9])?)*$"));
+    static const QRegularExpression re(
+        QStringLiteral("^(?=.{1,253}$)[A-Za-z0-9]([A-Za-z0-9-]{0,61}[A-Za-z0-9])?(\\.[A-Za-z0-9](["
+                       "A-Za-z0-9-]{0,61}[A-Za-z0-9])?)*$"));
     return re.match(host).hasMatch();
 }
 
@@ -97,7 +101,9 @@ Porta dispositivo(const QString &nome, const QString &caminho)
     const QString real = info.canonicalFilePath(); // links resolved; empty when missing
     if (real.isEmpty())
         return recusada(nome, Textos::tr("o dispositivo %1 não existe").arg(caminho));
-    struct stat st{};
+    struct stat st
+    {
+    };
     if (::stat(real.toLocal8Bit().constData(), &st) != 0)
         return recusada(nome, erroSistema(errno));
     // under /dev only what a label printer is connected through: a USB or parallel printer,
@@ -168,14 +174,16 @@ Porta interpretaPorta(const QString &nomeConfigurado)
             valido = nomeHost(host); // names and IPv4 addresses
         }
         if (!valido)
-            return recusada(nome, Textos::tr("o endereço %1 não é um nome de máquina válido").arg(host));
+            return recusada(nome,
+                            Textos::tr("o endereço %1 não é um nome de máquina válido").arg(host));
         return aceita(TipoPorta::Rede, nome, host, quint16(porta));
     }
     if (nomeFila(nome))
         return aceita(TipoPorta::FilaCups, nome, nome);
-    return recusada(nome, Textos::tr("a porta %1 não é uma fila de impressão, um dispositivo nem um "
-                                     "endereço de rede aceito")
-                              .arg(nome));
+    return recusada(nome,
+                    Textos::tr("a porta %1 não é uma fila de impressão, um dispositivo nem um "
+                               "endereço de rede aceito")
+                        .arg(nome));
 }
 
 ErroImpressora::ErroImpressora(Etapa etapa, const QString &porta, const QString &causa, int codigo)
@@ -189,8 +197,14 @@ QString ErroImpressora::textoConexao(const QString &porta)
     return Textos::tr("Problemas ao abrir conexão com a porta %1 da impressora !").arg(porta);
 }
 
-int SaidaImpressora::tempoConexaoMs() { return tempoAmbiente("EXPEDICAO_IMPRESSORA_CONEXAO", 5000); }
-int SaidaImpressora::tempoEscritaMs() { return tempoAmbiente("EXPEDICAO_IMPRESSORA_ESCRITA", 15000); }
+int SaidaImpressora::tempoConexaoMs()
+{
+    return tempoAmbiente("EXPEDICAO_IMPRESSORA_CONEXAO", 5000);
+}
+int SaidaImpressora::tempoEscritaMs()
+{
+    return tempoAmbiente("EXPEDICAO_IMPRESSORA_ESCRITA", 15000);
+}
 
 void SaidaImpressora::envia(const QByteArray &dados)
 {
@@ -255,11 +269,14 @@ void SaidaImpressora::enviaDispositivo(const QByteArray &dados)
         const int erro = errno;
         throw ErroImpressora(Etapa::Abertura, m_porta.nome, erroSistema(erro), erro);
     }
-    struct stat st{};
+    struct stat st
+    {
+    };
     if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
         ::close(fd);
-        throw ErroImpressora(Etapa::Abertura, m_porta.nome,
-                             Textos::tr("%1 não é um dispositivo de impressora").arg(m_porta.destino));
+        throw ErroImpressora(
+            Etapa::Abertura, m_porta.nome,
+            Textos::tr("%1 não é um dispositivo de impressora").arg(m_porta.destino));
     }
     const QDeadlineTimer prazo(tempoEscritaMs());
     qint64 escrito = 0;
@@ -327,12 +344,12 @@ void SaidaImpressora::enviaCups(const QByteArray &dados)
         throw ErroImpressora(Etapa::Escrita, m_porta.nome,
                              Textos::tr("a fila de impressão não respondeu a tempo"));
     }
-    const QString resposta = QString::fromLocal8Bit(p.readAllStandardError() + p.readAllStandardOutput())
-                                 .trimmed();
+    const QString resposta =
+        QString::fromLocal8Bit(p.readAllStandardError() + p.readAllStandardOutput()).trimmed();
     if (escrito < dados.size() || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-        throw ErroImpressora(Etapa::Escrita, m_porta.nome,
-                             resposta.isEmpty() ? Textos::tr("a fila de impressão recusou a etiqueta")
-                                                : resposta);
+        throw ErroImpressora(
+            Etapa::Escrita, m_porta.nome,
+            resposta.isEmpty() ? Textos::tr("a fila de impressão recusou a etiqueta") : resposta);
     qCInfo(lcImpressao).noquote() << "label queued on" << m_porta.nome << resposta;
 }
 

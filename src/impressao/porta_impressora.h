@@ -25,11 +25,11 @@ enum class TipoPorta { Recusada, FilaPadrao, FilaCups, Dispositivo, Rede };
 struct Porta
 {
     TipoPorta tipo = TipoPorta::Recusada;
-    QString nome;     // as configured
-    QString destino;  // the CUPS queue, the device path or the host
-    quint16 porta = 0; // TCP port
+    QString nome;        // as configured
+    QString destino;     // the CUPS queue, the device path or the host
+    quint16 porta = 0;   // TCP port
     bool legado = false; // an older name mapped to a device
-    QString motivo;   // why it was refused
+    QString motivo;      // why it was refused
 };
 
 // The default mapping of an older name ("LPT2" -> /dev/usb/lp1, "COM1" -> /dev/ttyS0,

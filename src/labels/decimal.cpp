@@ -8,7 +8,10 @@ namespace labels {
 
 namespace {
 
-bool branco(QChar c) { return c.unicode() <= u' '; }
+bool branco(QChar c)
+{
+    return c.unicode() <= u' ';
+}
 
 } // namespace
 

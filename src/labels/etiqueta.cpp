@@ -11,7 +11,6 @@ namespace labels {
 
 namespace {
 
-
 struct Textos
 {
     Q_DECLARE_TR_FUNCTIONS(labels::Etiqueta)
@@ -89,7 +88,10 @@ void decodificarGs1(EtiquetaDecodificada &e, const FatosEstacao &fatos)
                 e.recusa = recusa(Motivo::CodigoInvalido);
                 return;
             }
-            (ai == u"11" ? producao : ai == u"13" ? embalagem : ai == u"15" ? consumo : validade) = d;
+            (ai == u"11"   ? producao
+             : ai == u"13" ? embalagem
+             : ai == u"15" ? consumo
+                           : validade) = d;
         } else if (ai == u"10") {
             e.lote = el.valor;
         } else if (ai == u"21") {
@@ -102,8 +104,8 @@ void decodificarGs1(EtiquetaDecodificada &e, const FatosEstacao &fatos)
     e.dataValidade = validade.isValid() ? validade : consumo;
 }
 
-void decodificarLayout(EtiquetaDecodificada &e, const LayoutsEtiqueta &layouts,
-                       bool imprimeEmpresa, const FatosEstacao &fatos)
+void decodificarLayout(EtiquetaDecodificada &e, const LayoutsEtiqueta &layouts, bool imprimeEmpresa,
+                       const FatosEstacao &fatos)
 {
     const int n = int(e.codigo.size());
     if (layouts.possui(n))
@@ -174,8 +176,7 @@ void decodificarLayout(EtiquetaDecodificada &e, const LayoutsEtiqueta &layouts,
 
 } // namespace
 
-void LayoutsEtiqueta::adiciona(int campoChave, const QString &coluna, int posicao,
-                               int qtdDigitos)
+void LayoutsEtiqueta::adiciona(int campoChave, const QString &coluna, int posicao, int qtdDigitos)
 {
     m_layouts[campoChave].insert(coluna.trimmed().toUpper(), CampoLayout{posicao, qtdDigitos});
 }
@@ -201,7 +202,8 @@ Recusa recusa(Motivo motivo)
     case Motivo::CodigoInvalido:
         return {motivo, Textos::tr("Código de barra inválido !"), 28};
     case Motivo::EanNaoCadastrado:
-        return {motivo, Textos::tr("É necessário informar o Código EAN no Cadastro de Produtos !"), 18};
+        return {motivo, Textos::tr("É necessário informar o Código EAN no Cadastro de Produtos !"),
+                18};
     case Motivo::CaixaEstornada:
         return {motivo, Textos::tr("Caixa Estornada no dia "), 14};
     case Motivo::NaoLocalizadaNoEstoque:

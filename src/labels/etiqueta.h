@@ -101,8 +101,8 @@ struct EtiquetaDecodificada
     std::optional<Decimal> pesoLiquido; // kg, exact
     Leitura leituraData = Leitura::NaoImpresso;
     QDate dataProducao;
-    QDate dataValidade; // GS1 only
-    QString lote;       // GS1 only
+    QDate dataValidade;           // GS1 only
+    QString lote;                 // GS1 only
     std::optional<Recusa> recusa; // refused as soon as it is read
 };
 

@@ -53,14 +53,13 @@ std::optional<Definicao> definicao(QStringView inicio)
 
 bool pareceGs1(QStringView codigo)
 {
-    return codigo.startsWith(u"]C1") || codigo.contains(kSeparadorGs1) ||
-           codigo.startsWith(u'(');
+    return codigo.startsWith(u"]C1") || codigo.contains(kSeparadorGs1) || codigo.startsWith(u'(');
 }
 
 bool digitoVerificadorGtinValido(QStringView gtin)
 {
-    if (!digitos(gtin) || (gtin.size() != 8 && gtin.size() != 12 && gtin.size() != 13 &&
-                           gtin.size() != 14))
+    if (!digitos(gtin) ||
+        (gtin.size() != 8 && gtin.size() != 12 && gtin.size() != 13 && gtin.size() != 14))
         return false;
     int soma = 0;
     // from the right, leaving out the check digit: weights 3, 1, 3, ...
@@ -117,7 +116,8 @@ std::optional<QList<ElementoGs1>> lerElementosGs1(QStringView codigo, QString *e
         std::optional<Definicao> def;
         if (parenteses) {
             if (c[i] != u'(')
-                return falha(QStringLiteral("identificador sem parênteses na posição %1").arg(i + 1));
+                return falha(
+                    QStringLiteral("identificador sem parênteses na posição %1").arg(i + 1));
             const qsizetype fecha = c.indexOf(u')', i + 1);
             if (fecha < 0)
                 return falha(QStringLiteral("parêntese sem fechamento"));
@@ -131,8 +131,8 @@ std::optional<QList<ElementoGs1>> lerElementosGs1(QStringView codigo, QString *e
                 return falha(QStringLiteral("identificador incompleto"));
             def = definicao(c.mid(i, 2));
             if (!def || i + def->tamanhoAi > c.size())
-                return falha(QStringLiteral("identificador %1 não reconhecido")
-                                 .arg(c.mid(i, 4).toString()));
+                return falha(
+                    QStringLiteral("identificador %1 não reconhecido").arg(c.mid(i, 4).toString()));
             ai = c.mid(i, def->tamanhoAi).toString();
             if (!digitos(ai))
                 return falha(QStringLiteral("identificador %1 não reconhecido").arg(ai));

@@ -47,8 +47,8 @@ constexpr int kNaoIniciou = 2;
 int falha(const QString &mensagem)
 {
     QTextStream err(stderr);
-    err << "expedicao-estacao: " << QString(mensagem).replace(u'\r', u' ').replace(u'\n', u' ').simplified()
-        << '\n';
+    err << "expedicao-estacao: "
+        << QString(mensagem).replace(u'\r', u' ').replace(u'\n', u' ').simplified() << '\n';
     return kNaoIniciou;
 }
 
@@ -147,8 +147,9 @@ public:
         unattended::LinhaLeitura l;
         l.codigo = codigo;
         l.gravou = r.gravou && m_erro.isEmpty();
-        l.mensagem = !m_erro.isEmpty() ? m_erro : !m_o.ultimoTexto().isEmpty() ? m_o.ultimoTexto()
-                                                                                : r.mensagem;
+        l.mensagem = !m_erro.isEmpty()              ? m_erro
+                     : !m_o.ultimoTexto().isEmpty() ? m_o.ultimoTexto()
+                                                    : r.mensagem;
         l.mensagem = l.mensagem.trimmed();
         l.pedido = r.pedido;
         l.item = r.item;
@@ -195,14 +196,15 @@ int executa(const Opcoes &o, QCoreApplication &app)
     try {
         data::Database &db = modulo.Database1;
         db.attach(conn);
-        const console::ContextoConsole contexto = console::lerContextoConsole(db, o.romaneio, o.estacao);
+        const console::ContextoConsole contexto =
+            console::lerContextoConsole(db, o.romaneio, o.estacao);
         // the romaneio's company is the session's, as at the console that lists it
         if (contexto.empresaRomaneio != int(modulo.sessao().empresa))
             modulo.SetEmpresa(contexto.empresaRomaneio);
-        const data::Result terminal = db.execNamed(
-            QString::fromUtf8(station::sql::kLeitorTerminal),
-            {{QStringLiteral("NOME_ESTACAO"), o.estacao.toUpper()},
-             {QStringLiteral("CODIGO_EMPRESA"), contexto.empresaRomaneio}});
+        const data::Result terminal =
+            db.execNamed(QString::fromUtf8(station::sql::kLeitorTerminal),
+                         {{QStringLiteral("NOME_ESTACAO"), o.estacao.toUpper()},
+                          {QStringLiteral("CODIGO_EMPRESA"), contexto.empresaRomaneio}});
         if (terminal.rowCount() == 0)
             return falha(QStringLiteral("a estação %1 não está parametrizada para a empresa %2 "
                                         "(quarn_pcp.parametro_balanca)")
@@ -269,7 +271,7 @@ int main(int argc, char **argv)
     Opcoes o;
     if (const std::optional<QString> erro = leOpcoes(app.arguments().mid(1), o))
         return falha(*erro + QStringLiteral(" (uso: expedicao-estacao --romaneio N --station NOME "
-                                             "[--order N] [--serial DISPOSITIVO] "
-                                             "[--answers refuse|accept])"));
+                                            "[--order N] [--serial DISPOSITIVO] "
+                                            "[--answers refuse|accept])"));
     return executa(o, app);
 }

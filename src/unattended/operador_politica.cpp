@@ -101,7 +101,10 @@ bool OperadorPolitica::entradaTexto(const QString &, const QString &rotulo, QStr
     return false;
 }
 
-std::optional<QString> OperadorPolitica::loginSupervisor() { return std::nullopt; }
+std::optional<QString> OperadorPolitica::loginSupervisor()
+{
+    return std::nullopt;
+}
 
 std::optional<QString> OperadorPolitica::escolheArquivo(const QString &, const QString &)
 {

@@ -78,7 +78,8 @@ protected:
 
 TEST_F(PesagemTest, theTrucksReadingsDecideWhetherLoadingMayStart)
 {
-    const QString semEntrada = QStringLiteral("Atenção! Para expedir é necessário pesar a Entrada do Caminhão!");
+    const QString semEntrada =
+        QStringLiteral("Atenção! Para expedir é necessário pesar a Entrada do Caminhão!");
     const QString divergente = QStringLiteral(
         "Atenção! O Caminhão encontra-se com diferença de peso fora do limite de tolerância e "
         "necessita ser liberado para prosseguimento da expedição!");
@@ -103,10 +104,11 @@ TEST_F(PesagemTest, theTrucksReadingsDecideWhetherLoadingMayStart)
     for (const auto &c : cases) {
         fresh->admin(QStringLiteral("delete from quarn_pec.pesagem_item"));
         if (*c.itens)
-            fresh->admin(QStringLiteral("insert into quarn_pec.pesagem_item (id_pesagem_item, peso_entrada, "
-                                        "peso_saida, justificativa, id_pesagem) "
-                                        "select v.*, 5 from (values %1) v")
-                             .arg(QLatin1String(c.itens)));
+            fresh->admin(
+                QStringLiteral("insert into quarn_pec.pesagem_item (id_pesagem_item, peso_entrada, "
+                               "peso_saida, justificativa, id_pesagem) "
+                               "select v.*, 5 from (values %1) v")
+                    .arg(QLatin1String(c.itens)));
         EXPECT_EQ(verifica(*db, 10, 5, prompter), c.mensagem) << c.nome;
         EXPECT_EQ(pesagemDo(10), QStringLiteral("5")) << c.nome; // chosen and bound either way
     }
@@ -122,9 +124,11 @@ TEST_F(PesagemTest, theDialogStartsFromTheBoundWeighingsPlateAndItsAnswerCounts)
         };
     };
     // nothing found (or cancelled): refused, nothing bound
-    EXPECT_THROW(verificarPesagem(*db, prompter, 10, QVariant(), escolhe(std::nullopt)), data::Abort);
+    EXPECT_THROW(verificarPesagem(*db, prompter, 10, QVariant(), escolhe(std::nullopt)),
+                 data::Abort);
     EXPECT_EQ(prompter.asked.last(),
-              QStringLiteral("Para expedir/estornar o Romaneio selecionado, é necessário pesar o Caminhão!"));
+              QStringLiteral(
+                  "Para expedir/estornar o Romaneio selecionado, é necessário pesar o Caminhão!"));
     EXPECT_EQ(placaOferecida, QString());
     EXPECT_EQ(pesagemDo(10), QStringLiteral("null"));
 
@@ -171,9 +175,10 @@ TEST_F(PesagemTest, aWeighingIsBoundToOneRomaneioEvenWhenTwoConsolesChooseItAtOn
     const int pid = PQbackendPID(conn);
     bool esperando = false;
     for (int i = 0; i < 1000 && !esperando; ++i) {
-        esperando = fresh->adminValue(QStringLiteral("select count(*) from pg_stat_activity where pid = %1 "
-                                                     "and wait_event_type = 'Lock'")
-                                          .arg(pid)) == QLatin1String("1");
+        esperando =
+            fresh->adminValue(QStringLiteral("select count(*) from pg_stat_activity where pid = %1 "
+                                             "and wait_event_type = 'Lock'")
+                                  .arg(pid)) == QLatin1String("1");
         if (!esperando)
             QThread::msleep(10);
     }
@@ -242,17 +247,23 @@ TEST_F(PesagemTest, stationOpeningRefusalsComeInTheDispatchersOrder)
         return {};
     };
     // no scale for this station: its name is quoted, the hint on a line of its own
-    EXPECT_EQ(refusal(), QStringLiteral("A balança não está parametrizada para a estação \"DOCA3\".\r"
-                                        "Acesse o programa \"Parâmetros de Produção\" e cadastre a "
-                                        "balança dessa estação para continuar."));
+    EXPECT_EQ(refusal(),
+              QStringLiteral("A balança não está parametrizada para a estação \"DOCA3\".\r"
+                             "Acesse o programa \"Parâmetros de Produção\" e cadastre a "
+                             "balança dessa estação para continuar."));
     pedido.balancaParametrizada = true;
     // the operator's password, asked before the registry
-    fresh->admin("insert into quarn.config_quarn (id_config_quarn, solicita_senha_expedicao) values (1, 1)");
+    fresh->admin(
+        "insert into quarn.config_quarn (id_config_quarn, solicita_senha_expedicao) values (1, 1)");
     perguntas.loginOperador = [&] { return ++logins > 1; };
-    EXPECT_EQ(refusal(), QStringLiteral("Para expedir/estornar o Romaneio selecionado, é necessário digitar a senha!"));
+    EXPECT_EQ(refusal(),
+              QStringLiteral(
+                  "Para expedir/estornar o Romaneio selecionado, é necessário digitar a senha!"));
     // a build without the registry query says so instead of loading unchecked customers
     EXPECT_EQ(refusal(), textoIndisponivel());
-    perguntas.consultaSefaz = [](qlonglong) { return ResultadoConsultaSefaz{true, QStringLiteral("Cliente 9")}; };
+    perguntas.consultaSefaz = [](qlonglong) {
+        return ResultadoConsultaSefaz{true, QStringLiteral("Cliente 9")};
+    };
     EXPECT_EQ(refusal(), QStringLiteral("OPERAÇÃO NÃO PERMITIDA! O Romaneio (10) possui Cliente(s) "
                                         "Bloqueado(s). \rCliente 9"));
     perguntas.consultaSefaz = [](qlonglong) { return ResultadoConsultaSefaz{}; };
@@ -269,12 +280,14 @@ TEST_F(PesagemTest, everyRefusalBeforeTheStationOpensSpeaksTheUsersLanguage)
     pedido.pedidos = 1;
     PerguntasAberturaEstacao perguntas;
     perguntas.loginOperador = [] { return false; };
-    perguntas.consultaSefaz = [](qlonglong) { return ResultadoConsultaSefaz{true, QStringLiteral("x")}; };
+    perguntas.consultaSefaz = [](qlonglong) {
+        return ResultadoConsultaSefaz{true, QStringLiteral("x")};
+    };
     // each step mends the previous refusal and meets the next one
     const std::function<void()> passos[] = {
-        [] {},                                          // not released for shipping
-        [&] { pedido.expedido = 1; },                   // no scale for this station
-        [&] {                                           // stock on line without parameters
+        [] {},                        // not released for shipping
+        [&] { pedido.expedido = 1; }, // no scale for this station
+        [&] {                         // stock on line without parameters
             pedido.balancaParametrizada = true;
             fresh->admin("insert into quarn.config_quarn (id_config_quarn, estoque_on_line, "
                          "solicita_senha_expedicao) values (1, 1, 1)");
@@ -285,7 +298,7 @@ TEST_F(PesagemTest, everyRefusalBeforeTheStationOpensSpeaksTheUsersLanguage)
             fresh->admin("update quarn_pcp.parametros set estorno_expedicao = 2");
             pedido.confirmaPesoExpedicaoTendal = 1;
         },
-        [&] { pedido.confirmaPesoExpedicaoTendal = 0; }, // the operator's password
+        [&] { pedido.confirmaPesoExpedicaoTendal = 0; },        // the operator's password
         [&] { perguntas.loginOperador = [] { return true; }; }, // a blocked customer
     };
     for (const auto &passo : passos) {
@@ -294,17 +307,18 @@ TEST_F(PesagemTest, everyRefusalBeforeTheStationOpensSpeaksTheUsersLanguage)
     }
     // and the truck's weighing
     fresh->admin("update quarn_ven.romaneio set id_pesagem = 5 where sequencial_romaneio = 20");
-    verifica(*db, 10, 5, prompter);                                        // bound elsewhere
+    verifica(*db, 10, 5, prompter); // bound elsewhere
     fresh->admin("update quarn_ven.romaneio set id_pesagem = null where sequencial_romaneio = 20");
-    EXPECT_THROW(verificarPesagem(*db, prompter, 10, {}, [](qlonglong, const QString &) {
-                     return std::optional<qlonglong>();
-                 }),
-                 data::Abort);                                             // nothing found
-    fresh->admin("insert into quarn_pec.pesagem_item (id_pesagem_item, id_pesagem, peso_entrada, peso_saida) "
+    EXPECT_THROW(
+        verificarPesagem(*db, prompter, 10, {},
+                         [](qlonglong, const QString &) { return std::optional<qlonglong>(); }),
+        data::Abort); // nothing found
+    fresh->admin("insert into quarn_pec.pesagem_item (id_pesagem_item, id_pesagem, peso_entrada, "
+                 "peso_saida) "
                  "values (1, 5, 0, 9100)");
-    verifica(*db, 10, 5, prompter);                                        // no entry reading
+    verifica(*db, 10, 5, prompter); // no entry reading
     fresh->admin("update quarn_pec.pesagem_item set peso_entrada = 9000, peso_saida = 9500");
-    verifica(*db, 10, 5, prompter);                                        // outside tolerance
+    verifica(*db, 10, 5, prompter); // outside tolerance
 
     EXPECT_EQ(prompter.asked.size(), 12);
     QString crua;

@@ -32,13 +32,15 @@ protected:
                                               encerrar_item_expedicao, permite_liberar_carga_exp)
                 values (1, 'Operador', '%1', 1, 0, 1), (2, 'Confiado', '%2', null, 1, 0),
                        (3, 'Outro', 'ABCXD', 1, 1, 1);
-        )").arg(operador, confiado));
+        )")
+                         .arg(operador, confiado));
     }
     void TearDown() override
     {
         DbTest::TearDown();
         testing_support::FreshDatabase::adminServer(
-            QStringLiteral("drop role if exists \"%1\"; drop role if exists \"%2\"").arg(operador, confiado));
+            QStringLiteral("drop role if exists \"%1\"; drop role if exists \"%2\"")
+                .arg(operador, confiado));
     }
     bool login(const QString &usuario, const QString &senhaDigitada)
     {
@@ -66,15 +68,17 @@ TEST_F(LoginTest, theDatabaseServerDecidesWhoLogsIn)
         {confiado, QStringLiteral("qualquer"), false, "a trust rule asks for no password"},
         {QStringLiteral("%1 dbname=postgres").arg(operador), QStringLiteral("segredo"), false,
          "settings in the user name stay part of the name"},
-        {QStringLiteral("postgres' user='postgres"), QStringLiteral("x"), false, "quotes stay in the name"},
+        {QStringLiteral("postgres' user='postgres"), QStringLiteral("x"), false,
+         "quotes stay in the name"},
         {QStringLiteral("NINGUEM"), QStringLiteral("segredo"), false, "unknown user"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(login(c.usuario, c.senha), c.aceito) << c.porque;
     // nothing of the checks stays connected
-    EXPECT_EQ(fresh->adminValue(QStringLiteral(
-                  "select count(*) from pg_stat_activity where application_name = 'expedicao-login'")),
-              QStringLiteral("0"));
+    EXPECT_EQ(
+        fresh->adminValue(QStringLiteral(
+            "select count(*) from pg_stat_activity where application_name = 'expedicao-login'")),
+        QStringLiteral("0"));
 }
 
 TEST_F(LoginTest, thePasswordsCharactersAreOverwrittenWhereverTheyAreShared)
@@ -117,14 +121,19 @@ protected:
             insert into quarn_ven.romaneio (sequencial_romaneio, codigo_empresa) values (10, 1), (20, 1);
         )");
     }
-    void pesagem(int id, const char *placa, const char *criada, double tara, const char *bruto = "null",
-                 int cancelado = 0)
+    void pesagem(int id, const char *placa, const char *criada, double tara,
+                 const char *bruto = "null", int cancelado = 0)
     {
-        fresh->admin(QStringLiteral("insert into quarn_pec.pesagem (id_pesagem, codigo_empresa, "
-                                    "id_categoria_pesagem, placa, tara, peso_bruto, cancelado, data_criacao) "
-                                    "values (%1, 1, 1, '%2', %3, %4, %5, localtimestamp(0) - interval '%6')")
-                         .arg(id).arg(QLatin1String(placa)).arg(tara).arg(QLatin1String(bruto))
-                         .arg(cancelado).arg(QLatin1String(criada)));
+        fresh->admin(QStringLiteral(
+                         "insert into quarn_pec.pesagem (id_pesagem, codigo_empresa, "
+                         "id_categoria_pesagem, placa, tara, peso_bruto, cancelado, data_criacao) "
+                         "values (%1, 1, 1, '%2', %3, %4, %5, localtimestamp(0) - interval '%6')")
+                         .arg(id)
+                         .arg(QLatin1String(placa))
+                         .arg(tara)
+                         .arg(QLatin1String(bruto))
+                         .arg(cancelado)
+                         .arg(QLatin1String(criada)));
     }
 };
 
@@ -137,29 +146,42 @@ TEST_F(PesagemPlacaTest, theOldestOpenWeighingOfThePlateIsChosen)
         std::optional<qlonglong> esperada;
     };
     auto limpa = [this] {
-        fresh->admin("update quarn_ven.romaneio set id_pesagem = null; delete from quarn_pec.pesagem");
+        fresh->admin(
+            "update quarn_ven.romaneio set id_pesagem = null; delete from quarn_pec.pesagem");
     };
     const Case cases[] = {
         {"oldest of two",
-         [&] { pesagem(1, "ABC 1D23", "1 hour", 9000); pesagem(2, "ABC 1D23", "2 days", 9000); }, 2},
+         [&] {
+             pesagem(1, "ABC 1D23", "1 hour", 9000);
+             pesagem(2, "ABC 1D23", "2 days", 9000);
+         },
+         2},
         {"same instant: higher id",
-         [&] { pesagem(3, "ABC 1D23", "5 hours", 9000); pesagem(4, "ABC 1D23", "5 hours", 9000); }, 4},
+         [&] {
+             pesagem(3, "ABC 1D23", "5 hours", 9000);
+             pesagem(4, "ABC 1D23", "5 hours", 9000);
+         },
+         4},
         {"four days old", [&] { pesagem(5, "ABC 1D23", "4 days", 9000); }, std::nullopt},
-        {"with gross weight", [&] { pesagem(6, "ABC 1D23", "1 hour", 9000, "25000"); }, std::nullopt},
-        {"zero gross weight counts as open", [&] { pesagem(7, "ABC 1D23", "1 hour", 9000, "0"); }, 7},
+        {"with gross weight", [&] { pesagem(6, "ABC 1D23", "1 hour", 9000, "25000"); },
+         std::nullopt},
+        {"zero gross weight counts as open", [&] { pesagem(7, "ABC 1D23", "1 hour", 9000, "0"); },
+         7},
         {"cancelled", [&] { pesagem(8, "ABC 1D23", "1 hour", 9000, "null", 1); }, std::nullopt},
         {"no tare", [&] { pesagem(9, "ABC 1D23", "1 hour", 0); }, std::nullopt},
         {"other plate", [&] { pesagem(10, "XYZ 9K88", "1 hour", 9000); }, std::nullopt},
         {"bound to another romaneio",
          [&] {
              pesagem(11, "ABC 1D23", "1 hour", 9000);
-             fresh->admin("update quarn_ven.romaneio set id_pesagem = 11 where sequencial_romaneio = 20");
+             fresh->admin(
+                 "update quarn_ven.romaneio set id_pesagem = 11 where sequencial_romaneio = 20");
          },
          std::nullopt},
         {"already bound to this romaneio",
          [&] {
              pesagem(12, "ABC 1D23", "1 hour", 9000);
-             fresh->admin("update quarn_ven.romaneio set id_pesagem = 12 where sequencial_romaneio = 10");
+             fresh->admin(
+                 "update quarn_ven.romaneio set id_pesagem = 12 where sequencial_romaneio = 10");
          },
          12},
     };
@@ -234,26 +256,30 @@ protected:
 
 TEST_F(LiberacaoCargaTest, aChildRomaneioIsReleasedOnItsMastersWeighing)
 {
-    const QString vinte = QStringLiteral("Cliente pediu carga a");   // 21 characters
-    EXPECT_TRUE(liberacaoCargaMaxima(*db, prompter, 11, 1, perguntas(QStringLiteral("SUP"), vinte)));
+    const QString vinte = QStringLiteral("Cliente pediu carga a"); // 21 characters
+    EXPECT_TRUE(
+        liberacaoCargaMaxima(*db, prompter, 11, 1, perguntas(QStringLiteral("SUP"), vinte)));
     EXPECT_EQ(visto.sequencialRomaneio, 10);
     EXPECT_DOUBLE_EQ(visto.carregadoCarga, 110.5); // master and child, a box without weight as 0
     EXPECT_DOUBLE_EQ(visto.restanteCarga, -10.5);
     EXPECT_EQ(visto.numeroPlaca, QStringLiteral("ABC1D23")); // found through the weighing's plate
     EXPECT_EQ(releases(), QStringLiteral("10/5/SUP"));
     EXPECT_EQ(prompter.asked, QStringList{textoLiberacaoRegistrada()}); // the release is said
-    EXPECT_EQ(fresh->adminValue(QStringLiteral("select destinatario || '|' || mensagem || '|' || chave "
-                                               "from quarn.notificacao")),
-              QStringLiteral("logistica@x|Placa ABC1D23: capacidade 100, carregado 110.5, motivo ") + vinte +
-                  QStringLiteral("|11"));
+    EXPECT_EQ(
+        fresh->adminValue(QStringLiteral("select destinatario || '|' || mensagem || '|' || chave "
+                                         "from quarn.notificacao")),
+        QStringLiteral("logistica@x|Placa ABC1D23: capacidade 100, carregado 110.5, motivo ") +
+            vinte + QStringLiteral("|11"));
 
     // a second request for the same weighing needs no password
     EXPECT_TRUE(possuiLiberacaoCargaMaxima(*db, 10));
     EXPECT_TRUE(liberacaoCargaMaxima(*db, prompter, 10, 1, perguntas(std::nullopt, std::nullopt)));
     EXPECT_EQ(logins, 1);
     // a new weighing is a new question
-    fresh->admin("insert into quarn_pec.pesagem (id_pesagem, codigo_empresa, id_categoria_pesagem, tara) "
-                 "values (6, 1, 1, 7000); update quarn_ven.romaneio set id_pesagem = 6 where sequencial_romaneio = 10");
+    fresh->admin(
+        "insert into quarn_pec.pesagem (id_pesagem, codigo_empresa, id_categoria_pesagem, tara) "
+        "values (6, 1, 1, 7000); update quarn_ven.romaneio set id_pesagem = 6 where "
+        "sequencial_romaneio = 10");
     EXPECT_FALSE(possuiLiberacaoCargaMaxima(*db, 11));
 }
 
@@ -271,8 +297,9 @@ TEST_F(LiberacaoCargaTest, refusalsRecordNothing)
          QStringLiteral("ATENÇÃO! O Romaneio não possui pesagem cadastrada.")},
         {"login cancelled", 10, std::nullopt, QStringLiteral("12345678901234567890"), {}},
         {"no right", 10, QStringLiteral("OP"), QStringLiteral("12345678901234567890"),
-         QStringLiteral("ATENÇÃO! O Usuário OP não possui permissão para Liberação de Carga Máxima na "
-                        "Expedição. Por favor verifique.")},
+         QStringLiteral(
+             "ATENÇÃO! O Usuário OP não possui permissão para Liberação de Carga Máxima na "
+             "Expedição. Por favor verifique.")},
         {"justification cancelled", 10, QStringLiteral("SUP"), std::nullopt, {}},
         {"19 characters", 10, QStringLiteral("SUP"), QStringLiteral("1234567890123456789"),
          textoJustificativaCurta()},
@@ -282,15 +309,18 @@ TEST_F(LiberacaoCargaTest, refusalsRecordNothing)
     };
     for (const auto &c : cases) {
         prompter.asked.clear();
-        EXPECT_FALSE(liberacaoCargaMaxima(*db, prompter, c.romaneio, 1, perguntas(c.supervisor, c.motivo)))
+        EXPECT_FALSE(
+            liberacaoCargaMaxima(*db, prompter, c.romaneio, 1, perguntas(c.supervisor, c.motivo)))
             << c.nome;
         if (c.mensagem.isEmpty())
             EXPECT_TRUE(prompter.asked.isEmpty()) << c.nome;
         else
-            EXPECT_TRUE(!prompter.asked.isEmpty() && prompter.asked.last().startsWith(c.mensagem)) << c.nome;
+            EXPECT_TRUE(!prompter.asked.isEmpty() && prompter.asked.last().startsWith(c.mensagem))
+                << c.nome;
     }
     EXPECT_EQ(releases(), QString());
-    EXPECT_EQ(fresh->adminValue(QStringLiteral("select count(*) from quarn.notificacao")), QStringLiteral("0"));
+    EXPECT_EQ(fresh->adminValue(QStringLiteral("select count(*) from quarn.notificacao")),
+              QStringLiteral("0"));
     EXPECT_TRUE(justificativaValida(QStringLiteral("12345678901234567890")));
     EXPECT_TRUE(justificativaValida(QStringLiteral("  12345678901234567890  ")));
 }
@@ -298,58 +328,71 @@ TEST_F(LiberacaoCargaTest, refusalsRecordNothing)
 TEST_F(LiberacaoCargaTest, missingSenderWarnsButKeepsTheRelease)
 {
     fresh->admin("update quarn.processo_notificacao set remetente_default = null");
-    EXPECT_TRUE(liberacaoCargaMaxima(*db, prompter, 10, 1,
-                                     perguntas(QStringLiteral("SUP"), QStringLiteral("12345678901234567890"))));
+    EXPECT_TRUE(liberacaoCargaMaxima(
+        *db, prompter, 10, 1,
+        perguntas(QStringLiteral("SUP"), QStringLiteral("12345678901234567890"))));
     EXPECT_EQ(releases(), QStringLiteral("10/5/SUP"));
     // first that the release is recorded, then the note about the e-mail
     ASSERT_EQ(prompter.asked.size(), 2);
     EXPECT_EQ(prompter.asked.first(), textoLiberacaoRegistrada());
-    EXPECT_TRUE(prompter.asked.last().startsWith(QStringLiteral("Email do Remetente não configurado")));
+    EXPECT_TRUE(
+        prompter.asked.last().startsWith(QStringLiteral("Email do Remetente não configurado")));
 }
 
 TEST_F(LiberacaoCargaTest, aReleaseAnotherStationRecordedMeanwhileIsReportedAndNotMailed)
 {
     // while this supervisor writes the justification, another station releases the weighing
     enquantoJustifica = [this] {
-        fresh->admin("insert into quarn_ven.log_permissao_carga_exp (sequencial_romaneio, id_pesagem, "
-                     "usuario, data_liberacao, motivo_liberacao) "
-                     "values (10, 5, 'OUTRO', '2024-03-05 14:30:00', 'Liberado na doca 2 pelo gerente')");
+        fresh->admin(
+            "insert into quarn_ven.log_permissao_carga_exp (sequencial_romaneio, id_pesagem, "
+            "usuario, data_liberacao, motivo_liberacao) "
+            "values (10, 5, 'OUTRO', '2024-03-05 14:30:00', 'Liberado na doca 2 pelo gerente')");
     };
-    EXPECT_TRUE(liberacaoCargaMaxima(*db, prompter, 10, 1,
-                                     perguntas(QStringLiteral("SUP"), QStringLiteral("Justificativa desta estacao"))));
-    EXPECT_EQ(prompter.asked,
-              QStringList{QStringLiteral("A Liberação de Carga Máxima desta pesagem já foi registrada por "
-                                         "OUTRO em 05/03/2024 14:30:00, em outra estação. Esta "
-                                         "justificativa não foi gravada.")});
+    EXPECT_TRUE(liberacaoCargaMaxima(
+        *db, prompter, 10, 1,
+        perguntas(QStringLiteral("SUP"), QStringLiteral("Justificativa desta estacao"))));
+    EXPECT_EQ(prompter.asked, QStringList{QStringLiteral(
+                                  "A Liberação de Carga Máxima desta pesagem já foi registrada por "
+                                  "OUTRO em 05/03/2024 14:30:00, em outra estação. Esta "
+                                  "justificativa não foi gravada.")});
     EXPECT_EQ(releases(), QStringLiteral("10/5/OUTRO"));
-    EXPECT_EQ(fresh->adminValue(QStringLiteral("select motivo_liberacao from quarn_ven.log_permissao_carga_exp")),
+    EXPECT_EQ(fresh->adminValue(
+                  QStringLiteral("select motivo_liberacao from quarn_ven.log_permissao_carga_exp")),
               QStringLiteral("Liberado na doca 2 pelo gerente"));
-    EXPECT_EQ(fresh->adminValue(QStringLiteral("select count(*) from quarn.notificacao")), QStringLiteral("0"));
+    EXPECT_EQ(fresh->adminValue(QStringLiteral("select count(*) from quarn.notificacao")),
+              QStringLiteral("0"));
 }
 
 TEST_F(LiberacaoCargaTest, everyReleaseMessageSpeaksTheUsersLanguage)
 {
     TraducaoMarcada traducao;
     const QString motivo = QStringLiteral("Cliente pediu carga a mais");
-    liberacaoCargaMaxima(*db, prompter, 12, 1, perguntas(QStringLiteral("SUP"), motivo)); // no weighing
-    liberacaoCargaMaxima(*db, prompter, 10, 1, perguntas(QStringLiteral("OP"), motivo));  // no right
-    liberacaoCargaMaxima(*db, prompter, 10, 1, perguntas(QStringLiteral("SUP"), QStringLiteral("curta")));
+    liberacaoCargaMaxima(*db, prompter, 12, 1,
+                         perguntas(QStringLiteral("SUP"), motivo)); // no weighing
+    liberacaoCargaMaxima(*db, prompter, 10, 1, perguntas(QStringLiteral("OP"), motivo)); // no right
+    liberacaoCargaMaxima(*db, prompter, 10, 1,
+                         perguntas(QStringLiteral("SUP"), QStringLiteral("curta")));
     // recorded, then the sender is missing; then the template's insert fails
     fresh->admin("update quarn.processo_notificacao set remetente_default = null");
     liberacaoCargaMaxima(*db, prompter, 10, 1, perguntas(QStringLiteral("SUP"), motivo));
-    fresh->admin("update quarn.processo_notificacao set remetente_default = 'expedicao@x';"
-                 "update quarn_ven.parametros set email_dest_exped_logistica = null;"
-                 "alter table quarn.notificacao alter column destinatario set not null;"
-                 "insert into quarn_pec.pesagem (id_pesagem, codigo_empresa, id_categoria_pesagem, tara) "
-                 "values (6, 1, 1, 7000); update quarn_ven.romaneio set id_pesagem = 6 where sequencial_romaneio = 10");
+    fresh->admin(
+        "update quarn.processo_notificacao set remetente_default = 'expedicao@x';"
+        "update quarn_ven.parametros set email_dest_exped_logistica = null;"
+        "alter table quarn.notificacao alter column destinatario set not null;"
+        "insert into quarn_pec.pesagem (id_pesagem, codigo_empresa, id_categoria_pesagem, tara) "
+        "values (6, 1, 1, 7000); update quarn_ven.romaneio set id_pesagem = 6 where "
+        "sequencial_romaneio = 10");
     liberacaoCargaMaxima(*db, prompter, 10, 1, perguntas(QStringLiteral("SUP"), motivo));
     // another station was quicker
     enquantoJustifica = [this] {
-        fresh->admin("insert into quarn_ven.log_permissao_carga_exp (sequencial_romaneio, id_pesagem, usuario) "
+        fresh->admin("insert into quarn_ven.log_permissao_carga_exp (sequencial_romaneio, "
+                     "id_pesagem, usuario) "
                      "values (10, 7, 'OUTRO')");
     };
-    fresh->admin("insert into quarn_pec.pesagem (id_pesagem, codigo_empresa, id_categoria_pesagem, tara) "
-                 "values (7, 1, 1, 7000); update quarn_ven.romaneio set id_pesagem = 7 where sequencial_romaneio = 10");
+    fresh->admin(
+        "insert into quarn_pec.pesagem (id_pesagem, codigo_empresa, id_categoria_pesagem, tara) "
+        "values (7, 1, 1, 7000); update quarn_ven.romaneio set id_pesagem = 7 where "
+        "sequencial_romaneio = 10");
     liberacaoCargaMaxima(*db, prompter, 10, 1, perguntas(QStringLiteral("SUP"), motivo));
 
     EXPECT_EQ(prompter.asked.size(), 8);
@@ -370,8 +413,10 @@ TEST_F(LiberacaoCargaTest, theRomaneioShowsItsDepartureDateOrNothing)
         {"null", QStringLiteral("10")},
     };
     for (const auto &c : cases) {
-        fresh->admin(QStringLiteral("update quarn_ven.romaneio set data_saida = %1 where sequencial_romaneio = 10")
-                         .arg(QLatin1String(c.dataSaida)));
+        fresh->admin(
+            QStringLiteral(
+                "update quarn_ven.romaneio set data_saida = %1 where sequencial_romaneio = 10")
+                .arg(QLatin1String(c.dataSaida)));
         liberacaoCargaMaxima(*db, prompter, 10, 1, perguntas(QStringLiteral("SUP"), std::nullopt));
         EXPECT_EQ(linhaVista.descricaoRomaneio, c.descricao) << c.dataSaida;
     }
@@ -390,7 +435,8 @@ TEST_F(LoginTest, operatorLoginLowersThePasswordAndRetriesAfterAFailure)
 {
     ScriptedPrompter prompter;
     TF_ExpedicaoLogin janela(*db);
-    EXPECT_EQ(janela.Usuario->text(), QString::fromUtf8(PQuser(conn)).toUpper()); // the session's user
+    EXPECT_EQ(janela.Usuario->text(),
+              QString::fromUtf8(PQuser(conn)).toUpper()); // the session's user
     janela.Usuario->setText(operador);
 
     janela.SenhaExit(); // leaving an empty password box attempts nothing
@@ -422,7 +468,8 @@ TEST_F(LoginTest, thePasswordBoxKeepsNothingOfWhatWasTyped)
         ASSERT_EQ(naCaixa, digitada.toLower());
         janela.SenhaExit();
         EXPECT_TRUE(janela.Senha->text().isEmpty());
-        EXPECT_EQ(naCaixa, QString(digitada.size(), u' ')) << "the box's own characters stayed as typed";
+        EXPECT_EQ(naCaixa, QString(digitada.size(), u' '))
+            << "the box's own characters stayed as typed";
     }
     EXPECT_TRUE(janela.Conectou);
 }

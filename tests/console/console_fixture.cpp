@@ -39,7 +39,8 @@ void ConsoleTest::SetUp()
             (91, 9, 1, 1, 1), (101, 10, 1, 0, 0), (111, 11, 1, 0, 0), (121, 12, 1, 0, 0);
         insert into quarn_ven.item_pedido_lote (sequencial_item_pedido, numero_caixa, peso) values
             (11, '00000001101', 20), (21, '00000002101', 20), (71, '00000003101', 19.5);
-    )").arg(d));
+    )")
+                     .arg(d));
     prompter = std::make_unique<testing_support::ScriptedPrompter>();
 }
 
@@ -68,8 +69,8 @@ QStringList ConsoleTest::listados()
     if (!q.active())
         return out;
     for (int i = 0; i < q.recordCount(); ++i)
-        out.append(q.value(i, q.findField(QStringLiteral("SEQUENCIAL_ROMANEIO"))).toString() + u':' +
-                   q.value(i, q.findField(QStringLiteral("SITUACAO"))).toString());
+        out.append(q.value(i, q.findField(QStringLiteral("SEQUENCIAL_ROMANEIO"))).toString() +
+                   u':' + q.value(i, q.findField(QStringLiteral("SITUACAO"))).toString());
     return out;
 }
 

@@ -14,7 +14,8 @@ public:
     TraducaoMarcada() { QCoreApplication::installTranslator(this); }
     ~TraducaoMarcada() override { QCoreApplication::removeTranslator(this); }
     bool isEmpty() const override { return false; }
-    QString translate(const char *, const char *source, const char * = nullptr, int = -1) const override
+    QString translate(const char *, const char *source, const char * = nullptr,
+                      int = -1) const override
     {
         return QStringLiteral("«") + QString::fromUtf8(source) + QStringLiteral("»");
     }

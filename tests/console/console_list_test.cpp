@@ -19,13 +19,15 @@ TEST_F(ConsoleTest, listShowsStatusAndColourOfEachRomaneio)
 {
     abrirConsole();
     // newest first; blocked, sealed (invoicing by romaneio), cancelled and next-day ones hidden
-    EXPECT_EQ(listados(), (QStringList{"506:PENDENTE", "503:PROCESSO", "502:PENDENTE", "501:CONCLUIDO"}));
+    EXPECT_EQ(listados(),
+              (QStringList{"506:PENDENTE", "503:PROCESSO", "502:PENDENTE", "501:CONCLUIDO"}));
     EXPECT_EQ(cor(501), QColor(0, 128, 0));
     EXPECT_EQ(cor(502), QColor(Qt::black));
     EXPECT_EQ(cor(503), QColor(Qt::blue));
     auto &q = janela->Q_Romaneio;
     ASSERT_TRUE(seleciona(501));
-    EXPECT_EQ(q.fieldByName(QStringLiteral("PEDIDOS")).asInteger(), 3); // the cancelled order is not counted
+    EXPECT_EQ(q.fieldByName(QStringLiteral("PEDIDOS")).asInteger(),
+              3); // the cancelled order is not counted
     EXPECT_EQ(q.fieldByName(QStringLiteral("EXPEDIDOS")).asInteger(), 3);
     EXPECT_EQ(q.fieldByName(QStringLiteral("FATURADOS")).asInteger(), 1);
     EXPECT_EQ(q.fieldByName(QStringLiteral("CONSULTA_SEFAZ")).asInteger(), 4);
@@ -50,13 +52,15 @@ TEST_F(ConsoleTest, statusBoxesFilterTheListAndNoneTicksIsRefused)
     j.cbConcluido->setChecked(false);
     EXPECT_FALSE(j.AtualizaRomaneio());
     EXPECT_FALSE(j.Q_Romaneio.active());
-    EXPECT_EQ(prompter->asked, QStringList{"Selecione uma opção (Pendente,Em Processo,Concluído)!"});
+    EXPECT_EQ(prompter->asked,
+              QStringList{"Selecione uma opção (Pendente,Em Processo,Concluído)!"});
 
     j.cbConcluido->setChecked(true);
     j.AdrockDateTimeEdit1->setDate(fim.addDays(1));
     EXPECT_FALSE(j.AtualizaRomaneio());
     EXPECT_FALSE(j.Q_Romaneio.active());
-    EXPECT_EQ(prompter->asked.last(), QStringLiteral("Data inicial não pode ser maior que a final !"));
+    EXPECT_EQ(prompter->asked.last(),
+              QStringLiteral("Data inicial não pode ser maior que a final !"));
 }
 
 TEST_F(ConsoleTest, actionsFollowTheCurrentRow)
@@ -128,12 +132,14 @@ TEST_F(ConsoleTest, detailsChecksBeforeTheStationOpens)
     // not released for shipping
     ASSERT_TRUE(seleciona(503));
     EXPECT_THROW(j.b_contarClick(), data::Abort);
-    EXPECT_TRUE(prompter->asked.last().startsWith(QStringLiteral("Este Romaneio não está liberado")));
+    EXPECT_TRUE(
+        prompter->asked.last().startsWith(QStringLiteral("Este Romaneio não está liberado")));
 
     // no scale for this station
     ASSERT_TRUE(seleciona(502));
     EXPECT_THROW(j.b_contarClick(), data::Abort);
-    EXPECT_TRUE(prompter->asked.last().startsWith(QStringLiteral("A balança não está parametrizada")));
+    EXPECT_TRUE(
+        prompter->asked.last().startsWith(QStringLiteral("A balança não está parametrizada")));
 
     // a scale file configured: the feature this build lacks is said, nothing is written
     j.arquivo_balanca = QStringLiteral("/tmp/balanca.txt");
@@ -149,10 +155,13 @@ TEST_F(ConsoleTest, detailsChecksBeforeTheStationOpens)
     acoes.consultaSefaz = [](console::TF_ExpedicaoNovo &, qlonglong) {
         return console::ResultadoConsultaSefaz{true, QStringLiteral("Cliente 9 inapto")};
     };
-    acoes.abrirEstacao = [&](console::TF_ExpedicaoNovo &, const console::ContextoConsole &) { ++aberturas; };
+    acoes.abrirEstacao = [&](console::TF_ExpedicaoNovo &, const console::ContextoConsole &) {
+        ++aberturas;
+    };
     EXPECT_THROW(j.b_contarClick(), data::Abort);
-    EXPECT_EQ(prompter->asked.last(), QStringLiteral("OPERAÇÃO NÃO PERMITIDA! O Romaneio (502) possui "
-                                                     "Cliente(s) Bloqueado(s). \rCliente 9 inapto"));
+    EXPECT_EQ(prompter->asked.last(),
+              QStringLiteral("OPERAÇÃO NÃO PERMITIDA! O Romaneio (502) possui "
+                             "Cliente(s) Bloqueado(s). \rCliente 9 inapto"));
 
     // everything in order: the log starts once and the list comes back on the same romaneio
     acoes.consultaSefaz = [](console::TF_ExpedicaoNovo &, qlonglong) {
@@ -161,9 +170,10 @@ TEST_F(ConsoleTest, detailsChecksBeforeTheStationOpens)
     j.b_contarClick();
     j.b_contarClick();
     EXPECT_EQ(aberturas, 2);
-    EXPECT_EQ(fresh->adminValue(QStringLiteral(
-                  "select count(*) || ':' || min(sequencial_romaneio) from quarn_ven.romaneio_log")),
-              QStringLiteral("1:502"));
+    EXPECT_EQ(
+        fresh->adminValue(QStringLiteral(
+            "select count(*) || ':' || min(sequencial_romaneio) from quarn_ven.romaneio_log")),
+        QStringLiteral("1:502"));
     EXPECT_EQ(j.romaneioAtual(), 502);
     acoes = console::AcoesConsole{};
 }
@@ -181,9 +191,11 @@ TEST_F(ConsoleTest, productionParametersAreRequiredWithOnlineStock)
     } cases[] = {
         {"", "Para expedir/estornar o Romaneio selecionado, é necessário cadastrar os parâmetros"},
         {"insert into quarn_pcp.parametros (codigo_empresa) values (1)",
-         "Para expedir/estornar o Romaneio selecionado, é necessário cadastrar o parâmetro \"Saída\""},
+         "Para expedir/estornar o Romaneio selecionado, é necessário cadastrar o parâmetro "
+         "\"Saída\""},
         {"update quarn_pcp.parametros set expedicao = 1",
-         "Para expedir/estornar o Romaneio selecionado, é necessário cadastrar o parâmetro \"Entrada/Estorno\""},
+         "Para expedir/estornar o Romaneio selecionado, é necessário cadastrar o parâmetro "
+         "\"Entrada/Estorno\""},
         {"update quarn_pcp.parametros set estorno_expedicao = 2; "
          "update quarn_ven.parametros set confirma_peso_expedicao_tendal = 1",
          "Não Existe espécie de Movimentação Cadastrada"},
@@ -203,7 +215,8 @@ TEST_F(ConsoleTest, aTitleClickSortsTheListAndFiltersKeepTheOrder)
 {
     auto &j = abrirConsole();
     j.DBGrid1->horizontalHeader()->sectionClicked(1); // "Romaneio"
-    EXPECT_EQ(listados(), (QStringList{"501:CONCLUIDO", "502:PENDENTE", "503:PROCESSO", "506:PENDENTE"}));
+    EXPECT_EQ(listados(),
+              (QStringList{"501:CONCLUIDO", "502:PENDENTE", "503:PROCESSO", "506:PENDENTE"}));
     j.cbConcluido->setChecked(false);
     j.AtualizaRomaneio();
     EXPECT_EQ(listados(), (QStringList{"502:PENDENTE", "503:PROCESSO", "506:PENDENTE"}));
@@ -226,7 +239,9 @@ TEST_F(ConsoleTest, thePopUpMenuFollowsTheToolBar)
     auto &j = abrirConsole();
     int fechamentos = 0;
     console::acoesConsole().fechamento = [&](console::TF_ExpedicaoNovo &) { ++fechamentos; };
-    auto item = [&j](const char *nome) { return j.PopupMenu3->findChild<QAction *>(QLatin1String(nome)); };
+    auto item = [&j](const char *nome) {
+        return j.PopupMenu3->findChild<QAction *>(QLatin1String(nome));
+    };
     const struct
     {
         const char *item;
@@ -244,7 +259,8 @@ TEST_F(ConsoleTest, thePopUpMenuFollowsTheToolBar)
             QAction *a = item(p.item);
             ASSERT_TRUE(a) << p.item;
             EXPECT_EQ(a->isEnabled(), p.botao->isEnabled()) << p.item << " " << onde.toStdString();
-            EXPECT_EQ(a->isVisible(), p.botao->isVisibleTo(&j)) << p.item << " " << onde.toStdString();
+            EXPECT_EQ(a->isVisible(), p.botao->isVisibleTo(&j))
+                << p.item << " " << onde.toStdString();
         }
     };
     for (qlonglong romaneio : {501, 502, 503}) {
@@ -293,18 +309,21 @@ TEST_F(ConsoleTest, aStatementFailingInAnEventIsShownAndTheConsoleStays)
     } eventos[] = {
         {"grid click",
          [&] {
-             j.DBGrid1->selectionModel()->setCurrentIndex(
-                 j.modelo()->index(2, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+             j.DBGrid1->selectionModel()->setCurrentIndex(j.modelo()->index(2, 0),
+                                                          QItemSelectionModel::ClearAndSelect |
+                                                              QItemSelectionModel::Rows);
          }},
         {"double click", [&] { emit j.DBGrid1->doubleClicked(j.modelo()->index(2, 0)); }},
-        {"menu item", [&] { j.PopupMenu3->findChild<QAction *>(QStringLiteral("Detalhes1"))->trigger(); }},
+        {"menu item",
+         [&] { j.PopupMenu3->findChild<QAction *>(QStringLiteral("Detalhes1"))->trigger(); }},
         {"tool bar", [&] { j.b_contar->click(); }},
     };
     for (const auto &e : eventos) {
         const auto antes = prompter->asked.size();
         EXPECT_NO_THROW(e.dispara()) << e.evento;
         ASSERT_GT(prompter->asked.size(), antes) << e.evento;
-        EXPECT_TRUE(prompter->asked.last().contains(QStringLiteral("permission denied"))) << e.evento;
+        EXPECT_TRUE(prompter->asked.last().contains(QStringLiteral("permission denied")))
+            << e.evento;
     }
     EXPECT_EQ(j.romaneioAtual(), 502);
 }

@@ -87,7 +87,8 @@ TEST_F(RomaneioPostTest, checksRunInOrderAndStopAtTheFirstFailure)
         {"no carrier", [](Q &q) { set(q, "SEQUENCIAL_TRANSPORTADORA", QVariant()); },
          "É necessário selecionar a Transportadora !"},
         {"plate without state", [](Q &q) { set(q, "UF_PLACA", " "); },
-         "Atenção: Para Romaneio que possui Placa Veículo é necessário informar a UF! Por favor, verifique!"},
+         "Atenção: Para Romaneio que possui Placa Veículo é necessário informar a UF! Por favor, "
+         "verifique!"},
         {"editor without make", [](Q &q) { set(q, "MARCA_VEICULO", QString()); },
          "É necessário informar a Marca do Veículo!", true},
         {"freight 9 needs no vehicle",
@@ -119,13 +120,15 @@ TEST_F(RomaneioPostTest, checksRunInOrderAndStopAtTheFirstFailure)
              set(q, "SEQUENCIAL_TRANSPORTADORA", 3);
              set(q, "RAZAO_SOCIAL_TRANSPORTADORA", "Inativa Ltda");
          },
-         "Atenção! Essa Transportadora encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! "},
+         "Atenção! Essa Transportadora encontra-se inativada no Sistema. Verificar o Cadastro de "
+         "Entidades! "},
         {"inactive driver",
          [](Q &q) {
              set(q, "CODIGO_MOTORISTA", 2);
              set(q, "MOTORISTA_NOME", "Motorista Inativo");
          },
-         "Atenção! Esse Mototrista encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! "},
+         "Atenção! Esse Mototrista encontra-se inativada no Sistema. Verificar o Cadastro de "
+         "Entidades! "},
         {"unknown vehicle", [](Q &q) { set(q, "CODIGO_VEICULO", 77); },
          "Atenção! Veículo não localizado. Verifique!"},
         {"inactive vehicle", [](Q &q) { set(q, "CODIGO_VEICULO", 2); },
@@ -142,9 +145,10 @@ TEST_F(RomaneioPostTest, hooksAreCheckedAgainstTheBoneInMeatShipped)
 {
     // order 3 of romaneio 501 shipped 4 pieces of bone-in meat without boxes
     EXPECT_EQ(grava([](data::Query &q) { set(q, "QUANTIDADE_GANCHO", -4); }), QString());
-    EXPECT_EQ(grava([](data::Query &q) { set(q, "QUANTIDADE_GANCHO", 5); }),
-              QStringLiteral("Operação não permitida! Quantidade de ganchos maior que o carregamento "
-                             "de carne c/ osso (4)!"));
+    EXPECT_EQ(
+        grava([](data::Query &q) { set(q, "QUANTIDADE_GANCHO", 5); }),
+        QStringLiteral("Operação não permitida! Quantidade de ganchos maior que o carregamento "
+                       "de carne c/ osso (4)!"));
     fresh->admin("update quarn_ven.produto set tipo_classificacao = 'DES'");
     EXPECT_EQ(grava([](data::Query &q) { set(q, "QUANTIDADE_GANCHO", 2); }),
               QStringLiteral("Operação não permitida! Foi informado a quantidade de ganchos, mas o "
@@ -157,11 +161,14 @@ TEST_F(RomaneioPostTest, outsideCarrierNeedsACteOrderAndTheFieldGetsFocus)
     ContextoGravacaoRomaneio ctx;
     ctx.mostraCtePedido = true;
     ctx.focar = [&](CampoRomaneio c) { focado = c; };
-    EXPECT_TRUE(grava([](data::Query &) {}, ctx).startsWith(
-        QStringLiteral("Atenção! A Transportadora informada está parametrizada para gerar Conhecimento")));
+    EXPECT_TRUE(
+        grava([](data::Query &) {}, ctx)
+            .startsWith(QStringLiteral(
+                "Atenção! A Transportadora informada está parametrizada para gerar Conhecimento")));
     EXPECT_EQ(focado, CampoRomaneio::CtePedido);
     // the plant's own fleet (same CNPJ as a company) needs none
-    EXPECT_EQ(grava([](data::Query &q) { set(q, "SEQUENCIAL_TRANSPORTADORA", 2); }, ctx), QString());
+    EXPECT_EQ(grava([](data::Query &q) { set(q, "SEQUENCIAL_TRANSPORTADORA", 2); }, ctx),
+              QString());
 }
 
 TEST_F(RomaneioPostTest, sectorIdFollowsTheSectorCodeAndWeighingMayBeRequired)
@@ -186,14 +193,16 @@ TEST_F(RomaneioPostTest, savingWritesOnlyWhatChanged)
     q.post();
     // meanwhile the station recorded a weighing on the same romaneio
     fresh->admin("insert into quarn_pec.categoria_pesagem values (1, 'x', 1); "
-                 "insert into quarn_pec.pesagem (id_pesagem, codigo_empresa, id_categoria_pesagem) values (9, 1, 1); "
+                 "insert into quarn_pec.pesagem (id_pesagem, codigo_empresa, id_categoria_pesagem) "
+                 "values (9, 1, 1); "
                  "update quarn_ven.romaneio set id_pesagem = 9 where sequencial_romaneio = 501");
     data::Transaction t(*db);
     q.applyUpdates();
     t.commit();
-    EXPECT_EQ(fresh->adminValue(QStringLiteral(
-                  "select numero_lacre || '|' || id_pesagem from quarn_ven.romaneio where sequencial_romaneio = 501")),
-              QStringLiteral("L2|9"));
+    EXPECT_EQ(
+        fresh->adminValue(QStringLiteral("select numero_lacre || '|' || id_pesagem from "
+                                         "quarn_ven.romaneio where sequencial_romaneio = 501")),
+        QStringLiteral("L2|9"));
 }
 
 TEST_F(RomaneioPostTest, aSealAnotherStationSavedIsNeverOverwritten)
@@ -204,7 +213,8 @@ TEST_F(RomaneioPostTest, aSealAnotherStationSavedIsNeverOverwritten)
         std::function<void(data::Query &)> acao;
     };
     const Case cases[] = {
-        {"saving a new seal", [](data::Query &q) {
+        {"saving a new seal",
+         [](data::Query &q) {
              q.edit();
              q.fieldByName(QStringLiteral("NUMERO_LACRE")).setValue(QStringLiteral("L2"));
              q.post();
@@ -217,7 +227,8 @@ TEST_F(RomaneioPostTest, aSealAnotherStationSavedIsNeverOverwritten)
         q.cancelUpdates();
         ASSERT_TRUE(seleciona(501));
         c.acao(q);
-        fresh->admin("update quarn_ven.romaneio set numero_lacre = 'L9' where sequencial_romaneio = 501");
+        fresh->admin(
+            "update quarn_ven.romaneio set numero_lacre = 'L9' where sequencial_romaneio = 501");
         try {
             data::Transaction t(*db);
             q.applyUpdates();
@@ -226,10 +237,12 @@ TEST_F(RomaneioPostTest, aSealAnotherStationSavedIsNeverOverwritten)
         } catch (const data::DbError &e) {
             EXPECT_EQ(e.sqlState(), QLatin1String(data::sqlstate::ChangedByAnotherStation));
         }
-        EXPECT_EQ(fresh->adminValue(QStringLiteral(
-                      "select numero_lacre from quarn_ven.romaneio where sequencial_romaneio = 501")),
-                  QStringLiteral("L9"));
-        fresh->admin("update quarn_ven.romaneio set numero_lacre = 'L1' where sequencial_romaneio = 501");
+        EXPECT_EQ(
+            fresh->adminValue(QStringLiteral(
+                "select numero_lacre from quarn_ven.romaneio where sequencial_romaneio = 501")),
+            QStringLiteral("L9"));
+        fresh->admin(
+            "update quarn_ven.romaneio set numero_lacre = 'L1' where sequencial_romaneio = 501");
     }
     // with nobody else writing, deleting the list row leaves the romaneio as it is
     auto &q = janela->Q_Romaneio;

@@ -86,11 +86,14 @@ TEST_F(DatabaseTest, valuesRoundTripWithTheirTypesWhateverTheLocale)
 
     const QDateTime quando(QDate(2026, 12, 15), QTime(23, 59, 59));
     db->exec(QStringLiteral("insert into quarn.teste values ($1, $2, $3, $4)"),
-             {{7, FieldType::Auto}, {QStringLiteral("Ação"), FieldType::Auto},
-              {1234.567, FieldType::Auto}, {quando, FieldType::Auto}});
-    const Result r = db->exec(QStringLiteral("select ID, Nome, VALOR, quando, valor::text as texto, "
-                                             "$1::numeric as enviado from quarn.teste"),
-                              {{0.125, FieldType::Float}});
+             {{7, FieldType::Auto},
+              {QStringLiteral("Ação"), FieldType::Auto},
+              {1234.567, FieldType::Auto},
+              {quando, FieldType::Auto}});
+    const Result r =
+        db->exec(QStringLiteral("select ID, Nome, VALOR, quando, valor::text as texto, "
+                                "$1::numeric as enviado from quarn.teste"),
+                 {{0.125, FieldType::Float}});
     EXPECT_EQ(r.value(0, QStringLiteral("id")).toLongLong(), 7);
     EXPECT_EQ(r.value(0, QStringLiteral("NOME")).toString(), QStringLiteral("Ação"));
     EXPECT_DOUBLE_EQ(r.value(0, QStringLiteral("Valor")).toDouble(), 1234.567);
@@ -107,7 +110,8 @@ namespace {
 class TimeZoneScope
 {
 public:
-    explicit TimeZoneScope(const char *tz) : m_had(qEnvironmentVariableIsSet("TZ")), m_old(qgetenv("TZ"))
+    explicit TimeZoneScope(const char *tz)
+        : m_had(qEnvironmentVariableIsSet("TZ")), m_old(qgetenv("TZ"))
     {
         qputenv("TZ", tz);
         tzset();
@@ -157,9 +161,10 @@ TEST_F(DatabaseTest, timestampsWithoutZoneArePlainDateTimesEvenWhereDaylightSavi
         QVariant valor;
         FieldType tipo;
     };
-    const Bound meiaNoite[] = {{QDate(2018, 11, 4), FieldType::DateTime},
-                               {QDateTime(QDate(2018, 11, 4), QTime(0, 0)), FieldType::Auto},
-                               {QDateTime(QDate(2018, 11, 4), QTime(0, 0), Qt::UTC), FieldType::DateTime}};
+    const Bound meiaNoite[] = {
+        {QDate(2018, 11, 4), FieldType::DateTime},
+        {QDateTime(QDate(2018, 11, 4), QTime(0, 0)), FieldType::Auto},
+        {QDateTime(QDate(2018, 11, 4), QTime(0, 0), Qt::UTC), FieldType::DateTime}};
     for (const auto &b : meiaNoite)
         EXPECT_EQ(db->exec(QStringLiteral("select $1::timestamp::text"), {{b.valor, b.tipo}})
                       .value(0, 0)
@@ -191,16 +196,21 @@ TEST_F(DatabaseTest, valuesAreReadAndWrittenFaithfullyOrRefusedClearly)
     {
         const char *literal;
     };
-    const RoundTrip iguais[] = {{"'NaN'::numeric"},         {"'Infinity'::numeric"},
-                                {"'-Infinity'::numeric"},   {"'NaN'::float8"},
-                                {"'-Infinity'::float8"},    {"1234567.891::numeric"},
-                                {"'0044-03-15 BC'::date"},  {"'0001-01-01 BC'::date"},
+    const RoundTrip iguais[] = {{"'NaN'::numeric"},
+                                {"'Infinity'::numeric"},
+                                {"'-Infinity'::numeric"},
+                                {"'NaN'::float8"},
+                                {"'-Infinity'::float8"},
+                                {"1234567.891::numeric"},
+                                {"'0044-03-15 BC'::date"},
+                                {"'0001-01-01 BC'::date"},
                                 {"'0044-03-15 10:30:00 BC'::timestamp"},
                                 {"'2018-11-04'::date"}};
     for (const auto &c : iguais) {
         const QString literal = QString::fromLatin1(c.literal);
         const QVariant lido = db->exec(QStringLiteral("select ") + literal).value(0, 0);
-        EXPECT_TRUE(db->execFlag(QStringLiteral("select $1 = %1").arg(literal), {{lido, FieldType::Auto}}))
+        EXPECT_TRUE(
+            db->execFlag(QStringLiteral("select $1 = %1").arg(literal), {{lido, FieldType::Auto}}))
             << c.literal << " read as " << lido.toString().toStdString();
     }
     const QDate bc = db->exec(QStringLiteral("select '0044-03-15 BC'::date")).value(0, 0).toDate();
@@ -216,7 +226,8 @@ TEST_F(DatabaseTest, valuesAreReadAndWrittenFaithfullyOrRefusedClearly)
     const Refused recusados[] = {
         {"select 'infinity'::timestamp", {}, sqlstate::DatetimeOverflow},
         {"select '-infinity'::date", {}, sqlstate::DatetimeOverflow},
-        {"insert into quarn.teste (id, nome) values (9, $1)", QStringLiteral("lacre") + QChar(0) + QStringLiteral("123"),
+        {"insert into quarn.teste (id, nome) values (9, $1)",
+         QStringLiteral("lacre") + QChar(0) + QStringLiteral("123"),
          sqlstate::CharacterNotInRepertoire},
     };
     for (const auto &c : recusados) {
@@ -237,8 +248,9 @@ TEST_F(DatabaseTest, valuesAreReadAndWrittenFaithfullyOrRefusedClearly)
 TEST_F(DatabaseTest, batchIsOneRoundTripAndFailsAsAWhole)
 {
     const auto before = db->roundTrips();
-    const auto results = db->execBatch({{QStringLiteral("insert into quarn.teste (id) values (1)"), {}},
-                                        {QStringLiteral("select count(*) from quarn.teste"), {}}});
+    const auto results =
+        db->execBatch({{QStringLiteral("insert into quarn.teste (id) values (1)"), {}},
+                       {QStringLiteral("select count(*) from quarn.teste"), {}}});
     EXPECT_EQ(db->roundTrips() - before, 1u);
     EXPECT_EQ(results[1].value(0, 0).toLongLong(), 1);
 
@@ -267,7 +279,8 @@ TEST_F(DatabaseTest, commitPointEndsTheOpenTransaction)
     db->exec(QStringLiteral("insert into quarn.teste (id) values (1)"));
     db->commitPoint();
     EXPECT_FALSE(db->inTransaction());
-    EXPECT_EQ(fresh->adminValue(QStringLiteral("select count(*) from quarn.teste")), QStringLiteral("1"));
+    EXPECT_EQ(fresh->adminValue(QStringLiteral("select count(*) from quarn.teste")),
+              QStringLiteral("1"));
 }
 
 TEST_F(DatabaseTest, transactionGuardRollsBackUnlessCommitted)
@@ -296,8 +309,8 @@ TEST_F(DatabaseTest, readOnlyStatementsReadButNeverWriteAndLeaveTheTransactionAl
 {
     db->exec(QStringLiteral("insert into quarn.teste (id, nome) values (1, 'a')"));
     const quint64 before = db->roundTrips();
-    const Result r = db->execReadOnly(QStringLiteral("select id, nome from quarn.teste where id = $1"),
-                                      {{1, FieldType::Auto}});
+    const Result r = db->execReadOnly(
+        QStringLiteral("select id, nome from quarn.teste where id = $1"), {{1, FieldType::Auto}});
     EXPECT_EQ(db->roundTrips() - before, 1u); // one round trip, like any statement
     ASSERT_EQ(r.rowCount(), 1);
     EXPECT_EQ(r.value(0, 1).toString(), QStringLiteral("a"));
@@ -314,7 +327,10 @@ TEST_F(DatabaseTest, readOnlyStatementsReadButNeverWriteAndLeaveTheTransactionAl
     db->startTransaction();
     db->exec(QStringLiteral("insert into quarn.teste (id) values (3)"));
     EXPECT_THROW(db->execReadOnly(QStringLiteral("delete from quarn.teste")), DbError);
-    EXPECT_EQ(db->execReadOnly(QStringLiteral("select count(*) from quarn.teste")).value(0, 0).toLongLong(), 2);
+    EXPECT_EQ(db->execReadOnly(QStringLiteral("select count(*) from quarn.teste"))
+                  .value(0, 0)
+                  .toLongLong(),
+              2);
     db->exec(QStringLiteral("insert into quarn.teste (id) values (4)"));
     db->commit();
     EXPECT_EQ(count(), 3);
@@ -322,10 +338,10 @@ TEST_F(DatabaseTest, readOnlyStatementsReadButNeverWriteAndLeaveTheTransactionAl
 
 TEST_F(DatabaseTest, resultsTellTheKindOfEachColumn)
 {
-    const Result r = db->exec(QStringLiteral(
-        "select 1::integer a, 2.5::numeric b, 'x'::varchar c, current_date d, "
-        "localtimestamp e, true f, '{}'::json g"));
-    const FieldType expected[] = {FieldType::Integer, FieldType::Float, FieldType::String,
+    const Result r = db->exec(
+        QStringLiteral("select 1::integer a, 2.5::numeric b, 'x'::varchar c, current_date d, "
+                       "localtimestamp e, true f, '{}'::json g"));
+    const FieldType expected[] = {FieldType::Integer, FieldType::Float,    FieldType::String,
                                   FieldType::Date,    FieldType::DateTime, FieldType::Boolean,
                                   FieldType::String};
     ASSERT_EQ(r.columnCount(), 7);
@@ -337,16 +353,18 @@ TEST_F(DatabaseTest, adoptingAConnectionSetsTheSessionTheModuleRelies)
 {
     // the host's connection may come with any of these
     PGconn *host = fresh->connect();
-    PGresult *r = PQexec(host, "SET client_encoding = 'LATIN1'; SET standard_conforming_strings = off; "
-                               "SET lock_timeout = 0");
+    PGresult *r =
+        PQexec(host, "SET client_encoding = 'LATIN1'; SET standard_conforming_strings = off; "
+                     "SET lock_timeout = 0");
     ASSERT_EQ(PQresultStatus(r), PGRES_COMMAND_OK);
     PQclear(r);
     Database adotada;
     adotada.setLockTimeoutMs(3000);
     adotada.attach(host);
-    const Result s = adotada.exec(QStringLiteral(
-        "select current_setting('client_encoding'), current_setting('standard_conforming_strings'), "
-        "current_setting('lock_timeout'), 'Ação'::text, length(E'\\\\' || '\\')"));
+    const Result s = adotada.exec(
+        QStringLiteral("select current_setting('client_encoding'), "
+                       "current_setting('standard_conforming_strings'), "
+                       "current_setting('lock_timeout'), 'Ação'::text, length(E'\\\\' || '\\')"));
     EXPECT_EQ(s.value(0, 0).toString(), QStringLiteral("UTF8"));
     EXPECT_EQ(s.value(0, 1).toString(), QStringLiteral("on"));
     EXPECT_EQ(s.value(0, 2).toString(), QStringLiteral("3s"));
@@ -375,7 +393,8 @@ TEST_F(DatabaseTest, aRowAnotherStationHoldsEndsInAClearMessageNotAFrozenWindow)
             ADD_FAILURE() << "the update waited and went through";
         } catch (const DbError &e) {
             EXPECT_EQ(e.sqlState(), QLatin1String(sqlstate::LockTimeout));
-            EXPECT_TRUE(e.message().contains(QStringLiteral("Outra estação"))) << e.message().toStdString();
+            EXPECT_TRUE(e.message().contains(QStringLiteral("Outra estação")))
+                << e.message().toStdString();
         }
         if (emTransacao) {
             db->commit(); // the transaction went on: what it did before is kept
@@ -400,10 +419,13 @@ TEST_F(DatabaseTest, aReadOnlyStatementRunsNoLongerThanItsLimit)
             ADD_FAILURE() << "no limit";
         } catch (const DbError &e) {
             EXPECT_EQ(e.sqlState(), QLatin1String(sqlstate::QueryCanceled));
-            EXPECT_TRUE(e.message().contains(QStringLiteral("demorou demais"))) << e.message().toStdString();
+            EXPECT_TRUE(e.message().contains(QStringLiteral("demorou demais")))
+                << e.message().toStdString();
         }
         // the limit was the read-only statement's only: others run as long as they need
-        EXPECT_EQ(db->exec(QStringLiteral("select current_setting('statement_timeout')")).value(0, 0).toString(),
+        EXPECT_EQ(db->exec(QStringLiteral("select current_setting('statement_timeout')"))
+                      .value(0, 0)
+                      .toString(),
                   QStringLiteral("0"));
         if (emTransacao)
             db->commit();
@@ -421,7 +443,8 @@ TEST_F(DatabaseTest, aStatementTheClientCannotSendLeavesTheConnectionUsableAndNo
             fn();
             ADD_FAILURE() << "sent";
         } catch (const DbError &e) {
-            EXPECT_EQ(e.sqlState(), QLatin1String(sqlstate::ClientFailure)) << e.message().toStdString();
+            EXPECT_EQ(e.sqlState(), QLatin1String(sqlstate::ClientFailure))
+                << e.message().toStdString();
         }
         EXPECT_EQ(PQpipelineStatus(conn), PQ_PIPELINE_OFF);
         // the connection is in step: the next statement gets its own answer
@@ -429,7 +452,8 @@ TEST_F(DatabaseTest, aStatementTheClientCannotSendLeavesTheConnectionUsableAndNo
     };
     recusa([&] { db->exec(grande, demais); });
     recusa([&] {
-        db->execBatch({{QStringLiteral("insert into quarn.teste (id) values (1)"), {}}, {grande, demais}});
+        db->execBatch(
+            {{QStringLiteral("insert into quarn.teste (id) values (1)"), {}}, {grande, demais}});
     });
     recusa([&] { db->execReadOnly(grande, demais); });
     EXPECT_EQ(count(), 0); // the batch's first insert did not take effect
@@ -437,7 +461,8 @@ TEST_F(DatabaseTest, aStatementTheClientCannotSendLeavesTheConnectionUsableAndNo
     db->startTransaction();
     db->exec(QStringLiteral("insert into quarn.teste (id) values (2)"));
     recusa([&] {
-        db->execBatch({{QStringLiteral("insert into quarn.teste (id) values (3)"), {}}, {grande, demais}});
+        db->execBatch(
+            {{QStringLiteral("insert into quarn.teste (id) values (3)"), {}}, {grande, demais}});
     });
     recusa([&] { db->execReadOnly(grande, demais); });
     db->exec(QStringLiteral("insert into quarn.teste (id) values (4)"));
@@ -508,9 +533,11 @@ TEST_F(DatabaseTest, aUnitOfWorkInsideTheCallersTransactionUndoesOnlyItself)
         // the outer one fails: both go, the caller's work stays
     }
     db->exec(QStringLiteral("insert into quarn.teste (id) values (7)"));
-    EXPECT_EQ(fresh->adminValue(QStringLiteral("select count(*) from quarn.teste")), QStringLiteral("0"));
+    EXPECT_EQ(fresh->adminValue(QStringLiteral("select count(*) from quarn.teste")),
+              QStringLiteral("0"));
     db->commit();
-    EXPECT_EQ(fresh->adminValue(QStringLiteral("select string_agg(id::text, ',' order by id) from quarn.teste")),
+    EXPECT_EQ(fresh->adminValue(
+                  QStringLiteral("select string_agg(id::text, ',' order by id) from quarn.teste")),
               QStringLiteral("1,3,4,7"));
 }
 
@@ -523,7 +550,9 @@ TEST_F(DatabaseTest, namedStatementsAreParsedOnceAndSurviveFailuresAndReconnects
         return st;
     };
     const auto prepared = [this] {
-        return db->exec(QStringLiteral("select count(*) from pg_prepared_statements")).value(0, 0).toInt();
+        return db->exec(QStringLiteral("select count(*) from pg_prepared_statements"))
+            .value(0, 0)
+            .toInt();
     };
     db->execBatch({insere(1, QStringLiteral("um"))});
     db->execBatch({insere(2, QStringLiteral("dois")), insere(3, QStringLiteral("três"))});
@@ -534,8 +563,9 @@ TEST_F(DatabaseTest, namedStatementsAreParsedOnceAndSurviveFailuresAndReconnects
     EXPECT_EQ(count(QStringLiteral("nome is null")), 1);
 
     // a failing execution leaves the named statement usable, and the batch undone whole
-    EXPECT_THROW(db->execBatch({insere(5, QStringLiteral("cinco")), insere(1, QStringLiteral("repetido"))}),
-                 DbError);
+    EXPECT_THROW(
+        db->execBatch({insere(5, QStringLiteral("cinco")), insere(1, QStringLiteral("repetido"))}),
+        DbError);
     EXPECT_EQ(count(), 4);
     db->execBatch({insere(5, QStringLiteral("cinco"))});
     EXPECT_EQ(count(), 5);
@@ -562,7 +592,8 @@ TEST_F(DatabaseTest, aDataModuleBuiltLaterOnTheHostsConnectionPreparesItsStateme
 {
     // the host keeps its connection across the module's exit and hands it to a new module
     const Statement conta{QStringLiteral("select count(*) from quarn.teste where id > $1"),
-                          {{0, FieldType::Integer}}, true};
+                          {{0, FieldType::Integer}},
+                          true};
     PGconn *host = fresh->connect();
     const auto naSessao = [host] {
         PGresult *r = PQexec(host, "select count(*) from pg_prepared_statements");

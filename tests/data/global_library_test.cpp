@@ -47,17 +47,23 @@ TEST_F(GlobalLibraryTest, validaPesagemReportsTheRulesInOrder)
         {200, 10, {}},
         {200, 15, {}},
         {200, 99, QStringLiteral("A Pesagem informada não está cadastrada!") + crlf},
-        {200, 11, QStringLiteral("A Pesagem informada foi criada a mais de 3 dias e não pode ser "
-                                 "utilizada! Efetue uma nova pesagem!") + crlf},
-        {200, 12, QStringLiteral("Esta Pesagem está cancelada!") + crlf +
-                      QStringLiteral("Esta Pesagem não possui a tara informada!") + crlf},
+        {200, 11,
+         QStringLiteral("A Pesagem informada foi criada a mais de 3 dias e não pode ser "
+                        "utilizada! Efetue uma nova pesagem!") +
+             crlf},
+        {200, 12,
+         QStringLiteral("Esta Pesagem está cancelada!") + crlf +
+             QStringLiteral("Esta Pesagem não possui a tara informada!") + crlf},
         // bound to another load: reported, and neither tare nor category is checked
-        {200, 13, QStringLiteral("A Pesagem informada já está relacionada ao Romaneio: 100. "
-                                 "Verifique!") + crlf},
+        {200, 13,
+         QStringLiteral("A Pesagem informada já está relacionada ao Romaneio: 100. "
+                        "Verifique!") +
+             crlf},
         // the child of the load holding it may share the weighing
         {101, 13, QStringLiteral("Esta Pesagem não possui a tara informada!") + crlf},
-        {200, 14, QStringLiteral("A categoria desta Pesagem não está configurada para estar "
-                                 "disponível no Fechamento de Expedição! Verifique!")},
+        {200, 14,
+         QStringLiteral("A categoria desta Pesagem não está configurada para estar "
+                        "disponível no Fechamento de Expedição! Verifique!")},
     };
     for (const auto &c : cases)
         EXPECT_EQ(ValidaPesagem(*db, c.romaneio, c.pesagem), c.expected)
@@ -65,7 +71,8 @@ TEST_F(GlobalLibraryTest, validaPesagemReportsTheRulesInOrder)
 
     fresh->admin("update quarn_ven.parametros set permite_pesagem_mult_romaneio = 1, "
                  "desabilitar_pesagem_balancao = 1");
-    EXPECT_EQ(ValidaPesagem(*db, 200, 13), QStringLiteral("Esta Pesagem não possui a tara informada!") + crlf);
+    EXPECT_EQ(ValidaPesagem(*db, 200, 13),
+              QStringLiteral("Esta Pesagem não possui a tara informada!") + crlf);
     EXPECT_EQ(ValidaPesagem(*db, 200, 14), QString());
 }
 
@@ -88,15 +95,16 @@ TEST_F(GlobalLibraryTest, insereClausulaInChoosesTheColumnByType)
     InsereClausulaIn(*db, 8, QDate(2026, 12, 5));
     InsereClausulaIn(*db, 8, QStringLiteral("O'Brien"));
     EXPECT_THROW(InsereClausulaIn(*db, 8, true), AppError);
-    const Result r = db->exec(QStringLiteral(
-        "select numero, data, caracter from quarn.clausula_in order by numero nulls last, data nulls last"));
+    const Result r = db->exec(QStringLiteral("select numero, data, caracter from quarn.clausula_in "
+                                             "order by numero nulls last, data nulls last"));
     ASSERT_EQ(r.rowCount(), 4); // the boolean inserted nothing
     EXPECT_DOUBLE_EQ(r.value(0, 0).toDouble(), 2.5);
     EXPECT_DOUBLE_EQ(r.value(1, 0).toDouble(), 42);
     EXPECT_EQ(r.value(2, 1).toDateTime().date(), QDate(2026, 12, 5)); // dd/mm/yyyy read day first
     EXPECT_EQ(r.value(3, 2).toString(), QStringLiteral("O'Brien"));
     LimpaClausulaIn(*db, 8);
-    EXPECT_EQ(db->exec(QStringLiteral("select count(*) from quarn.clausula_in")).value(0, 0).toInt(), 0);
+    EXPECT_EQ(
+        db->exec(QStringLiteral("select count(*) from quarn.clausula_in")).value(0, 0).toInt(), 0);
 }
 
 TEST_F(GlobalLibraryTest, companyNameAndLookups)
@@ -106,13 +114,14 @@ TEST_F(GlobalLibraryTest, companyNameAndLookups)
     EXPECT_EQ(db->roundTrips(), before); // no statement for "all companies"
     EXPECT_EQ(RetornaNomeEmpresa(*db, 1), QStringLiteral("FRIGORÍFICO DEMONSTRAÇÃO LTDA"));
     EXPECT_EQ(RetornaNomeEmpresa(*db, 9), QString());
-    EXPECT_EQ(RetornaValorCampo(*db, QStringLiteral("quarn_fis.empresa"), QStringLiteral("razao_social"),
-                                QStringLiteral("codigo_empresa"), QStringLiteral("2"))
+    EXPECT_EQ(RetornaValorCampo(*db, QStringLiteral("quarn_fis.empresa"),
+                                QStringLiteral("razao_social"), QStringLiteral("codigo_empresa"),
+                                QStringLiteral("2"))
                   .toString(),
               QStringLiteral("Filial Sul"));
-    EXPECT_TRUE(RetornaValorCampo(*db, QStringLiteral("quarn_fis.empresa"), QStringLiteral("razao_social"),
-                                  QStringLiteral("codigo_empresa"), QStringLiteral("2"),
-                                  QStringLiteral("uf = 'SP'"))
+    EXPECT_TRUE(RetornaValorCampo(*db, QStringLiteral("quarn_fis.empresa"),
+                                  QStringLiteral("razao_social"), QStringLiteral("codigo_empresa"),
+                                  QStringLiteral("2"), QStringLiteral("uf = 'SP'"))
                     .isNull());
     EXPECT_FALSE(RetornaLogotipoEmpresa(*db).has_value());
     EXPECT_TRUE(RetornaConfiguracao(*db, QStringLiteral("versao_controle_estoque")).isNull());
@@ -157,26 +166,32 @@ TEST_F(GlobalLibraryTest, integrationResourceRunsOnlyAnExistingQualifiedRoutine)
 
     EXPECT_TRUE(ExecutaRecursoIntegracaoProtheus(*db, prompter, riROMANEIOEXPEDICAO,
                                                  QStringLiteral("5'; x"), 1));
-    EXPECT_EQ(fresh->adminValue(QStringLiteral("select chave || '|' || operacao from quarn_mat.chamada")),
-              QStringLiteral("5'; x|U"));
+    EXPECT_EQ(
+        fresh->adminValue(QStringLiteral("select chave || '|' || operacao from quarn_mat.chamada")),
+        QStringLiteral("5'; x|U"));
     EXPECT_TRUE(prompter.asked.isEmpty());
 
     EXPECT_FALSE(ExecutaRecursoIntegracaoProtheus(*db, prompter, riABATE, QStringLiteral("1"), 0));
-    EXPECT_FALSE(ExecutaRecursoIntegracaoProtheus(*db, prompter, riDESOSSA, QStringLiteral("1"), 0));
-    EXPECT_FALSE(ExecutaRecursoIntegracaoProtheus(*db, prompter, riQUARTEIO, QStringLiteral("1"), 0));
+    EXPECT_FALSE(
+        ExecutaRecursoIntegracaoProtheus(*db, prompter, riDESOSSA, QStringLiteral("1"), 0));
+    EXPECT_FALSE(
+        ExecutaRecursoIntegracaoProtheus(*db, prompter, riQUARTEIO, QStringLiteral("1"), 0));
     ASSERT_EQ(prompter.asked.size(), 3);
     EXPECT_TRUE(prompter.asked[0].contains(QStringLiteral("inválido")));
     EXPECT_TRUE(prompter.asked[1].contains(QStringLiteral("não existe")));
     EXPECT_EQ(prompter.asked[2], QStringLiteral("Recurso (QUARTEIO) não lozalizado no Console de "
                                                 "Integração. Por favor verifique."));
-    EXPECT_EQ(fresh->adminValue(QStringLiteral("select count(*) from quarn_mat.chamada")), QStringLiteral("1"));
+    EXPECT_EQ(fresh->adminValue(QStringLiteral("select count(*) from quarn_mat.chamada")),
+              QStringLiteral("1"));
 }
 
 TEST(TextRoutines, substituiTexto)
 {
-    EXPECT_EQ(SubstituiTexto(QStringLiteral("a/*F*/b/*F*/"), QStringLiteral("/*F*/"), QStringLiteral("x")),
+    EXPECT_EQ(SubstituiTexto(QStringLiteral("a/*F*/b/*F*/"), QStringLiteral("/*F*/"),
+                             QStringLiteral("x")),
               QStringLiteral("axbx"));
-    EXPECT_EQ(SubstituiTexto(QStringLiteral("abc"), QString(), QStringLiteral("x")), QStringLiteral("abc"));
+    EXPECT_EQ(SubstituiTexto(QStringLiteral("abc"), QString(), QStringLiteral("x")),
+              QStringLiteral("abc"));
     EXPECT_EQ(SubstituiTexto(QStringLiteral("aAa"), QStringLiteral("A"), QStringLiteral("-")),
               QStringLiteral("a-a"));
     EXPECT_EQ(SubstituiTexto(QStringLiteral("aaa"), QStringLiteral("a"), QStringLiteral("aa")),
@@ -218,15 +233,16 @@ TEST_F(GlobalLibraryTest, onlyAMissingSequenceIsReportedAsMissing)
         const char *estado; // nullptr: the "does not exist" message
     };
     const Case cases[] = {{"quarn.sq_nada", nullptr},
-                          {"quarn.sq_restrita", "42501"},       // no right to it
-                          {"quarn_fis.empresa", "42809"}};      // a table, not a sequence
+                          {"quarn.sq_restrita", "42501"},  // no right to it
+                          {"quarn_fis.empresa", "42809"}}; // a table, not a sequence
     for (const Case &c : cases) {
         try {
             ProximoSequencial(*db, QString::fromLatin1(c.nome));
             ADD_FAILURE() << c.nome << ": no error";
         } catch (const AppError &e) {
             EXPECT_EQ(c.estado, nullptr) << c.nome;
-            EXPECT_EQ(e.message(), QStringLiteral("Sequence %1 não existe!").arg(QLatin1String(c.nome)));
+            EXPECT_EQ(e.message(),
+                      QStringLiteral("Sequence %1 não existe!").arg(QLatin1String(c.nome)));
         } catch (const DbError &e) {
             ASSERT_NE(c.estado, nullptr) << c.nome << ": " << e.message().toStdString();
             EXPECT_EQ(e.sqlState(), QLatin1String(c.estado)) << c.nome;
@@ -240,17 +256,20 @@ TEST_F(GlobalLibraryTest, retornaValorCampoTakesOnlyNamesForTableAndColumns)
     {
         const char *tabela, *campo, *chave;
     };
-    const Case cases[] = {{"quarn_fis.empresa; delete from quarn_fis.empresa", "razao_social", "codigo_empresa"},
-                          {"quarn_fis.empresa", "(select string_agg(rolname, ',') from pg_roles)", "codigo_empresa"},
-                          {"quarn_fis.empresa", "razao_social", "codigo_empresa = 1 or 1"}};
+    const Case cases[] = {
+        {"quarn_fis.empresa; delete from quarn_fis.empresa", "razao_social", "codigo_empresa"},
+        {"quarn_fis.empresa", "(select string_agg(rolname, ',') from pg_roles)", "codigo_empresa"},
+        {"quarn_fis.empresa", "razao_social", "codigo_empresa = 1 or 1"}};
     for (const Case &c : cases)
         EXPECT_THROW(RetornaValorCampo(*db, QString::fromUtf8(c.tabela), QString::fromUtf8(c.campo),
                                        QString::fromUtf8(c.chave), QStringLiteral("1")),
                      AppError)
             << c.tabela << " " << c.campo << " " << c.chave;
-    EXPECT_EQ(RetornaValorCampo(*db, QStringLiteral("quarn_fis.empresa"), QStringLiteral("RAZAO_SOCIAL"),
-                                QStringLiteral("codigo_empresa"), QStringLiteral("1"))
+    EXPECT_EQ(RetornaValorCampo(*db, QStringLiteral("quarn_fis.empresa"),
+                                QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("codigo_empresa"),
+                                QStringLiteral("1"))
                   .toString(),
               QStringLiteral("Frigorífico Demonstração Ltda"));
-    EXPECT_EQ(fresh->adminValue(QStringLiteral("select count(*) from quarn_fis.empresa")), QStringLiteral("2"));
+    EXPECT_EQ(fresh->adminValue(QStringLiteral("select count(*) from quarn_fis.empresa")),
+              QStringLiteral("2"));
 }

@@ -19,7 +19,8 @@ protected:
                      "insert into quarn.caixa values (1, 10.5, 'a'), (2, 20, 'b'), (3, 30, null)");
         upd.modifySql = QStringLiteral("update quarn.caixa set peso = :peso, obs = :obs "
                                        "where id = :OLD_ID and peso = :OLD_PESO");
-        upd.insertSql = QStringLiteral("insert into quarn.caixa (id, peso, obs) values (:id, :peso, :obs)");
+        upd.insertSql =
+            QStringLiteral("insert into quarn.caixa (id, peso, obs) values (:id, :peso, :obs)");
         upd.deleteSql = QStringLiteral("delete from quarn.caixa where id = :OLD_ID");
     }
     UpdateSql upd;
@@ -28,7 +29,8 @@ protected:
 TEST_F(QueryTest, opensWithParametersAndNavigates)
 {
     Query q(*db);
-    q.setSql(QStringLiteral("select id, peso, obs from quarn.caixa\nwhere peso >= :minimo\norder by id"));
+    q.setSql(QStringLiteral(
+        "select id, peso, obs from quarn.caixa\nwhere peso >= :minimo\norder by id"));
     q.paramByName(QStringLiteral("MINIMO")).setValue(15);
     q.open();
     ASSERT_EQ(q.recordCount(), 2);
@@ -80,9 +82,10 @@ TEST_F(QueryTest, cachedUpdatesApplyInsideATransaction)
     t.commit();
     q.commitUpdates();
     EXPECT_FALSE(q.updatesPending());
-    EXPECT_EQ(fresh->adminValue(QStringLiteral("select string_agg(id || ':' || peso, ',' order by id) "
-                                               "from quarn.caixa")),
-              QStringLiteral("1:11.250,2:20.000,4:40.000"));
+    EXPECT_EQ(
+        fresh->adminValue(QStringLiteral("select string_agg(id || ':' || peso, ',' order by id) "
+                                         "from quarn.caixa")),
+        QStringLiteral("1:11.250,2:20.000,4:40.000"));
 }
 
 TEST_F(QueryTest, applyRefusesToOverwriteAnotherStationsChange)
@@ -149,7 +152,8 @@ TEST_F(QueryTest, writesOnlyTheFieldsTheUserChanged)
     byTable.keyFields = {QStringLiteral("id")};
     byTable.writableFields = {QStringLiteral("peso"), QStringLiteral("obs")};
     Query q(*db);
-    q.setSql(QStringLiteral("select id, peso, obs from quarn.caixa where id in (1, 2) order by id"));
+    q.setSql(
+        QStringLiteral("select id, peso, obs from quarn.caixa where id in (1, 2) order by id"));
     q.setCachedUpdates(true);
     q.setUpdateObject(&byTable);
     q.open();
@@ -159,14 +163,16 @@ TEST_F(QueryTest, writesOnlyTheFieldsTheUserChanged)
     q.next();
     q.edit(); // edited but left as it was: nothing to write
     q.post();
-    fresh->admin("update quarn.caixa set peso = 77 where id = 1; delete from quarn.caixa where id = 2");
+    fresh->admin(
+        "update quarn.caixa set peso = 77 where id = 1; delete from quarn.caixa where id = 2");
 
     const auto before = db->roundTrips();
     q.applyUpdates();
     EXPECT_EQ(db->roundTrips() - before, 1u);
     q.commitUpdates();
     // the other station's weight stays; this station's note is written
-    EXPECT_EQ(fresh->adminValue(QStringLiteral("select peso || '|' || obs from quarn.caixa where id = 1")),
+    EXPECT_EQ(fresh->adminValue(
+                  QStringLiteral("select peso || '|' || obs from quarn.caixa where id = 1")),
               QStringLiteral("77.000|lacrado"));
 
     q.first();
@@ -204,15 +210,19 @@ TEST_F(QueryTest, aFieldBothStationsChangedIsRefusedNotOverwritten)
         q.edit();
         q.fieldByName(QStringLiteral("obs")).setValue(QStringLiteral("meu lacre"));
         q.post();
-        fresh->admin(QStringLiteral("update quarn.caixa set %1 where id = %2").arg(QLatin1String(c.outraEstacao)).arg(c.id));
+        fresh->admin(QStringLiteral("update quarn.caixa set %1 where id = %2")
+                         .arg(QLatin1String(c.outraEstacao))
+                         .arg(c.id));
         try {
             q.applyUpdates();
             ADD_FAILURE() << "overwritten";
         } catch (const DbError &e) {
             EXPECT_EQ(e.sqlState(), QLatin1String(sqlstate::ChangedByAnotherStation));
         }
-        EXPECT_EQ(fresh->adminValue(QStringLiteral("select peso || '|' || coalesce(obs, '') from quarn.caixa "
-                                                   "where id = %1").arg(c.id)),
+        EXPECT_EQ(fresh->adminValue(
+                      QStringLiteral("select peso || '|' || coalesce(obs, '') from quarn.caixa "
+                                     "where id = %1")
+                          .arg(c.id)),
                   QString::fromUtf8(c.esperado));
     }
 }
@@ -232,7 +242,8 @@ TEST_F(QueryTest, namesWrittenIntoTheChangedFieldsUpdateMustBeNames)
         u.keyFields = {QString::fromUtf8(c.key)};
         u.writableFields = {QString::fromUtf8(c.field), QStringLiteral("obs")};
         Query q(*db);
-        q.setSql(QStringLiteral("select id, peso, obs as \"obs = 'x', peso\", obs from quarn.caixa where id = 1"));
+        q.setSql(QStringLiteral(
+            "select id, peso, obs as \"obs = 'x', peso\", obs from quarn.caixa where id = 1"));
         q.setCachedUpdates(true);
         q.setUpdateObject(&u);
         q.open();
@@ -241,8 +252,9 @@ TEST_F(QueryTest, namesWrittenIntoTheChangedFieldsUpdateMustBeNames)
         q.post();
         EXPECT_THROW(q.applyUpdates(), AppError) << c.table << " " << c.key << " " << c.field;
     }
-    EXPECT_EQ(fresh->adminValue(QStringLiteral("select count(*) || '|' || string_agg(coalesce(obs, ''), ',' order by id) "
-                                               "from quarn.caixa")),
+    EXPECT_EQ(fresh->adminValue(QStringLiteral(
+                  "select count(*) || '|' || string_agg(coalesce(obs, ''), ',' order by id) "
+                  "from quarn.caixa")),
               QStringLiteral("3|a,b,"));
 }
 

@@ -24,8 +24,10 @@ protected:
     }
     void hostWrites(PGconn *c, const QString &values)
     {
-        PGresult *r = PQexec(c, ("insert into quarn.quarn_session (name, n_value, c_value) values " +
-                                 values).toUtf8().constData());
+        PGresult *r =
+            PQexec(c, ("insert into quarn.quarn_session (name, n_value, c_value) values " + values)
+                          .toUtf8()
+                          .constData());
         ASSERT_EQ(PQresultStatus(r), PGRES_COMMAND_OK) << PQresultErrorMessage(r);
         PQclear(r);
     }
@@ -103,8 +105,9 @@ TEST_F(SessionTest, sessionPrivateTablesShowEachConnectionOnlyItsOwnRows)
     InsereClausulaIn(dm->Database1, 8, 2);
     InsereClausulaIn(dm2.Database1, 8, 3);
     auto listed = [](Database &d) {
-        return d.exec(QStringLiteral("select string_agg(numero::text, ',' order by numero) "
-                                     "from quarn.clausula_in where chave = 8"))
+        return d
+            .exec(QStringLiteral("select string_agg(numero::text, ',' order by numero) "
+                                 "from quarn.clausula_in where chave = 8"))
             .value(0, 0)
             .toString();
     };
@@ -125,7 +128,8 @@ TEST_F(SessionTest, rowsOfEndedSessionsLeaveEverySessionPrivateTableAtConnect)
         QStringLiteral("quarn.quarn_session_dados (sessao, name) values (%1, 'X')"),
         QStringLiteral("quarn.clausula_in_dados (sessao, chave) values (%1, 8)"),
         QStringLiteral("quarn_fis.contabilizacao_pendencia_dados (sessao, chave) values (%1, 'X')"),
-        QStringLiteral("quarn_fis.inconsistencia_contabilizacao_dados (sessao, chave) values (%1, 'X')"),
+        QStringLiteral(
+            "quarn_fis.inconsistencia_contabilizacao_dados (sessao, chave) values (%1, 'X')"),
         QStringLiteral("quarn_ven.item_pedido_lote_quarteio_tmp_dados (sessao, id_registro_abate) "
                        "values (%1, 1)"),
     };
@@ -135,9 +139,10 @@ TEST_F(SessionTest, rowsOfEndedSessionsLeaveEverySessionPrivateTableAtConnect)
     for (const QString &t : tabelas) {
         const QString tabela = t.section(u' ', 0, 0);
         SCOPED_TRACE(tabela.toStdString());
-        EXPECT_EQ(fresh->adminValue(QStringLiteral("select count(*) from %1 where sessao = %2")
-                                        .arg(tabela, morta)),
-                  QStringLiteral("0"));
+        EXPECT_EQ(
+            fresh->adminValue(
+                QStringLiteral("select count(*) from %1 where sessao = %2").arg(tabela, morta)),
+            QStringLiteral("0"));
     }
     dm->Database1.detach();
 }
@@ -163,27 +168,36 @@ TEST_F(SessionTest, aLostConnectionIsSaidOnceAndReconnectingRestoresTheSession)
         std::function<void()> trabalho;
     };
     const Case cases[] = {
-        {"a statement on its own", [&] { db.exec(QStringLiteral("insert into quarn.lacre values (1, 'a')")); }},
+        {"a statement on its own",
+         [&] { db.exec(QStringLiteral("insert into quarn.lacre values (1, 'a')")); }},
         {"a transaction half done",
          [&] {
              db.startTransaction();
              db.exec(QStringLiteral("insert into quarn.lacre values (2, 'b')"));
              // the server goes away between two statements of the transaction
-             FreshDatabase::adminServer(QStringLiteral("select pg_terminate_backend(%1)").arg(PQbackendPID(conn)));
+             FreshDatabase::adminServer(
+                 QStringLiteral("select pg_terminate_backend(%1)").arg(PQbackendPID(conn)));
              db.exec(QStringLiteral("insert into quarn.lacre values (3, 'c')"));
          }},
-        {"a read-only statement", [&] { db.execReadOnly(QStringLiteral("select * from quarn.lacre")); }},
-        {"a batch", [&] { db.execBatch({{QStringLiteral("select 1"), {}}, {QStringLiteral("select 2"), {}}}); }},
+        {"a read-only statement",
+         [&] { db.execReadOnly(QStringLiteral("select * from quarn.lacre")); }},
+        {"a batch",
+         [&] {
+             db.execBatch({{QStringLiteral("select 1"), {}}, {QStringLiteral("select 2"), {}}});
+         }},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.nome);
-        FreshDatabase::adminServer(QStringLiteral("select pg_terminate_backend(%1)").arg(PQbackendPID(conn)));
+        FreshDatabase::adminServer(
+            QStringLiteral("select pg_terminate_backend(%1)").arg(PQbackendPID(conn)));
         try {
             c.trabalho();
             ADD_FAILURE() << "no error";
         } catch (const DbError &e) {
-            EXPECT_TRUE(e.connectionLost()) << e.sqlState().toStdString() << " " << e.message().toStdString();
-            EXPECT_TRUE(e.message().startsWith(QStringLiteral("A conexão com o banco de dados foi perdida")));
+            EXPECT_TRUE(e.connectionLost())
+                << e.sqlState().toStdString() << " " << e.message().toStdString();
+            EXPECT_TRUE(e.message().startsWith(
+                QStringLiteral("A conexão com o banco de dados foi perdida")));
         }
         EXPECT_TRUE(db.connectionLost());
         // nothing reports success for the transaction that was going on
@@ -195,11 +209,12 @@ TEST_F(SessionTest, aLostConnectionIsSaidOnceAndReconnectingRestoresTheSession)
         EXPECT_FALSE(db.connectionLost());
         EXPECT_FALSE(db.inTransaction());
         EXPECT_EQ(PQpipelineStatus(conn), PQ_PIPELINE_OFF);
-        const Result s = db.exec(QStringLiteral(
-            "select current_user, quarn.pkg_quarn__get_empresa(), quarn.pkg_quarn__get_no_insert(), "
-            "quarn.pkg_quarn__get_no_update(), quarn.pkg_quarn__get_no_delete(), "
-            "current_setting('lock_timeout'), current_setting('DateStyle'), "
-            "current_setting('client_encoding')"));
+        const Result s = db.exec(
+            QStringLiteral("select current_user, quarn.pkg_quarn__get_empresa(), "
+                           "quarn.pkg_quarn__get_no_insert(), "
+                           "quarn.pkg_quarn__get_no_update(), quarn.pkg_quarn__get_no_delete(), "
+                           "current_setting('lock_timeout'), current_setting('DateStyle'), "
+                           "current_setting('client_encoding')"));
         EXPECT_EQ(s.value(0, 0).toString(), QStringLiteral("quarn_user"));
         EXPECT_EQ(s.value(0, 1).toInt(), 3);
         EXPECT_EQ(s.value(0, 2).toInt(), 1);
@@ -210,11 +225,13 @@ TEST_F(SessionTest, aLostConnectionIsSaidOnceAndReconnectingRestoresTheSession)
         EXPECT_EQ(s.value(0, 7).toString(), QStringLiteral("UTF8"));
         // the work goes on, in a transaction as well
         Transaction t(db);
-        db.exec(QStringLiteral("insert into quarn.lacre values (10, 'depois') on conflict (id) do nothing"));
+        db.exec(QStringLiteral(
+            "insert into quarn.lacre values (10, 'depois') on conflict (id) do nothing"));
         t.commit();
     }
     // nothing half-written: the transaction cut by the loss left none of its rows
-    EXPECT_EQ(fresh->adminValue(QStringLiteral("select string_agg(id::text, ',' order by id) from quarn.lacre")),
+    EXPECT_EQ(fresh->adminValue(
+                  QStringLiteral("select string_agg(id::text, ',' order by id) from quarn.lacre")),
               QStringLiteral("10"));
     db.detach();
 }

@@ -13,7 +13,10 @@ struct RewriteCase
     QStringList names;
 };
 
-void PrintTo(const RewriteCase &c, std::ostream *os) { *os << c.sql; }
+void PrintTo(const RewriteCase &c, std::ostream *os)
+{
+    *os << c.sql;
+}
 
 class RewriteParams : public ::testing::TestWithParam<RewriteCase>
 {
@@ -30,21 +33,28 @@ TEST_P(RewriteParams, rewritesOnlyRealParameters)
 INSTANTIATE_TEST_SUITE_P(
     Cases, RewriteParams,
     ::testing::Values(
-        RewriteCase{"select * from t where a = :a and b = :B", "select * from t where a = $1 and b = $2",
+        RewriteCase{"select * from t where a = :a and b = :B",
+                    "select * from t where a = $1 and b = $2",
                     {"a", "B"}},
         RewriteCase{"select :x, :X, :y", "select $1, $1, $2", {"x", "y"}},
-        RewriteCase{"select ':lit', \"a:b\" from t where c = :c", "select ':lit', \"a:b\" from t where c = $1",
+        RewriteCase{"select ':lit', \"a:b\" from t where c = :c",
+                    "select ':lit', \"a:b\" from t where c = $1",
                     {"c"}},
-        RewriteCase{"select 'it''s :no' where x = :yes", "select 'it''s :no' where x = $1", {"yes"}},
+        RewriteCase{
+            "select 'it''s :no' where x = :yes", "select 'it''s :no' where x = $1", {"yes"}},
         RewriteCase{"select a::numeric, b := 1", "select a::numeric, b := 1", {}},
-        RewriteCase{"select 1 -- :comment\n, :p /* :also */", "select 1 -- :comment\n, $1 /* :also */",
+        RewriteCase{"select 1 -- :comment\n, :p /* :also */",
+                    "select 1 -- :comment\n, $1 /* :also */",
                     {"p"}},
-        RewriteCase{"do $$ begin x := :no; end $$ ; select :p", "do $$ begin x := :no; end $$ ; select $1",
+        RewriteCase{"do $$ begin x := :no; end $$ ; select :p",
+                    "do $$ begin x := :no; end $$ ; select $1",
                     {"p"}},
         RewriteCase{"select :OLD_PESO, :1", "select $1, $2", {"OLD_PESO", "1"}},
-        // array slices and times are not parameters; a parameter may still be a subscript's neighbour
+        // array slices and times are not parameters; a parameter may still be a subscript's
+        // neighbour
         RewriteCase{"select a[1:2], b[lo:hi], c[:n], d[ :n ], 10:15 from t where e = :e",
-                    "select a[1:2], b[lo:hi], c[:n], d[ :n ], 10:15 from t where e = $1", {"e"}},
+                    "select a[1:2], b[lo:hi], c[:n], d[ :n ], 10:15 from t where e = $1",
+                    {"e"}},
         RewriteCase{"select x[1:2] from t where y =:p and z = (:q) and w in (:a,:b)",
                     "select x[1:2] from t where y =$1 and z = ($2) and w in ($3,$4)",
                     {"p", "q", "a", "b"}}));

@@ -59,10 +59,14 @@ TEST(ParametrizacaoTest, ParityAndFlowControlTexts)
         TParidadePeriferico paridade;
     };
     const Caso paridades[] = {
-        {QStringLiteral("Nenhum"), ppNenhum}, {QStringLiteral("PAR"), ppPar},
-        {QStringLiteral("ímpar"), ppImpar},   {QStringLiteral("impar"), ppEspaco},
-        {QStringLiteral("Marca"), ppMarca},   {QStringLiteral("Espaço"), ppEspaco},
-        {QString(), ppEspaco},                 {QVariant(), ppNenhum}, // null: none, logged
+        {QStringLiteral("Nenhum"), ppNenhum},
+        {QStringLiteral("PAR"), ppPar},
+        {QStringLiteral("ímpar"), ppImpar},
+        {QStringLiteral("impar"), ppEspaco},
+        {QStringLiteral("Marca"), ppMarca},
+        {QStringLiteral("Espaço"), ppEspaco},
+        {QString(), ppEspaco},
+        {QVariant(), ppNenhum}, // null: none, logged
     };
     for (const Caso &c : paridades)
         EXPECT_EQ(paridadeDoTexto(c.texto), c.paridade) << c.texto.toString().toStdString();
@@ -84,7 +88,8 @@ TEST(ParametrizacaoTest, FieldsSetByName)
     EXPECT_EQ(p.CaracterEstab, "S");
     EXPECT_EQ(p.Paridade, ppPar);
     EXPECT_DOUBLE_EQ(p.BitsParada, 1.5);
-    EXPECT_FALSE(defineCampo(p, QStringLiteral("PosicoesInicioPeso"), QStringLiteral("três"), &erro));
+    EXPECT_FALSE(
+        defineCampo(p, QStringLiteral("PosicoesInicioPeso"), QStringLiteral("três"), &erro));
     EXPECT_TRUE(erro.contains(QStringLiteral("PosicoesInicioPeso")));
     EXPECT_FALSE(defineCampo(p, QStringLiteral("Inexistente"), QStringLiteral("1"), &erro));
     EXPECT_EQ(p.PosicoesInicioPeso, 3);
@@ -97,8 +102,9 @@ TEST(ConfiguracaoPortaTest, SettingsFromTheParametersOverThePortsOwn)
         double bitsParada;
         BitsParada esperado;
     };
-    for (const Caso &c : {Caso{1, BitsParada::Um}, Caso{1.5, BitsParada::UmEMeio}, Caso{2, BitsParada::Dois},
-                          Caso{3, BitsParada::Dois}, Caso{0, BitsParada::Dois}})
+    for (const Caso &c :
+         {Caso{1, BitsParada::Um}, Caso{1.5, BitsParada::UmEMeio}, Caso{2, BitsParada::Dois},
+          Caso{3, BitsParada::Dois}, Caso{0, BitsParada::Dois}})
         EXPECT_EQ(bitsParadaDe(c.bitsParada), c.esperado) << c.bitsParada;
 
     ConfiguracaoPorta atual;
@@ -227,21 +233,34 @@ TEST(SeparadorQuadrosTest, FramesWhateverPiecesTheyArriveIn)
         QStringList quadros;
     };
     const Caso casos[] = {
-        {"start and end, split and joined", 2, 13,
-         {QStringLiteral("lixo\x02PS 01"), QStringLiteral("2345\r\x02PS 0"), QStringLiteral("12345\r\x02PM")},
+        {"start and end, split and joined",
+         2,
+         13,
+         {QStringLiteral("lixo\x02PS 01"), QStringLiteral("2345\r\x02PS 0"),
+          QStringLiteral("12345\r\x02PM")},
          {QStringLiteral("\x02PS 012345\r"), QStringLiteral("\x02PS 012345\r")}},
-        {"end only", 0, 10,
+        {"end only",
+         0,
+         10,
          {QStringLiteral("001,234S\n001,2"), QStringLiteral("35S\n")},
          {QStringLiteral("001,234S\n"), QStringLiteral("001,235S\n")}},
-        {"start only: the next start closes", '[', 0,
+        {"start only: the next start closes",
+         '[',
+         0,
          {QStringLiteral("[A"), QStringLiteral("1[B2[")},
          {QStringLiteral("[A1"), QStringLiteral("[B2")}},
-        {"neither: pieces as they come", 0, 0,
+        {"neither: pieces as they come",
+         0,
+         0,
          {QStringLiteral("abc"), QString(), QStringLiteral("def")},
          {QStringLiteral("abc"), QStringLiteral("def")}},
-        {"an end before any start is dropped", 2, 3,
-         {QStringLiteral("\x03xx\x02" "E0\x03")},
-         {QStringLiteral("\x02" "E0\x03")}},
+        {"an end before any start is dropped",
+         2,
+         3,
+         {QStringLiteral("\x03xx\x02"
+                         "E0\x03")},
+         {QStringLiteral("\x02"
+                         "E0\x03")}},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
@@ -260,5 +279,6 @@ TEST(SeparadorQuadrosTest, ALineThatNeverEndsAFrameIsDropped)
     s.configura(2, 13);
     s.recebe(QStringLiteral("\x02") + QString(SeparadorQuadros::kTamanhoMaximo + 10, u'9'));
     EXPECT_TRUE(s.pendente().isEmpty());
-    EXPECT_EQ(s.recebe(QStringLiteral("\x02PS 000100\r")), QStringList{QStringLiteral("\x02PS 000100\r")});
+    EXPECT_EQ(s.recebe(QStringLiteral("\x02PS 000100\r")),
+              QStringList{QStringLiteral("\x02PS 000100\r")});
 }

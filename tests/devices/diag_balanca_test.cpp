@@ -18,7 +18,8 @@ namespace {
 
 using Saida = testing_support::SaidaProcesso;
 
-Saida executa(const QStringList &args, const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment())
+Saida executa(const QStringList &args,
+              const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment())
 {
     return testing_support::executaProcesso(QStringLiteral(EXPEDICAO_DIAG_PATH), args, env);
 }
@@ -28,7 +29,8 @@ QList<std::tuple<double, double, bool>> valores(const Saida &s)
 {
     QList<std::tuple<double, double, bool>> out;
     for (const QJsonObject &o : s.linhas)
-        out.append({o.value(QStringLiteral("gross")).toDouble(), o.value(QStringLiteral("net")).toDouble(),
+        out.append({o.value(QStringLiteral("gross")).toDouble(),
+                    o.value(QStringLiteral("net")).toDouble(),
                     o.value(QStringLiteral("stable")).toBool()});
     return out;
 }
@@ -63,17 +65,20 @@ TEST(DiagBalancaTest, ScaleFrameWithAModelGivesTheParsersResultsPerFrame)
     const Caso casos[] = {
         {"generic: 001,234 with 3 decimals, stable on the fourth equal reading",
          generica + QStringList{"001,234", "001,234", "001,234", "001,234"},
-         {V{1.234, 1.234, false}, V{1.234, 1.234, false}, V{1.234, 1.234, false}, V{1.234, 1.234, true}}},
+         {V{1.234, 1.234, false}, V{1.234, 1.234, false}, V{1.234, 1.234, false},
+          V{1.234, 1.234, true}}},
         {"generic: a signed field repeats the previous weight, never counted",
          generica + QStringList{"002,000", "002,000", "-02000", "002,000", "002,000"},
          {V{2, 2, false}, V{2, 2, false}, V{2, 2, false}, V{2, 2, false}, V{2, 2, true}}},
         {"toledo: three equal stable samples, the moving mark",
-         toledo + QStringList{"\x02PS 001001\r", "\x02PS 001001\r", "\x02PS 001001\r", "\x02PM 001500\r"},
-         {V{1.001, 1.001, false}, V{1.001, 1.001, false}, V{1.001, 1.001, true}, V{1.5, 1.5, false}}},
+         toledo + QStringList{"\x02PS 001001\r", "\x02PS 001001\r", "\x02PS 001001\r",
+                              "\x02PM 001500\r"},
+         {V{1.001, 1.001, false}, V{1.001, 1.001, false}, V{1.001, 1.001, true},
+          V{1.5, 1.5, false}}},
         {"lider: the last complete frame of x]1[A]2[B] and two samples",
          QStringList{QStringLiteral("--model"), QStringLiteral("LIDER")} +
-             ajustes({"CaracterInicio=91", "CaracterFim=93", "PosicoesInicioPeso=2", "TamanhoString=3",
-                      "PosicoesInicioEstab=5", "CaracterEstab=B"}) +
+             ajustes({"CaracterInicio=91", "CaracterFim=93", "PosicoesInicioPeso=2",
+                      "TamanhoString=3", "PosicoesInicioEstab=5", "CaracterEstab=B"}) +
              QStringList{"x]1[A]2[007B]", "x[007B]"},
          {V{7, 7, false}, V{7, 7, true}}},
     };
@@ -86,8 +91,10 @@ TEST(DiagBalancaTest, ScaleFrameWithAModelGivesTheParsersResultsPerFrame)
         EXPECT_EQ(s.linhas[0].keys(), (QStringList{"frame", "gross", "net", "stable"}));
     }
     // the frame comes back as given, control characters included
-    const Saida s = executa(QStringList{QStringLiteral("scale-frame")} + toledo + QStringList{"\x02PS 012345\r"});
-    EXPECT_EQ(s.linhas[0].value(QStringLiteral("frame")).toString(), QStringLiteral("\x02PS 012345\r"));
+    const Saida s = executa(QStringList{QStringLiteral("scale-frame")} + toledo +
+                            QStringList{"\x02PS 012345\r"});
+    EXPECT_EQ(s.linhas[0].value(QStringLiteral("frame")).toString(),
+              QStringLiteral("\x02PS 012345\r"));
     EXPECT_DOUBLE_EQ(s.linhas[0].value(QStringLiteral("gross")).toDouble(), 12.345);
 }
 
@@ -95,7 +102,8 @@ TEST(DiagBalancaTest, ScaleFrameRefusesWhatItCannotRunWithExitCodeTwo)
 {
     const QList<QStringList> casos{
         {QStringLiteral("scale-frame"), QStringLiteral("001,000")},
-        {QStringLiteral("scale-frame"), QStringLiteral("--model"), QStringLiteral("FILIZOLA"), QStringLiteral("x")},
+        {QStringLiteral("scale-frame"), QStringLiteral("--model"), QStringLiteral("FILIZOLA"),
+         QStringLiteral("x")},
         {QStringLiteral("scale-frame"), QStringLiteral("--model"), QStringLiteral("GENERIC"),
          QStringLiteral("--set"), QStringLiteral("Inexistente=1"), QStringLiteral("x")},
         {QStringLiteral("scale-frame"), QStringLiteral("--model"), QStringLiteral("GENERIC"),
@@ -126,19 +134,20 @@ protected:
 TEST_F(DiagBalancaDbTest, ScaleFrameReadsTheItemsParametersFromTheDatabase)
 {
     balancaSerial(QStringLiteral("/dev/ttyUSB0"));
-    const Saida s = executa({QStringLiteral("scale-frame"), QStringLiteral("--item"), QStringLiteral("1"),
-                             QStringLiteral("\x02PS 004000\r"), QStringLiteral("\x02PS 004000\r"),
-                             QStringLiteral("\x02PS 004000\r")},
+    const Saida s = executa({QStringLiteral("scale-frame"), QStringLiteral("--item"),
+                             QStringLiteral("1"), QStringLiteral("\x02PS 004000\r"),
+                             QStringLiteral("\x02PS 004000\r"), QStringLiteral("\x02PS 004000\r")},
                             ambiente());
     EXPECT_EQ(s.codigo, 0) << s.erro.toStdString();
     EXPECT_EQ(valores(s), (QList<V>{V{4, 4, false}, V{4, 4, false}, V{4, 4, true}}));
     // set on top of the item's parameters
-    const Saida d = executa({QStringLiteral("scale-frame"), QStringLiteral("--item=1"), QStringLiteral("--set"),
-                             QStringLiteral("NumeroDecimais=2"), QStringLiteral("\x02PS 004000\r")},
-                            ambiente());
+    const Saida d =
+        executa({QStringLiteral("scale-frame"), QStringLiteral("--item=1"), QStringLiteral("--set"),
+                 QStringLiteral("NumeroDecimais=2"), QStringLiteral("\x02PS 004000\r")},
+                ambiente());
     EXPECT_EQ(valores(d), (QList<V>{V{40, 40, false}}));
-    const Saida nenhum = executa({QStringLiteral("scale-frame"), QStringLiteral("--item"), QStringLiteral("99"),
-                                  QStringLiteral("x")},
+    const Saida nenhum = executa({QStringLiteral("scale-frame"), QStringLiteral("--item"),
+                                  QStringLiteral("99"), QStringLiteral("x")},
                                  ambiente());
     EXPECT_EQ(nenhum.codigo, 2);
     EXPECT_TRUE(nenhum.erro.contains(QStringLiteral("99")));
@@ -160,10 +169,13 @@ TEST_F(DiagBalancaDbTest, ScaleListenPrintsEachFrameOfANetworkScaleUntilInterrup
     balanca->write("250S\r");
     balanca->flush();
     QByteArray saida;
-    ASSERT_TRUE(esperaAte([&] {
-        saida += p.readAllStandardOutput();
-        return saida.count('\n') >= 2;
-    }, 20000)) << saida.toStdString();
+    ASSERT_TRUE(esperaAte(
+        [&] {
+            saida += p.readAllStandardOutput();
+            return saida.count('\n') >= 2;
+        },
+        20000))
+        << saida.toStdString();
     p.terminate(); // as Ctrl+C or a service stop would
     ASSERT_TRUE(p.waitForFinished(20000));
     saida += p.readAllStandardOutput();
@@ -180,8 +192,9 @@ TEST_F(DiagBalancaDbTest, ScaleListenPrintsEachFrameOfANetworkScaleUntilInterrup
 TEST_F(DiagBalancaDbTest, ScaleListenOnAPortThatDoesNotOpenEndsWithTwo)
 {
     balancaSerial(QStringLiteral("/dev/nao-existe-balanca"));
-    const Saida s = executa({QStringLiteral("scale-listen"), QStringLiteral("--item"), QStringLiteral("1")},
-                            ambiente());
+    const Saida s =
+        executa({QStringLiteral("scale-listen"), QStringLiteral("--item"), QStringLiteral("1")},
+                ambiente());
     EXPECT_EQ(s.codigo, 2);
     EXPECT_TRUE(s.erro.contains(QStringLiteral("/dev/nao-existe-balanca")));
 }

@@ -197,8 +197,8 @@ TEST_F(JanelaBalancaTest, NetworkScaleHasNoSerialSettingsAndF3OpensTheLotLookUp)
     ASSERT_TRUE(esperaAte([&] { return !operador.mensagens.isEmpty(); }));
     operador.mensagens.clear();
     w.B_Porta_Balanca->click();
-    EXPECT_EQ(operador.mensagens,
-              QStringList{QStringLiteral("Este terminal está configurado para utilizar balança IP!")});
+    EXPECT_EQ(operador.mensagens, QStringList{QStringLiteral(
+                                      "Este terminal está configurado para utilizar balança IP!")});
 
     operador.escolhas = {QStringLiteral("10")};
     w.NumEdit1->setFocus();

@@ -45,7 +45,8 @@ TEST(ConfiguracaoLeitor, TheTerminalsRowBecomesPortSettings)
     const QVariant nulo;
     const Caso casos[] = {
         {linha("/dev/ttyUSB0", 9600, 8, 1, "Nenhum", "Nenhum"), "/dev/ttyUSB0", 9600,
-         QSerialPort::Data8, QSerialPort::OneStop, QSerialPort::NoParity, QSerialPort::NoFlowControl, 0},
+         QSerialPort::Data8, QSerialPort::OneStop, QSerialPort::NoParity,
+         QSerialPort::NoFlowControl, 0},
         // a Windows name is the PC's serial port counted from zero, with a warning
         {linha("COM3", 19200, 7, 2, "Par", "Hardware"), "/dev/ttyS2", 19200, QSerialPort::Data7,
          QSerialPort::TwoStop, QSerialPort::EvenParity, QSerialPort::HardwareControl, 1},
@@ -59,8 +60,8 @@ TEST(ConfiguracaoLeitor, TheTerminalsRowBecomesPortSettings)
          QSerialPort::Data6, QSerialPort::TwoStop, QSerialPort::OddParity,
          QSerialPort::SoftwareControl, 0},
         // a parity word the mapping does not know is space; an empty one is none, warned
-        {linha("/dev/ttyS1", 38400, 8, 1, "impar", nulo), "/dev/ttyS1", 38400,
-         QSerialPort::Data8, QSerialPort::OneStop, QSerialPort::SpaceParity, std::nullopt, 0},
+        {linha("/dev/ttyS1", 38400, 8, 1, "impar", nulo), "/dev/ttyS1", 38400, QSerialPort::Data8,
+         QSerialPort::OneStop, QSerialPort::SpaceParity, std::nullopt, 0},
         {linha("/dev/ttyS1", 4800, 8, nulo, nulo, nulo), "/dev/ttyS1", 4800, QSerialPort::Data8,
          QSerialPort::TwoStop, QSerialPort::NoParity, std::nullopt, 1},
         {linha(nulo, nulo, nulo, 1, "Nenhum", nulo), "", std::nullopt, std::nullopt,
@@ -86,8 +87,8 @@ TEST(ConfiguracaoLeitor, TheSettingsFileOverridesOnlyWhatItHolds)
 {
     QTemporaryDir pasta;
     const QString arquivo = pasta.filePath("PORTLEITOR.INI");
-    ConfiguracaoLeitor c = devices::configuracaoDoTerminal(
-        linha("/dev/ttyUSB0", 9600, 8, 1, "Nenhum", "Nenhum"));
+    ConfiguracaoLeitor c =
+        devices::configuracaoDoTerminal(linha("/dev/ttyUSB0", 9600, 8, 1, "Nenhum", "Nenhum"));
     EXPECT_FALSE(devices::carregaArquivo(c, arquivo)); // no file yet
     {
         QSettings ini(arquivo, QSettings::IniFormat);

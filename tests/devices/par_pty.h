@@ -69,7 +69,8 @@ public:
         QDeadlineTimer prazo(5000);
         qsizetype feito = 0;
         while (feito < dados.size()) {
-            const ssize_t n = ::write(m_fd, dados.constData() + feito, size_t(dados.size() - feito));
+            const ssize_t n =
+                ::write(m_fd, dados.constData() + feito, size_t(dados.size() - feito));
             if (n > 0) {
                 feito += n;
             } else if (n < 0 && errno == EAGAIN && !prazo.hasExpired()) {

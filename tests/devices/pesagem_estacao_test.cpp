@@ -78,7 +78,8 @@ TEST_F(PesagemBalancaTest, SerialScaleOnAPseudoTerminalArmsTheConfirmationWhichR
     ASSERT_TRUE(esperaAte([&] { return !p.painel().lampada; }));
 }
 
-TEST_F(PesagemBalancaTest, NetworkScaleWithSplitFramesConfirmsAutomaticallyOnceEvenWhenFramesArriveMeanwhile)
+TEST_F(PesagemBalancaTest,
+       NetworkScaleWithSplitFramesConfirmsAutomaticallyOnceEvenWhenFramesArriveMeanwhile)
 {
     QTcpServer servidor;
     ASSERT_TRUE(servidor.listen(QHostAddress::LocalHost));
@@ -112,7 +113,7 @@ TEST_F(PesagemBalancaTest, NetworkScaleWithSplitFramesConfirmsAutomaticallyOnceE
     EXPECT_EQ(operadorBalanca.mensagens.count(kNaoDisponivel), 1);
     EXPECT_EQ(brutoDurante, "12,345");
     EXPECT_EQ(p.painel().bruto, "12,345"); // frames during the confirmation are not read
-    EXPECT_FALSE(e.estado.Nova_Pesagem);     // the confirmed weighing needs an unloaded scale
+    EXPECT_FALSE(e.estado.Nova_Pesagem);   // the confirmed weighing needs an unloaded scale
     EXPECT_DOUBLE_EQ(e.estado.peso_bruto_estabilizado, 12.345);
 }
 
@@ -179,8 +180,8 @@ TEST_F(PesagemBalancaTest, NetworkScaleThatDoesNotConnectIsReportedOnce)
     abrir();
     pesagem().setEsperaConexaoMs(300);
     pesagem().rbEmbarqueBalancaClick();
-    const QString prefixo = QStringLiteral("Não foi possível abrir a porta de comunicação \"127.0.0.1:%1")
-                                .arg(livre);
+    const QString prefixo =
+        QStringLiteral("Não foi possível abrir a porta de comunicação \"127.0.0.1:%1").arg(livre);
     ASSERT_TRUE(esperaAte([&] {
         return std::any_of(operador.mensagens.begin(), operador.mensagens.end(),
                            [&](const QString &m) { return m.startsWith(prefixo); });
@@ -251,7 +252,8 @@ TEST_F(PesagemBalancaTest, ScaleListPoolOnePortPerDistinctPortAndAnIndexOutsideI
     abrir();
     estacao->pesagem().rbEmbarqueBalancaClick();
     ASSERT_FALSE(operador.mensagens.isEmpty());
-    EXPECT_TRUE(operador.mensagens.last().contains(QStringLiteral("não tem uma porta serial na lista")))
+    EXPECT_TRUE(
+        operador.mensagens.last().contains(QStringLiteral("não tem uma porta serial na lista")))
         << operador.mensagens.last().toStdString();
     EXPECT_FALSE(estacao->pesagem().porta().serialAberta());
 }
@@ -304,14 +306,16 @@ TEST_F(PesagemBalancaTest, SearchWithoutAScaleWarnsOnceAndKeepsTheConfiguredPort
     balancaSerial(configurada.porta(), 1, 1, 1);
     abrir();
     PesagemEstacao &p = pesagem();
-    p.setCandidatosDeteccao({QStringLiteral("/dev/nao-existe-1"), QStringLiteral("/dev/nao-existe-2")});
+    p.setCandidatosDeteccao(
+        {QStringLiteral("/dev/nao-existe-1"), QStringLiteral("/dev/nao-existe-2")});
     p.rbEmbarqueBalancaClick();
     ASSERT_TRUE(esperaAte([&] { return !p.porta().detectando(); }));
     EXPECT_EQ(operador.mensagens.count(QStringLiteral(
                   "Atenção! Balança não localizada! Verifique se a Balança está ligada e conectada "
                   "na Estação de Trabalho!!")),
               1);
-    EXPECT_EQ(fresh->adminValue("select porta from quarn_pcp.parametro_balanca_item"), configurada.porta());
+    EXPECT_EQ(fresh->adminValue("select porta from quarn_pcp.parametro_balanca_item"),
+              configurada.porta());
     EXPECT_TRUE(p.porta().serialAberta());
 }
 
@@ -344,7 +348,8 @@ TEST_F(PesagemBalancaTest, LotsOfTheWeighing)
                           Caso{"1x", true}}) {
         operador.mensagens.clear();
         p.NumEdit1Exit(QString::fromLatin1(c.lote));
-        EXPECT_EQ(operador.mensagens.contains(QStringLiteral("Lote Inválido!")), c.recusado) << c.lote;
+        EXPECT_EQ(operador.mensagens.contains(QStringLiteral("Lote Inválido!")), c.recusado)
+            << c.lote;
     }
     // no lot to weigh on: said when the scale mode starts
     fresh->admin("delete from quarn_pcp.parametro_lote");
@@ -408,10 +413,11 @@ TEST_F(PesagemBalancaTest, WorkstationWithoutParametersIsToldSo)
     fresh->admin("delete from quarn_pcp.parametro_balanca");
     abrir();
     pesagem().carregaListaBalancas();
-    EXPECT_EQ(operador.mensagens.count(QStringLiteral(
-                  "ATENÇÃO! Estação de Trabalho DOCA01 não parametrizada. Verifique nos Parâmetros de "
-                  "Produção.")),
-              1);
+    EXPECT_EQ(
+        operador.mensagens.count(QStringLiteral(
+            "ATENÇÃO! Estação de Trabalho DOCA01 não parametrizada. Verifique nos Parâmetros de "
+            "Produção.")),
+        1);
     // scale mode without a reader port: the station says so and connects nothing
     abrir();
     estacao->pesagem().rbEmbarqueBalancaClick();

@@ -74,6 +74,8 @@ protected:
     int mensagens(const QString &texto) const { return int(operador.mensagens.count(texto)); }
     int contagem(const char *tabela) const
     {
-        return fresh->adminValue(QStringLiteral("select count(*) from %1").arg(QLatin1String(tabela))).toInt();
+        return fresh
+            ->adminValue(QStringLiteral("select count(*) from %1").arg(QLatin1String(tabela)))
+            .toInt();
     }
 };

@@ -5,9 +5,9 @@
 #include "porta_balanca.h"
 
 #include <QSignalSpy>
-#include <QTest>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -58,7 +58,8 @@ TEST(PortaBalancaTest, SerialScaleOnAPseudoTerminalSendsWholeFrames)
     ASSERT_TRUE(pty.escreve("45\r\x02PM 000"));
     ASSERT_TRUE(pty.escreve("100\r"));
     ASSERT_TRUE(espera(spy, 2));
-    EXPECT_EQ(quadros(spy), (QStringList{QStringLiteral("\x02PS 012345\r"), QStringLiteral("\x02PM 000100\r")}));
+    EXPECT_EQ(quadros(spy),
+              (QStringList{QStringLiteral("\x02PS 012345\r"), QStringLiteral("\x02PM 000100\r")}));
 
     // detached, nothing reaches the parser; attached again, frames flow
     porta.desligaLeitorQuadros();
@@ -143,7 +144,8 @@ TEST(PortaBalancaTest, SearchFindsTheScaleOnAnotherPort)
     QSignalSpy progresso(&porta, &PortaBalanca::progressoDeteccao);
     QSignalSpy terminou(&porta, &PortaBalanca::deteccaoTerminou);
     QSignalSpy spy(&porta, &PortaBalanca::quadro);
-    porta.detecta({QStringLiteral("/dev/nao-existe-balanca"), silenciosa.porta(), comBalanca.porta()}, 150);
+    porta.detecta(
+        {QStringLiteral("/dev/nao-existe-balanca"), silenciosa.porta(), comBalanca.porta()}, 150);
     EXPECT_TRUE(porta.detectando());
     ASSERT_TRUE(terminou.wait(10000));
     EXPECT_EQ(terminou.at(0).at(0).toString(), comBalanca.porta());
@@ -165,7 +167,9 @@ TEST(PortaBalancaTest, SearchWithoutAScaleTriesEveryPortAndEndsEmpty)
     porta.selecionaSerial(0);
     QSignalSpy progresso(&porta, &PortaBalanca::progressoDeteccao);
     QSignalSpy terminou(&porta, &PortaBalanca::deteccaoTerminou);
-    porta.detecta({silenciosa.porta(), QStringLiteral("/dev/nao-existe-1"), QStringLiteral("/dev/nao-existe-2")}, 50);
+    porta.detecta({silenciosa.porta(), QStringLiteral("/dev/nao-existe-1"),
+                   QStringLiteral("/dev/nao-existe-2")},
+                  50);
     ASSERT_TRUE(terminou.wait(10000));
     EXPECT_TRUE(terminou.at(0).at(0).toString().isEmpty());
     EXPECT_EQ(progresso.size(), 3);

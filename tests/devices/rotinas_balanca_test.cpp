@@ -50,9 +50,9 @@ TEST(TBalancaTest, WeightFieldIsReadWithItsImpliedDecimalsOrRepeatsThePrevious)
     };
     // one sequence: a field that is not a weight shows the previous weight again
     const Caso casos[] = {
-        {"001,234", 1.234, true},   {"01.234 ", 1.234, true},  {"-01234", 1.234, false},
-        {"0012a4", 1.234, false},   {"002,500\r\n", 2.5, true}, {"", 2.5, false},
-        {"1 2345", 2.5, false},     {"   7000", 7.0, true},    {"1.2.345", 0.012345, true},
+        {"001,234", 1.234, true}, {"01.234 ", 1.234, true},   {"-01234", 1.234, false},
+        {"0012a4", 1.234, false}, {"002,500\r\n", 2.5, true}, {"", 2.5, false},
+        {"1 2345", 2.5, false},   {"   7000", 7.0, true},     {"1.2.345", 0.012345, true},
     };
     TBalanca b = generica(1, 0);
     for (const Caso &c : casos) {
@@ -152,7 +152,8 @@ TEST(RotinaGenericaTest, ArmsAStableLoadAboveOneKilogramOfNetOnly)
         TBalanca b = generica(1, 0);
         EstadoPesagem e;
         e.Nova_Pesagem = c.novaPesagem;
-        const DecisaoPesagem d = rotinaPesagemGenerica(b, QString::fromLatin1(c.texto), ativo(0.5, c.tara), e);
+        const DecisaoPesagem d =
+            rotinaPesagemGenerica(b, QString::fromLatin1(c.texto), ativo(0.5, c.tara), e);
         EXPECT_TRUE(d.mostra);
         EXPECT_EQ(d.lampada, c.lampada);
         EXPECT_EQ(d.armou, c.armou);
@@ -261,15 +262,16 @@ TEST(RotinaLiderTest, TwoEqualStableSamplesArmAndAnUnloadedScaleResetsThem)
     };
     const Passo passos[] = {
         {"lixo[0020.50 E]", L::Apagada, false}, // first stable sample
-        {"[0020.50 E]", L::Acesa, true},       // the second equal one arms
-        {"[0020.50 M]", L::Apagada, false},    // not stable: disarmed
-        {"[0000.10 E]", L::Apagada, false},    // below the limit: slots reset
-        {"[0020.50 E]", L::Apagada, false},    // a new series is needed
+        {"[0020.50 E]", L::Acesa, true},        // the second equal one arms
+        {"[0020.50 M]", L::Apagada, false},     // not stable: disarmed
+        {"[0000.10 E]", L::Apagada, false},     // below the limit: slots reset
+        {"[0020.50 E]", L::Apagada, false},     // a new series is needed
         {"[0020.50 E]", L::Acesa, true},
     };
     for (const Passo &s : passos) {
         SCOPED_TRACE(s.texto);
-        const DecisaoPesagem d = rotinaBalancaLider(p, QString::fromLatin1(s.texto), ativo(0.5, 0.5), e);
+        const DecisaoPesagem d =
+            rotinaBalancaLider(p, QString::fromLatin1(s.texto), ativo(0.5, 0.5), e);
         EXPECT_TRUE(d.mostra);
         EXPECT_EQ(d.formato, DecisaoPesagem::Formato::Lider);
         EXPECT_EQ(d.lampada, s.lampada);
@@ -302,8 +304,10 @@ TEST(RotinaToledoTest, ThreeEqualStableSamplesArmOnlyAboveOneKilogramOfNet)
         std::vector<L> lampadas;
         for (int i = 0; i < 3; ++i)
             lampadas.push_back(
-                rotinaBalancaToledo(toledo(), quadroToledo("S", c.peso), ativo(0.5, c.tara), e).lampada);
-        EXPECT_EQ(lampadas, (std::vector<L>{L::Apagada, L::Apagada, c.arma ? L::Acesa : L::Apagada}));
+                rotinaBalancaToledo(toledo(), quadroToledo("S", c.peso), ativo(0.5, c.tara), e)
+                    .lampada);
+        EXPECT_EQ(lampadas,
+                  (std::vector<L>{L::Apagada, L::Apagada, c.arma ? L::Acesa : L::Apagada}));
     }
 }
 
@@ -361,9 +365,12 @@ TEST(RotinaDigitronTest, ThreeEqualStableSamplesArmAndTheOscillationMarkDisarms)
         {quadroDigitron("E", "015250"), L::Apagada},
         {quadroDigitron("E", "015250"), L::Apagada},
         {quadroDigitron("E", "015250"), L::Acesa},
-        {quadroDigitron("E", "015250") + QStringLiteral("O"), L::Acesa}, // after the end: not in the frame
-        {QStringLiteral("\x02" "E015250O\x03"), L::Apagada},            // in the frame
-        {quadroDigitron("E", "000000"), L::Apagada},                     // zero: series reset
+        {quadroDigitron("E", "015250") + QStringLiteral("O"),
+         L::Acesa}, // after the end: not in the frame
+        {QStringLiteral("\x02"
+                        "E015250O\x03"),
+         L::Apagada},                                // in the frame
+        {quadroDigitron("E", "000000"), L::Apagada}, // zero: series reset
     };
     for (const Passo &s : passos) {
         SCOPED_TRACE(s.texto.toStdString());
@@ -372,7 +379,10 @@ TEST(RotinaDigitronTest, ThreeEqualStableSamplesArmAndTheOscillationMarkDisarms)
     EXPECT_DOUBLE_EQ(e.peso_bruto_estabilizado, 15.25);
     EXPECT_DOUBLE_EQ(e.nPeso1, 1);
     // a text with the end before the start is no frame
-    const DecisaoPesagem d = rotinaBalancaDigitron(p, QStringLiteral("\x03\x02" "E015250"), ativo(), e);
+    const DecisaoPesagem d = rotinaBalancaDigitron(p,
+                                                   QStringLiteral("\x03\x02"
+                                                                  "E015250"),
+                                                   ativo(), e);
     EXPECT_FALSE(d.mostra);
 }
 
@@ -397,8 +407,9 @@ TEST(RotinaTest, ModelChoosesTheParser)
     p.TipoRotinaBalanca = QStringLiteral("X");
     EXPECT_EQ(rotinaDoModelo(p), Rotina::Generica);
     p.TipoRotinaBalanca = QStringLiteral("F");
-    for (auto [modelo, rotina] : {std::pair{"LIDER", Rotina::Lider}, std::pair{"TOLEDO", Rotina::Toledo},
-                                  std::pair{"DIGITRON", Rotina::Digitron}, std::pair{"FILIZOLA", Rotina::Nenhuma}}) {
+    for (auto [modelo, rotina] :
+         {std::pair{"LIDER", Rotina::Lider}, std::pair{"TOLEDO", Rotina::Toledo},
+          std::pair{"DIGITRON", Rotina::Digitron}, std::pair{"FILIZOLA", Rotina::Nenhuma}}) {
         p.Balanca = QString::fromLatin1(modelo);
         EXPECT_EQ(rotinaDoModelo(p), rotina) << modelo;
     }
@@ -410,12 +421,13 @@ TEST(TextoBalancaTest, RetornaValorGivesTheLastCompleteFrame)
     {
         const char *texto, *esperado;
     };
-    const Caso casos[] = {{"x]1[A]2[B]", "[B]"}, {"[A]", "[A]"}, {"[A][B", "[A]"},
-                          {"]]", ""},             {"[[A]", "[[A]"}, {"", ""},
-                          {"abc", ""},            {"[A]x[B]y", "[B]"}};
+    const Caso casos[] = {
+        {"x]1[A]2[B]", "[B]"}, {"[A]", "[A]"}, {"[A][B", "[A]"}, {"]]", ""},
+        {"[[A]", "[[A]"},      {"", ""},       {"abc", ""},      {"[A]x[B]y", "[B]"}};
     for (const Caso &c : casos)
-        EXPECT_EQ(RetornaValor(QStringLiteral("["), QStringLiteral("]"), QString::fromLatin1(c.texto)),
-                  QString::fromLatin1(c.esperado))
+        EXPECT_EQ(
+            RetornaValor(QStringLiteral("["), QStringLiteral("]"), QString::fromLatin1(c.texto)),
+            QString::fromLatin1(c.esperado))
             << c.texto;
 }
 
@@ -427,7 +439,7 @@ TEST(TextoBalancaTest, NumbersAsScalesPrintThem)
         bool numero;
         double valor;
     };
-    const Caso casos[] = {{"012345", true, 12345}, {" 12.5 ", true, 12.5},  {"12,5", true, 12.5},
+    const Caso casos[] = {{"012345", true, 12345}, {" 12.5 ", true, 12.5}, {"12,5", true, 12.5},
                           {"-0.5", true, -0.5},    {"1.2.3", false, 0},    {"", false, 0},
                           {"  ", false, 0},        {"1e3", false, 0},      {"inf", false, 0},
                           {"nan", false, 0},       {"12 3", false, 0},     {"+7", true, 7},

@@ -2,11 +2,11 @@
 #include "contexto_console.h"
 #include "datamodule.h"
 #include "db_error.h"
+#include "error_dialog.h"
 #include "etiqueta.h"
 #include "expedicao_novo.h"
-#include "global_library.h"
-#include "error_dialog.h"
 #include "formato.h"
+#include "global_library.h"
 #include "module.h"
 #include "pesquisa_colunas.h"
 #include "pesquisa_global.h"
@@ -54,8 +54,10 @@ protected:
     }
     void hostWrites(const QString &values)
     {
-        PGresult *r = PQexec(conn, ("insert into quarn.quarn_session (name, n_value, c_value) values " +
-                                    values).toUtf8().constData());
+        PGresult *r = PQexec(
+            conn, ("insert into quarn.quarn_session (name, n_value, c_value) values " + values)
+                      .toUtf8()
+                      .constData());
         ASSERT_EQ(PQresultStatus(r), PGRES_COMMAND_OK) << PQresultErrorMessage(r);
         PQclear(r);
     }
@@ -85,7 +87,10 @@ TEST_F(ModuleTest, dbSyncTakesOverTheHostsCompanyAndLanguage)
         entry::DBSync(conn);
         EXPECT_EQ(RetornaEmpresa(db()), c.empresa) << c.rows.toStdString();
         EXPECT_EQ(DataModule_Library->idioma(), c.idioma) << c.rows.toStdString();
-        EXPECT_EQ(db().exec(QStringLiteral("select count(*) from quarn.quarn_session")).value(0, 0).toInt(), 0);
+        EXPECT_EQ(db().exec(QStringLiteral("select count(*) from quarn.quarn_session"))
+                      .value(0, 0)
+                      .toInt(),
+                  0);
     }
 }
 
@@ -172,7 +177,7 @@ TEST(ClockCheck, threeHoursEitherWayIsTheLimit)
         bool accepted;
     };
     const Case cases[] = {{2 * 3600 + 59 * 60, true}, {-(2 * 3600 + 59 * 60), true},
-                          {3 * 3600, true},          {-3 * 3600, true},
+                          {3 * 3600, true},           {-3 * 3600, true},
                           {3 * 3600 + 1, false},      {-(3 * 3600 + 1), false},
                           {3 * 86400, false}};
     for (const auto &c : cases)
@@ -189,8 +194,8 @@ TEST_F(ModuleTest, modalConsoleRefusedWhenClocksDifferAndModelessNeverCompares)
     setPrompter(&prompter);
     entry::Ex_F_ExpedicaoNovo(true);
     EXPECT_EQ(g_consolesShown, 0);
-    EXPECT_EQ(prompter.asked,
-              QStringList{QStringLiteral("Data/hora do servidor é muito diferente do computador local.")});
+    EXPECT_EQ(prompter.asked, QStringList{QStringLiteral(
+                                  "Data/hora do servidor é muito diferente do computador local.")});
 
     entry::setRelogioLocal({});
     entry::Ex_F_ExpedicaoNovo(true);
@@ -235,9 +240,10 @@ TEST_F(ModuleTest, sharedLookupsLiveFromStartAndGoFirstAtTheEnd)
         QObject::connect(o, &QObject::destroyed, [&gone, name] { gone.append(name); });
     }
     entry::LibExit();
-    EXPECT_EQ(gone, (QStringList{QStringLiteral("F_PesquisaGlobal"), QStringLiteral("F_PesquisaGlobal2"),
-                                 QStringLiteral("F_PesquisaGlobal5"),
-                                 QStringLiteral("F_PesquisaGlobal5Report"), QStringLiteral("F_Erro")}));
+    EXPECT_EQ(gone,
+              (QStringList{QStringLiteral("F_PesquisaGlobal"), QStringLiteral("F_PesquisaGlobal2"),
+                           QStringLiteral("F_PesquisaGlobal5"),
+                           QStringLiteral("F_PesquisaGlobal5Report"), QStringLiteral("F_Erro")}));
     EXPECT_TRUE(ui::F_PesquisaGlobal.isNull());
     EXPECT_TRUE(ui::F_PesquisaGlobal5Report.isNull());
 }

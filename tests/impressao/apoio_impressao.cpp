@@ -97,7 +97,10 @@ PortaFechada::PortaFechada()
     m_porta = ntohs(a.sin_port); // bound, never listening: connections to it are refused
 }
 
-PortaFechada::~PortaFechada() { ::close(m_socket); }
+PortaFechada::~PortaFechada()
+{
+    ::close(m_socket);
+}
 
 Pty::Pty()
 {
@@ -166,10 +169,18 @@ LpFalso::LpFalso(int aceita) : m_anterior(qgetenv("EXPEDICAO_LP"))
         throw std::runtime_error("cannot write the fake lp");
     const QByteArray pasta = QFile::encodeName(m_dir.path());
     f.write("#!/bin/sh\n"
-            "printf '%s\\n' \"$@\" > '" + pasta + "/argumentos'\n"
-            "cat >> '" + pasta + "/recebido'\n"
-            "echo x >> '" + pasta + "/trabalhos'\n"
-            "if [ \"$(wc -l < '" + pasta + "/trabalhos')\" -gt " + QByteArray::number(aceita) + " ]; then\n"
+            "printf '%s\\n' \"$@\" > '" +
+            pasta +
+            "/argumentos'\n"
+            "cat >> '" +
+            pasta +
+            "/recebido'\n"
+            "echo x >> '" +
+            pasta +
+            "/trabalhos'\n"
+            "if [ \"$(wc -l < '" +
+            pasta + "/trabalhos')\" -gt " + QByteArray::number(aceita) +
+            " ]; then\n"
             "  echo 'lp: The printer or class does not exist.' >&2; exit 1\n"
             "fi\n"
             "echo 'request id is fila-7 (1 file(s))'\n");

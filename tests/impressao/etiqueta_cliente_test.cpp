@@ -7,8 +7,8 @@
 #include "arquivo_etiqueta.h"
 #include "configuracao_portas.h"
 #include "db_error.h"
-#include "event_guard.h"
 #include "etiqueta_cliente.h"
+#include "event_guard.h"
 #include "janelas_etiqueta_cliente.h"
 #include "porta_impressora.h"
 #include "station_fixture.h"
@@ -86,10 +86,13 @@ protected:
         fresh->admin(QString::fromUtf8(kEtiquetas));
         apoio::contaMarcasUso(*fresh);
         // the station's printer, as the console hands it over
-        fresh->admin(QStringLiteral("insert into quarn_pcp.parametro_balanca (id_parametro_balanca, codigo_empresa,"
-                                    " estacao, porta_impressora_1) values (1, 1, 'DOCA01', '%1')")
-                         .arg(impressora.endereco()));
-        data::setExceptionHandler([this](const std::exception &e) { erros.append(data::exceptionText(e)); });
+        fresh->admin(
+            QStringLiteral(
+                "insert into quarn_pcp.parametro_balanca (id_parametro_balanca, codigo_empresa,"
+                " estacao, porta_impressora_1) values (1, 1, 'DOCA01', '%1')")
+                .arg(impressora.endereco()));
+        data::setExceptionHandler(
+            [this](const std::exception &e) { erros.append(data::exceptionText(e)); });
     }
     void TearDown() override
     {
@@ -104,7 +107,8 @@ protected:
     }
     static QString caixa(int n)
     {
-        return QLatin1Char('1') + QString::number(n).rightJustified(7, QLatin1Char('0')) + QStringLiteral("101");
+        return QLatin1Char('1') + QString::number(n).rightJustified(7, QLatin1Char('0')) +
+               QStringLiteral("101");
     }
     QString v(const QString &sql) const { return fresh->adminValue(sql); }
     int marcas() const { return apoio::marcasUso(*fresh); }
@@ -117,7 +121,8 @@ protected:
 
 } // namespace
 
-TEST_F(EtiquetaClienteTest, TheLayoutComesFromTheOrdersCustomerElseTheSalesParametersAndBoneInHasItsOwn)
+TEST_F(EtiquetaClienteTest,
+       TheLayoutComesFromTheOrdersCustomerElseTheSalesParametersAndBoneInHasItsOwn)
 {
     struct Caso
     {
@@ -137,18 +142,20 @@ TEST_F(EtiquetaClienteTest, TheLayoutComesFromTheOrdersCustomerElseTheSalesParam
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
-        fresh->admin(QStringLiteral("update quarn_fin.cliente set layout_etq_cliente_expedicao = %1 where codigo_cliente = 1;"
-                                    "update quarn_ven.parametros set layout_etq_cliente_expedicao = %2,"
-                                    " layout_cliente_carne_osso = %3, utiliza_layout_carne_osso_exp = %4")
-                         .arg(QLatin1String(c.cliente), QLatin1String(c.venda), QLatin1String(c.carneOsso))
-                         .arg(c.regraCarneOsso));
+        fresh->admin(
+            QStringLiteral("update quarn_fin.cliente set layout_etq_cliente_expedicao = %1 where "
+                           "codigo_cliente = 1;"
+                           "update quarn_ven.parametros set layout_etq_cliente_expedicao = %2,"
+                           " layout_cliente_carne_osso = %3, utiliza_layout_carne_osso_exp = %4")
+                .arg(QLatin1String(c.cliente), QLatin1String(c.venda), QLatin1String(c.carneOsso))
+                .arg(c.regraCarneOsso));
         Estacao &e = naOrdem71();
         EXPECT_EQ(layoutEtiquetaCliente(e, QLatin1String(c.classificacao)), c.esperado);
         // the dialog's choice leaves bone-in aside
         EXPECT_EQ(layoutEtiquetaCliente(e, QLatin1String(c.classificacao), false).toString(),
                   QString::fromLatin1(c.cliente) != u"null" ? QString::fromLatin1(c.cliente)
                   : QString::fromLatin1(c.venda) != u"null" ? QString::fromLatin1(c.venda)
-                                                             : QString());
+                                                            : QString());
     }
 }
 
@@ -162,8 +169,10 @@ TEST_F(EtiquetaClienteTest, ARecordedBoxPrintsItsCustomersLabelWithTheBoxAndTheO
     EXPECT_TRUE(erros.isEmpty()) << erros.join(u'|').toStdString();
     const std::vector<QByteArray> r = impressas(1);
     ASSERT_EQ(r.size(), 1u);
-    EXPECT_EQ(r[0], QByteArray("^XA^CI28^PW600^LL200^FO10,10^A0N,24,24^FDMercado Um|1|10000005101|P1|71|1^FS"
-                               "^FO10,50^A0N,24,24^FD5|0|1|05/03/2026|1^FS^XZ\r\n"));
+    EXPECT_EQ(
+        r[0],
+        QByteArray("^XA^CI28^PW600^LL200^FO10,10^A0N,24,24^FDMercado Um|1|10000005101|P1|71|1^FS"
+                   "^FO10,50^A0N,24,24^FD5|0|1|05/03/2026|1^FS^XZ\r\n"));
     apoio::guardaAmostra(QStringLiteral("cliente_automatica"), r[0]);
     EXPECT_EQ(marcas(), 1);
 
@@ -199,26 +208,36 @@ TEST_F(EtiquetaClienteTest, APrintingErrorLeavesTheBoxShippedAndSaysSoAfterTheSt
     Estacao &e = naOrdem71();
     e.recebeCodigo(caixa(1));
     ASSERT_EQ(erros.size(), 1);
-    EXPECT_TRUE(erros[0].startsWith("Problemas ao abrir conexão com a porta 127.0.0.1:")) << erros[0].toStdString();
-    EXPECT_TRUE(erros[0].endsWith("\nErro na impressão da Etiqueta Cliente.")) << erros[0].toStdString();
+    EXPECT_TRUE(erros[0].startsWith("Problemas ao abrir conexão com a porta 127.0.0.1:"))
+        << erros[0].toStdString();
+    EXPECT_TRUE(erros[0].endsWith("\nErro na impressão da Etiqueta Cliente."))
+        << erros[0].toStdString();
     // the box stays shipped and the station goes on with the next one
-    EXPECT_EQ(v("select count(*) from quarn_ven.item_pedido_lote where sequencial_item_pedido = 711"), "1");
+    EXPECT_EQ(
+        v("select count(*) from quarn_ven.item_pedido_lote where sequencial_item_pedido = 711"),
+        "1");
     EXPECT_EQ(e.estado.contador_caixas, 1);
     e.recebeCodigo(caixa(2));
-    EXPECT_EQ(v("select count(*) from quarn_ven.item_pedido_lote where sequencial_item_pedido = 711"), "2");
+    EXPECT_EQ(
+        v("select count(*) from quarn_ven.item_pedido_lote where sequencial_item_pedido = 711"),
+        "2");
     EXPECT_EQ(erros.size(), 2);
     EXPECT_EQ(marcas(), 0);
 
     // an inactive layout is a printing error too, said with the layout's own words
-    fresh->admin(QStringLiteral("update quarn_ven.layout_exp set ativo = 0 where id_layout_exp = 20;"
-                                "update quarn_pcp.parametro_balanca set porta_impressora_1 = '%1'")
-                     .arg(impressora.endereco()));
+    fresh->admin(
+        QStringLiteral("update quarn_ven.layout_exp set ativo = 0 where id_layout_exp = 20;"
+                       "update quarn_pcp.parametro_balanca set porta_impressora_1 = '%1'")
+            .arg(impressora.endereco()));
     Estacao &f = naOrdem71();
     f.recebeCodigo(caixa(3));
     ASSERT_EQ(erros.size(), 3);
-    EXPECT_EQ(erros[2], "O Layout de etiqueta (20) parametrizado nos Parâmetros de Venda, está \"Inativo\"!\n"
-                        "Erro na impressão da Etiqueta Cliente.");
-    EXPECT_EQ(v("select count(*) from quarn_ven.item_pedido_lote where sequencial_item_pedido = 711"), "3");
+    EXPECT_EQ(erros[2],
+              "O Layout de etiqueta (20) parametrizado nos Parâmetros de Venda, está \"Inativo\"!\n"
+              "Erro na impressão da Etiqueta Cliente.");
+    EXPECT_EQ(
+        v("select count(*) from quarn_ven.item_pedido_lote where sequencial_item_pedido = 711"),
+        "3");
     EXPECT_EQ(impressas(0).size(), 0u);
 }
 
@@ -238,13 +257,15 @@ TEST_F(EtiquetaClienteTest, OnlyTheFirstBoxOfAMultipleLabelReadingPrintsTheLabel
 
 TEST_F(EtiquetaClienteTest, TheDialogFindsTheBoxInTheOrderAndPrintsTheCopiesAskedFor)
 {
-    fresh->admin("update quarn_fin.cliente set layout_etq_cliente_expedicao = null where codigo_cliente = 1");
+    fresh->admin("update quarn_fin.cliente set layout_etq_cliente_expedicao = null where "
+                 "codigo_cliente = 1");
     Estacao &e = naOrdem71();
     e.estado.EtiquetaClienteUnica = false;
     e.recebeCodigo(caixa(8)); // shipped without a label: the customer had none yet
     ASSERT_TRUE(e.ultimaLeitura().gravou);
-    fresh->admin("update quarn_fin.cliente set layout_etq_cliente_expedicao = 20 where codigo_cliente = 1;"
-                 "update quarn_ven.item_pedido_lote set tara = 1.5 where numero_caixa = '10000008101'");
+    fresh->admin(
+        "update quarn_fin.cliente set layout_etq_cliente_expedicao = 20 where codigo_cliente = 1;"
+        "update quarn_ven.item_pedido_lote set tara = 1.5 where numero_caixa = '10000008101'");
     Estacao &d = naOrdem71();
     EXPECT_TRUE(layoutPedeNumeroCaixa(d));
 
@@ -253,21 +274,24 @@ TEST_F(EtiquetaClienteTest, TheDialogFindsTheBoxInTheOrderAndPrintsTheCopiesAske
         imprimeEtiquetaClienteDialogo(d, vazio);
         ADD_FAILURE() << "printed without a number";
     } catch (const data::AppError &x) {
-        EXPECT_EQ(x.message(), "Informe o NÚMERO DA ETIQUETA\nErro na impressão da Etiqueta Cliente.");
+        EXPECT_EQ(x.message(),
+                  "Informe o NÚMERO DA ETIQUETA\nErro na impressão da Etiqueta Cliente.");
     }
     PedidoDialogoEtiqueta outra{true, caixa(9), 1}; // in stock, not shipped in this order
     try {
         imprimeEtiquetaClienteDialogo(d, outra);
         ADD_FAILURE() << "printed a box of no order";
     } catch (const data::AppError &x) {
-        EXPECT_EQ(x.message(), "Etiqueta não localizada! Não Foi expedida neste pedido. Verifique!\n"
-                               "Erro na impressão da Etiqueta Cliente.");
+        EXPECT_EQ(x.message(),
+                  "Etiqueta não localizada! Não Foi expedida neste pedido. Verifique!\n"
+                  "Erro na impressão da Etiqueta Cliente.");
         EXPECT_EQ(outra.numeroCaixa, "");
     }
 
     // the preview is the first label as it will print, and sends nothing
     PedidoDialogoEtiqueta pedido{true, caixa(8), 3};
-    const EtiquetaClienteMontada previa = montaEtiquetaCliente(d, parametrosDialogoEtiqueta(d, pedido));
+    const EtiquetaClienteMontada previa =
+        montaEtiquetaCliente(d, parametrosDialogoEtiqueta(d, pedido));
     ASSERT_EQ(previa.etiquetas.size(), 3u);
     EXPECT_EQ(marcas(), 0);
     imprimeEtiquetaClienteDialogo(d, pedido);
@@ -275,15 +299,17 @@ TEST_F(EtiquetaClienteTest, TheDialogFindsTheBoxInTheOrderAndPrintsTheCopiesAske
     ASSERT_EQ(r.size(), 3u);
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(r[size_t(i)],
-                  QStringLiteral("^XA^CI28^PW600^LL200^FO10,10^A0N,24,24^FDMercado Um|1|10000008101|P1|71|3^FS"
-                                 "^FO10,50^A0N,24,24^FD8|1,5|0|05/03/2026|%1^FS^XZ\r\n")
+                  QStringLiteral(
+                      "^XA^CI28^PW600^LL200^FO10,10^A0N,24,24^FDMercado Um|1|10000008101|P1|71|3^FS"
+                      "^FO10,50^A0N,24,24^FD8|1,5|0|05/03/2026|%1^FS^XZ\r\n")
                       .arg(i + 1)
                       .toUtf8());
     EXPECT_EQ(previa.etiquetas[0].texto.toUtf8() + "\r\n", r[0]);
     EXPECT_EQ(marcas(), 3);
 
     // a layout that does not ask for the box: no box is looked for, and it prints
-    fresh->admin("update quarn_fin.cliente set layout_etq_cliente_expedicao = 21 where codigo_cliente = 1");
+    fresh->admin(
+        "update quarn_fin.cliente set layout_etq_cliente_expedicao = 21 where codigo_cliente = 1");
     Estacao &s = naOrdem71();
     EXPECT_FALSE(layoutPedeNumeroCaixa(s));
     PedidoDialogoEtiqueta semCaixa{false, {}, 1};
@@ -304,7 +330,8 @@ TEST_F(EtiquetaClienteTest, AnEmptyProductCodeIsBoundAsNull)
 
 TEST_F(EtiquetaClienteTest, AFieldBasedCustomerLayoutGoesOutAsOneJob)
 {
-    fresh->admin("update quarn_fin.cliente set layout_etq_cliente_expedicao = 22 where codigo_cliente = 1");
+    fresh->admin(
+        "update quarn_fin.cliente set layout_etq_cliente_expedicao = 22 where codigo_cliente = 1");
     Estacao &e = naOrdem71();
     e.recebeCodigo(caixa(10));
     EXPECT_TRUE(e.ultimaLeitura().gravou);
@@ -322,13 +349,15 @@ TEST_F(EtiquetaClienteTest, TheConsolesPortIsTheStationsUnlessTheOperatorChoseAn
     EXPECT_EQ(contexto().porta_impressora, "zebra_doca1");
     EXPECT_EQ(abrir().estado.porta_impressora, "zebra_doca1");
     fresh->admin("delete from quarn_pcp.parametro_balanca");
-    QSettings(impressao::arquivoPortas(), QSettings::IniFormat).remove(QStringLiteral("F_ExpedicaoNovo"));
+    QSettings(impressao::arquivoPortas(), QSettings::IniFormat)
+        .remove(QStringLiteral("F_ExpedicaoNovo"));
     EXPECT_EQ(contexto().porta_impressora, "");
 }
 
 TEST_F(EtiquetaClienteTest, TheDialogShowsThePreviewAndThePrinterDialogRemembersThePort)
 {
-    fresh->admin("update quarn_fin.cliente set layout_etq_cliente_expedicao = 21 where codigo_cliente = 1");
+    fresh->admin(
+        "update quarn_fin.cliente set layout_etq_cliente_expedicao = 21 where codigo_cliente = 1");
     Estacao &e = naOrdem71();
     {
         TF_ExpedicaoNovoImprimeEtiquetaCliente janela(e);
@@ -347,7 +376,7 @@ TEST_F(EtiquetaClienteTest, TheDialogShowsThePreviewAndThePrinterDialogRemembers
         EXPECT_EQ(janela.ComboBox1->currentText(), impressora.endereco());
         janela.ComboBox1->setCurrentText(QStringLiteral("zebra_doca2"));
         EXPECT_EQ(e.estado.porta_impressora, "zebra_doca2"); // the next label goes there
-        EXPECT_EQ(impressao::lePortaEstacao({}), "");         // remembered when it closes
+        EXPECT_EQ(impressao::lePortaEstacao({}), "");        // remembered when it closes
         janela.close();
         EXPECT_EQ(impressao::lePortaEstacao({}), "zebra_doca2");
     }
@@ -381,12 +410,19 @@ TEST_F(EtiquetaClienteTest, TheBoxLabelFileFollowsTheMaterialsLayoutAndCarriesTh
     pedido.codigoProduto = QStringLiteral("P1");
     pedido.numeroCaixa = QStringLiteral("123");
     pedido.idLinhaProducao = 1;
-    pedido.valores = {{QStringLiteral("PESO"), 12.345},
-                      {QStringLiteral("DATA_PRODUCAO"), QDateTime(QDate(2026, 3, 7), QTime(0, 0), Qt::UTC)}};
+    pedido.valores = {
+        {QStringLiteral("PESO"), 12.345},
+        {QStringLiteral("DATA_PRODUCAO"), QDateTime(QDate(2026, 3, 7), QTime(0, 0), Qt::UTC)}};
     EtiquetaCaixa r = montaEtiquetaCaixa(e, pedido);
     ASSERT_TRUE(r.impressa) << operador.mensagens.join(u'|').toStdString();
     EXPECT_EQ(r.numeroEtiqueta, "00000123007");
-    EXPECT_EQ(r.codigoBarra, "00000123" "007" "0101" "0012345" "3" "260307" "00");
+    EXPECT_EQ(r.codigoBarra, "00000123"
+                             "007"
+                             "0101"
+                             "0012345"
+                             "3"
+                             "260307"
+                             "00");
     EXPECT_TRUE(r.arquivo.startsWith(pastas.caminho())) << r.arquivo.toStdString();
     QFile f(r.arquivo);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -415,7 +451,8 @@ TEST_F(EtiquetaClienteTest, TheBoxLabelFileFollowsTheMaterialsLayoutAndCarriesTh
     operador.perguntas.clear();
     EXPECT_NE(enviaArquivoImpressora(e, r.arquivo, QStringLiteral("/etc/passwd")), 0);
     ASSERT_EQ(operador.perguntas.size(), 1u);
-    EXPECT_TRUE(operador.perguntas[0].texto.startsWith("Problemas ao abrir conexão com a porta /etc/passwd"));
+    EXPECT_TRUE(operador.perguntas[0].texto.startsWith(
+        "Problemas ao abrir conexão com a porta /etc/passwd"));
 
     // "Imprimir Etiqueta" unticked: no file, the code still comes from the label data
     pedido.imprimirEtiqueta = false;
@@ -423,7 +460,13 @@ TEST_F(EtiquetaClienteTest, TheBoxLabelFileFollowsTheMaterialsLayoutAndCarriesTh
     r = montaEtiquetaCaixa(e, pedido);
     EXPECT_TRUE(r.impressa);
     EXPECT_TRUE(r.arquivo.isEmpty());
-    EXPECT_EQ(r.codigoBarra, "00000124" "007" "0101" "0012345" "3" "260307" "00");
+    EXPECT_EQ(r.codigoBarra, "00000124"
+                             "007"
+                             "0101"
+                             "0012345"
+                             "3"
+                             "260307"
+                             "00");
 }
 
 TEST_F(EtiquetaClienteTest, ABoxLabelThatCannotBeBuiltIsToldAndNotPrinted)
@@ -441,9 +484,12 @@ TEST_F(EtiquetaClienteTest, ABoxLabelThatCannotBeBuiltIsToldAndNotPrinted)
         const char *mensagem;
     } casos[] = {
         {"a line without its factory code", "", 2,
-         "\r\nÉ necessário parametrizar o Código de Fábrica no Cadastro de Linha de Produção (Linha: Tendal 2)! "},
-        {"an inactive layout", "update quarn_ven.layout_exp set ativo = 0 where id_layout_exp = 30", 1,
-         "O Layout (30) parametrizado no Material, encontra-se \"Inativo\", alterar o Layout no cadastro de Materiais!"},
+         "\r\nÉ necessário parametrizar o Código de Fábrica no Cadastro de Linha de Produção "
+         "(Linha: Tendal 2)! "},
+        {"an inactive layout", "update quarn_ven.layout_exp set ativo = 0 where id_layout_exp = 30",
+         1,
+         "O Layout (30) parametrizado no Material, encontra-se \"Inativo\", alterar o Layout no "
+         "cadastro de Materiais!"},
         {"a field that cannot be built",
          "update quarn_ven.layout_exp set ativo = 1 where id_layout_exp = 30;"
          "update quarn_ven.layout_exp_campo set tamanho = 'x' where id_layout_exp_campo = 32",
@@ -462,5 +508,6 @@ TEST_F(EtiquetaClienteTest, ABoxLabelThatCannotBeBuiltIsToldAndNotPrinted)
         EXPECT_EQ(operador.perguntas[0].texto, QString::fromUtf8(c.mensagem));
     }
     // with the original error in a box of its own
-    EXPECT_TRUE(operador.mensagens.last().startsWith("Erro original : ")) << operador.mensagens.join(u'|').toStdString();
+    EXPECT_TRUE(operador.mensagens.last().startsWith("Erro original : "))
+        << operador.mensagens.join(u'|').toStdString();
 }

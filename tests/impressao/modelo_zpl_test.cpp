@@ -36,7 +36,8 @@ TEST(ModeloZpl, APlaceholderTakesPartWhenTheTemplateNamesItInTheColumnsCase)
         const char *modelo, *esperado;
     } casos[] = {
         // exact case present: every occurrence is replaced, whatever its case
-        {"^FD<<PESO>> kg^FS^FD<<Peso>>^FS^FD<<peso>>^FS", "^FD19,800 kg^FS^FD19,800^FS^FD19,800^FS"},
+        {"^FD<<PESO>> kg^FS^FD<<Peso>>^FS^FD<<peso>>^FS",
+         "^FD19,800 kg^FS^FD19,800^FS^FD19,800^FS"},
         // only another case: left as it is
         {"^FD<<peso>> kg^FS", "^FD<<peso>> kg^FS"},
         // a name no column has
@@ -89,13 +90,15 @@ TEST(ModeloZpl, CommandCharactersOfAValuePrintAsTextThroughTheHexadecimalEscape)
         QStringList valores;
         QString esperado;
     } casos[] = {
-        {"plain values are left alone", {"Bom Preço", "L_12", "19,8"},
+        {"plain values are left alone",
+         {"Bom Preço", "L_12", "19,8"},
          QStringLiteral("^XA^CI28^PW600^LL300^FO20,20^A0N,40,40^FDBom Preço^FS"
                         "^FO20,80^A0N,30,30^FDLote_A L_12^FS"
                         "^FO20,140^A0N,30,30^FH\\^FDPeso\\2019,8^FS^XZ")},
         {"a value that would end the label and start another",
          {"X^FS^XZ^XA^FO0,0^GB600,300,300^FS", "L_12", "19,8"},
-         QStringLiteral("^XA^CI28^PW600^LL300^FO20,20^A0N,40,40^FH_^FDX_5EFS_5EXZ_5EXA_5EFO0,0_5EGB600,300,300_5EFS^FS"
+         QStringLiteral("^XA^CI28^PW600^LL300^FO20,20^A0N,40,40^FH_^FDX_5EFS_5EXZ_5EXA_5EFO0,0_"
+                        "5EGB600,300,300_5EFS^FS"
                         "^FO20,80^A0N,30,30^FDLote_A L_12^FS"
                         "^FO20,140^A0N,30,30^FH\\^FDPeso\\2019,8^FS^XZ")},
         {"a tilde command, and the field's own underscores kept",
@@ -117,12 +120,12 @@ TEST(ModeloZpl, CommandCharactersOfAValuePrintAsTextThroughTheHexadecimalEscape)
     // written by hand in a field, for the renderer to compare
     apoio::guardaAmostra(QStringLiteral("escape_valor"),
                          preencheModelo(modelo, colunas, casos[1].valores).texto.toUtf8());
-    apoio::guardaAmostra(
-        QStringLiteral("escape_valor.referencia"),
-        QStringLiteral("^XA^CI28^PW600^LL300^FO20,20^A0N,40,40^FH!^FDX!5EFS!5EXZ!5EXA!5EFO0,0!5EGB600,300,300!5EFS^FS"
-                       "^FO20,80^A0N,30,30^FDLote_A L_12^FS"
-                       "^FO20,140^A0N,30,30^FH\\^FDPeso\\2019,8^FS^XZ")
-            .toUtf8());
+    apoio::guardaAmostra(QStringLiteral("escape_valor.referencia"),
+                         QStringLiteral("^XA^CI28^PW600^LL300^FO20,20^A0N,40,40^FH!^FDX!5EFS!5EXZ!"
+                                        "5EXA!5EFO0,0!5EGB600,300,300!5EFS^FS"
+                                        "^FO20,80^A0N,30,30^FDLote_A L_12^FS"
+                                        "^FO20,140^A0N,30,30^FH\\^FDPeso\\2019,8^FS^XZ")
+                             .toUtf8());
 }
 
 TEST(ModeloZpl, ACommandCharacterOutsideAFieldsTextRefusesTheLabel)
@@ -146,10 +149,12 @@ TEST(ModeloZpl, ColumnsPrintAsTheLabelsShowThem)
     EXPECT_EQ(impressao::textoCampo(1234.5, T::Float), "1234,5"); // no grouping
     EXPECT_EQ(impressao::textoCampo(qlonglong(42), T::Integer), "42");
     EXPECT_EQ(impressao::textoCampo(QDate(2026, 3, 7), T::Date), "07/03/2026");
-    EXPECT_EQ(impressao::textoCampo(QDateTime(QDate(2026, 3, 7), QTime(0, 0), Qt::UTC), T::DateTime),
-              "07/03/2026");
-    EXPECT_EQ(impressao::textoCampo(QDateTime(QDate(2026, 3, 7), QTime(14, 5, 9), Qt::UTC), T::DateTime),
-              "07/03/2026 14:05:09");
+    EXPECT_EQ(
+        impressao::textoCampo(QDateTime(QDate(2026, 3, 7), QTime(0, 0), Qt::UTC), T::DateTime),
+        "07/03/2026");
+    EXPECT_EQ(
+        impressao::textoCampo(QDateTime(QDate(2026, 3, 7), QTime(14, 5, 9), Qt::UTC), T::DateTime),
+        "07/03/2026 14:05:09");
     EXPECT_EQ(impressao::textoCampo(QVariant(), T::String), "");
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     EXPECT_EQ(impressao::textoCampo(19.8, T::Float), "19.8");
@@ -164,17 +169,27 @@ TEST(ModeloZpl, TheDemoCustomersTemplatePrintsItsValuesEvenWithCommandCharacters
     const qsizetype inicio = sql.indexOf(QStringLiteral("$zpl$")) + 5;
     const QString modelo = sql.mid(inicio, sql.indexOf(QStringLiteral("$zpl$"), inicio) - inicio);
     ASSERT_TRUE(modelo.startsWith("^XA")) << modelo.toStdString();
-    const QStringList colunas{"CLIENTE", "NUMERO_PEDIDO", "CODIGO_PRODUTO", "PRODUTO", "PESO",
-                              "NUMERO_CAIXA", "PRODUCAO", "VALIDADE", "COPIA", "COPIAS"};
-    const QStringList valores{"Alvorada ^FS~JA", "60104", "1002", "Contrafilé bovino resfriado cx 25kg",
-                              "24,850", "00960001101", "13/12/2026", "11/02/2027", "1", "2"};
+    const QStringList colunas{"CLIENTE", "NUMERO_PEDIDO", "CODIGO_PRODUTO", "PRODUTO",
+                              "PESO",    "NUMERO_CAIXA",  "PRODUCAO",       "VALIDADE",
+                              "COPIA",   "COPIAS"};
+    const QStringList valores{"Alvorada ^FS~JA",
+                              "60104",
+                              "1002",
+                              "Contrafilé bovino resfriado cx 25kg",
+                              "24,850",
+                              "00960001101",
+                              "13/12/2026",
+                              "11/02/2027",
+                              "1",
+                              "2"};
     const QString etiqueta = preencheModelo(modelo, colunas, valores).texto;
     apoio::guardaAmostra(QStringLiteral("demo_cliente"), etiqueta.toUtf8());
     // the same label filled by hand, the customer's name written with an escape of its own
     QString referencia = modelo;
     for (int i = 1; i < colunas.size(); ++i)
         referencia.replace(QStringLiteral("<<%1>>").arg(colunas[i]), valores[i]);
-    referencia.replace(QStringLiteral("^FD<<CLIENTE>>"), QStringLiteral("^FH#^FDAlvorada #5EFS#7EJA"));
+    referencia.replace(QStringLiteral("^FD<<CLIENTE>>"),
+                       QStringLiteral("^FH#^FDAlvorada #5EFS#7EJA"));
     apoio::guardaAmostra(QStringLiteral("demo_cliente.referencia"), referencia.toUtf8());
     EXPECT_TRUE(etiqueta.contains("^FH_^FDAlvorada _5EFS_7EJA^FS")) << etiqueta.toStdString();
 }

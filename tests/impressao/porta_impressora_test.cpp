@@ -59,8 +59,10 @@ TEST_F(PortaTest, EachFormOfAPortNameMeansOneKindOfOutput)
         {QStringLiteral("TSPRN"), TipoPorta::FilaPadrao, {}, 0},
         {QStringLiteral("tsprn"), TipoPorta::FilaPadrao, {}, 0},
         {QStringLiteral("zebra_doca1"), TipoPorta::FilaCups, QStringLiteral("zebra_doca1"), 0},
-        {QStringLiteral("Zebra-ZT230.doca"), TipoPorta::FilaCups, QStringLiteral("Zebra-ZT230.doca"), 0},
-        {QStringLiteral("192.168.10.50:9100"), TipoPorta::Rede, QStringLiteral("192.168.10.50"), 9100},
+        {QStringLiteral("Zebra-ZT230.doca"), TipoPorta::FilaCups,
+         QStringLiteral("Zebra-ZT230.doca"), 0},
+        {QStringLiteral("192.168.10.50:9100"), TipoPorta::Rede, QStringLiteral("192.168.10.50"),
+         9100},
         {QStringLiteral("etiquetas.frigorifico.local:6101"), TipoPorta::Rede,
          QStringLiteral("etiquetas.frigorifico.local"), 6101},
         {QStringLiteral("[::1]:9100"), TipoPorta::Rede, QStringLiteral("::1"), 9100},
@@ -89,18 +91,18 @@ TEST_F(PortaTest, NamesThatCouldWriteAnywhereElseAreRefused)
     const QString recusados[] = {
         QString(),
         QStringLiteral("   "),
-        QStringLiteral("\\\\servidor\\zebra"),          // a Windows share
-        QStringLiteral("/etc/passwd"),                   // a file, not a device
-        QStringLiteral("/tmp/etiqueta.txt"),             // does not exist, and never created
-        foraDaPasta,                                     // exists, outside the listed folders
+        QStringLiteral("\\\\servidor\\zebra"),            // a Windows share
+        QStringLiteral("/etc/passwd"),                    // a file, not a device
+        QStringLiteral("/tmp/etiqueta.txt"),              // does not exist, and never created
+        foraDaPasta,                                      // exists, outside the listed folders
         pastaDispositivos() + QStringLiteral("/../fora"), // climbs out of the listed folder
         link,
-        pastaDispositivos(),                             // the folder itself
-        QStringLiteral("/dev/null"),                     // a device, but no printer's
+        pastaDispositivos(),         // the folder itself
+        QStringLiteral("/dev/null"), // a device, but no printer's
         QStringLiteral("/dev/zero"),
         QStringLiteral("/dev/../etc/passwd"),
         QStringLiteral("relativo/lp0"),
-        QStringLiteral("-d"),                            // would be read as an option of lp
+        QStringLiteral("-d"), // would be read as an option of lp
         QStringLiteral("fila com espaço"),
         QStringLiteral("fila;rm -rf ~"),
         QStringLiteral("impressora:0"),
@@ -123,7 +125,8 @@ TEST_F(PortaTest, NamesThatCouldWriteAnywhereElseAreRefused)
         } catch (const ErroImpressora &e) {
             EXPECT_EQ(e.etapa(), ErroImpressora::Etapa::Nome);
             EXPECT_TRUE(e.message().startsWith(
-                QStringLiteral("Problemas ao abrir conexão com a porta %1 da impressora !").arg(nome.trimmed())))
+                QStringLiteral("Problemas ao abrir conexão com a porta %1 da impressora !")
+                    .arg(nome.trimmed())))
                 << e.message().toStdString();
         }
     }
@@ -166,8 +169,9 @@ TEST_F(PortaTest, OlderNamesGoToTheDeviceTheSettingsMapThemTo)
 
 TEST_F(PortaTest, ALabelReachesEachKindOfPortByteForByte)
 {
-    const QByteArray etiqueta = QByteArray("^XA^CI28^FO20,20^A0N,30,30^FDAçougue São João^FS^XZ\r\n") +
-                                QByteArray(20000, 'x'); // more than one write of the socket
+    const QByteArray etiqueta =
+        QByteArray("^XA^CI28^FO20,20^A0N,30,30^FDAçougue São João^FS^XZ\r\n") +
+        QByteArray(20000, 'x'); // more than one write of the socket
     // the network
     apoio::ImpressoraTcp rede;
     SaidaImpressora(rede.endereco()).envia(etiqueta);
@@ -218,7 +222,8 @@ TEST_F(PortaTest, APrinterThatDoesNotTakeTheLabelIsAFailureNeverASuccess)
         ADD_FAILURE() << "refused job reported as sent";
     } catch (const ErroImpressora &e) {
         EXPECT_EQ(e.etapa(), ErroImpressora::Etapa::Escrita);
-        EXPECT_TRUE(e.message().contains("The printer or class does not exist")) << e.message().toStdString();
+        EXPECT_TRUE(e.message().contains("The printer or class does not exist"))
+            << e.message().toStdString();
     }
     // a device that went away between the choice and the label
     pastas.permitePasta(pastaDispositivos());

@@ -55,10 +55,12 @@ protected:
         EntradaTest::SetUp();
         fresh->admin(QString::fromUtf8(kReimpressao));
         apoio::contaMarcasUso(*fresh);
-        fresh->admin(QStringLiteral("insert into quarn_pcp.parametro_balanca (id_parametro_balanca, codigo_empresa,"
-                                    " estacao, tipo_leitor, porta_leitor, porta_impressora_1)"
-                                    " values (1, 1, 'DOCA01', 'T', 'USB', '%1')")
-                         .arg(impressora.endereco()));
+        fresh->admin(
+            QStringLiteral(
+                "insert into quarn_pcp.parametro_balanca (id_parametro_balanca, codigo_empresa,"
+                " estacao, tipo_leitor, porta_leitor, porta_impressora_1)"
+                " values (1, 1, 'DOCA01', 'T', 'USB', '%1')")
+                .arg(impressora.endereco()));
     }
     // The station on order 71 in scale mode, "Imprimir Etiqueta" as asked.
     Estacao &naBalanca(bool imprimir = true)
@@ -94,7 +96,13 @@ TEST_F(ReimpressaoTest, TheBoxShipsAndItsNewLabelPrintsAfterIt)
     const std::vector<QByteArray> r = impressas(1);
     ASSERT_EQ(r.size(), 1u);
     const QByteArray esperado = "^XA^FO20,20^A0N,30,30^FD10000001101 20,8^FS"
-                                "^FO20,70^BCN,80,Y,N,N^FD10000001" "007" "0101" "0019800" "3" "260305" "00"
+                                "^FO20,70^BCN,80,Y,N,N^FD10000001"
+                                "007"
+                                "0101"
+                                "0019800"
+                                "3"
+                                "260305"
+                                "00"
                                 "^FS^XZ\r\n";
     EXPECT_EQ(r[0].toStdString(), esperado.toStdString());
     apoio::guardaAmostra(QStringLiteral("reimpressao_caixa"), r[0]);
@@ -132,14 +140,17 @@ TEST_F(ReimpressaoTest, ABoxWhoseLabelCannotBeBuiltDoesNotShip)
          "O Layout (30) parametrizado no Material, encontra-se \"Inativo\", alterar o Layout no "
          "cadastro de Materiais!"},
         {"a line without its factory code",
-         "update quarn_ven.layout_exp set ativo = 1; update quarn_pcp.linha_producao set codigo_fabrica = null",
-         "\r\nÉ necessário parametrizar o Código de Fábrica no Cadastro de Linha de Produção (Linha: Tendal)! "},
+         "update quarn_ven.layout_exp set ativo = 1; update quarn_pcp.linha_producao set "
+         "codigo_fabrica = null",
+         "\r\nÉ necessário parametrizar o Código de Fábrica no Cadastro de Linha de Produção "
+         "(Linha: Tendal)! "},
         {"a field that does not format",
          "update quarn_pcp.linha_producao set codigo_fabrica = 7;"
          "update quarn_ven.layout_exp_campo set tamanho = 'x' where id_layout_exp_campo = 32",
          "Erro ao formatar Etiqueta! Verifique Lay-Out de Exportação : 30 - Caixa!"},
         {"a material without a layout", "update quarn_mat.material set id_layout_exp = null",
-         "O Material do produto P1 não tem Layout de etiqueta: a caixa 10000004101 não foi expedida."},
+         "O Material do produto P1 não tem Layout de etiqueta: a caixa 10000004101 não foi "
+         "expedida."},
     };
     Estacao &e = naBalanca();
     for (const Caso &c : casos) {
@@ -166,10 +177,12 @@ TEST_F(ReimpressaoTest, TheBoxNumberAndItsStockEntryComeFirst)
     } casos[] = {
         // a length without a layout
         {"no layout for the length", "123456789",
-         "É necessário parametrizar o Código de Barras no Parâmetros de Código de Barra !\rChave: 9\rCampo: "
+         "É necessário parametrizar o Código de Barras no Parâmetros de Código de Barra !\rChave: "
+         "9\rCampo: "
          "NUMERO_CAIXA"},
         // a number the stock does not hold unshipped
-        {"not in stock", "99999999101", "Carcaça expedida, ou não foi passada pela Pesagem de Quarteio !"},
+        {"not in stock", "99999999101",
+         "Carcaça expedida, ou não foi passada pela Pesagem de Quarteio !"},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
@@ -177,7 +190,8 @@ TEST_F(ReimpressaoTest, TheBoxNumberAndItsStockEntryComeFirst)
         e.entrada().EditCodBarraExit(QString::fromUtf8(c.codigo));
         EXPECT_FALSE(e.ultimaLeitura().gravou);
         ASSERT_FALSE(operador.perguntas.empty());
-        EXPECT_EQ(operador.perguntas.back().texto, QString::fromUtf8(c.mensagem)) << textos().join(" | ").toStdString();
+        EXPECT_EQ(operador.perguntas.back().texto, QString::fromUtf8(c.mensagem))
+            << textos().join(" | ").toStdString();
     }
     EXPECT_EQ(caixasExpedidas(), 0);
     EXPECT_TRUE(impressas(0).empty());
@@ -186,19 +200,25 @@ TEST_F(ReimpressaoTest, TheBoxNumberAndItsStockEntryComeFirst)
 TEST_F(ReimpressaoTest, ARefusalTheRoutineShowedEndsTheReadingWithoutAnotherMessage)
 {
     // the box's newest stock entry lies in a warehouse of another company
-    fresh->admin("insert into quarn_fis.empresa (codigo_empresa, razao_social, nome_fantasia) values (2, 'Outra', 'Outra');"
-                 "insert into quarn_mat.almoxarifado (codigo_almoxarifado, codigo_empresa, descricao) values (2, 2, 'Câmara B');"
-                 "insert into quarn_pcp.lote_entrada (id_lote_entrada, codigo_empresa, numero_caixa, sequencial_produto,"
-                 "       codigo_almoxarifado, peso, peso_bruto, quantidade, data_impressa, data_validade)"
-                 " select 100, 2, numero_caixa, sequencial_produto, 2, peso, peso_bruto, quantidade, data_impressa,"
-                 "        data_validade from quarn_pcp.lote_entrada where id_lote_entrada = 5");
+    fresh->admin(
+        "insert into quarn_fis.empresa (codigo_empresa, razao_social, nome_fantasia) values (2, "
+        "'Outra', 'Outra');"
+        "insert into quarn_mat.almoxarifado (codigo_almoxarifado, codigo_empresa, descricao) "
+        "values (2, 2, 'Câmara B');"
+        "insert into quarn_pcp.lote_entrada (id_lote_entrada, codigo_empresa, numero_caixa, "
+        "sequencial_produto,"
+        "       codigo_almoxarifado, peso, peso_bruto, quantidade, data_impressa, data_validade)"
+        " select 100, 2, numero_caixa, sequencial_produto, 2, peso, peso_bruto, quantidade, "
+        "data_impressa,"
+        "        data_validade from quarn_pcp.lote_entrada where id_lote_entrada = 5");
     Estacao &e = naBalanca();
     e.entrada().EditCodBarraExit(caixa(5));
     EXPECT_FALSE(e.ultimaLeitura().gravou);
     EXPECT_FALSE(expedida(caixa(5)));
     ASSERT_EQ(operador.perguntas.size(), 1u) << textos().join(" | ").toStdString();
-    EXPECT_EQ(operador.perguntas[0].texto,
-              "A caixa não pode ser expedida! Pertence ao Almoxarifado 2-Câmara B da empresa Outra !");
+    EXPECT_EQ(
+        operador.perguntas[0].texto,
+        "A caixa não pode ser expedida! Pertence ao Almoxarifado 2-Câmara B da empresa Outra !");
     EXPECT_TRUE(operador.mensagens.empty()) << operador.mensagens.join(" | ").toStdString();
     EXPECT_FALSE(e.estado.ExpedicaoPesando);
     EXPECT_FALSE(e.database().inTransaction());

@@ -37,8 +37,8 @@ QString rotulo(const char *fabrica, const char *decimais, const char *banda, con
                const char *peso, const char *data)
 {
     return QStringLiteral("00901001101") + QLatin1String(fabrica) + QLatin1String(decimais) +
-           QLatin1String(banda) + QLatin1String(qtd) + QLatin1String(peso) +
-           QLatin1String(data) + QStringLiteral("7891234500014");
+           QLatin1String(banda) + QLatin1String(qtd) + QLatin1String(peso) + QLatin1String(data) +
+           QStringLiteral("7891234500014");
 }
 
 EtiquetaDecodificada decodifica(const QString &codigo, bool imprimeEmpresa = false)
@@ -46,18 +46,35 @@ EtiquetaDecodificada decodifica(const QString &codigo, bool imprimeEmpresa = fal
     return decodificar(codigo, layouts(), imprimeEmpresa, FatosEstacao{kHoje});
 }
 
-QString texto(const std::optional<Decimal> &d) { return d ? d->texto() : QStringLiteral("-"); }
+QString texto(const std::optional<Decimal> &d)
+{
+    return d ? d->texto() : QStringLiteral("-");
+}
 
 } // namespace
 
 TEST(DecimalTest, ReadsExactlyAndRefusesWhatIsNoNumber)
 {
-    struct Caso { const char *entrada; const char *esperado; };
+    struct Caso
+    {
+        const char *entrada;
+        const char *esperado;
+    };
     const Caso casos[] = {
-        {"01234", "1234"}, {" 12,5 ", "12.5"}, {"-0003.100", "-3.1"}, {"+7", "7"},
-        {"0,000", "0"}, {"999999999999999999", "999999999999999999"},
-        {"", nullptr}, {"  ", nullptr}, {"1,2,3", nullptr}, {"12a", nullptr}, {"-", nullptr},
-        {",", nullptr}, {"1e3", nullptr}, {"1 2", nullptr},
+        {"01234", "1234"},
+        {" 12,5 ", "12.5"},
+        {"-0003.100", "-3.1"},
+        {"+7", "7"},
+        {"0,000", "0"},
+        {"999999999999999999", "999999999999999999"},
+        {"", nullptr},
+        {"  ", nullptr},
+        {"1,2,3", nullptr},
+        {"12a", nullptr},
+        {"-", nullptr},
+        {",", nullptr},
+        {"1e3", nullptr},
+        {"1 2", nullptr},
         {"9999999999999999999", nullptr}, // more digits than can be held exactly
     };
     for (const Caso &c : casos) {
@@ -102,10 +119,10 @@ TEST(DecodificacaoTest, BoxNumberSideAndQuantity)
         {"box number past the end of the label", QStringLiteral("ABCDEFGHIJKLMNOPQR  "), false,
          "OPQR", true, 1, "-"},
         {"no layout for the length", QStringLiteral("123456"), false, "", false, 1, "-"},
-        {"side not a digit", rotulo("01", "3", "X", "001", "01234", "240131"), false,
-         "00901001101", false, 1, "1"},
-        {"quantity zero", rotulo("01", "3", "1", "000", "01234", "240131"), false,
-         "00901001101", false, 1, "1"},
+        {"side not a digit", rotulo("01", "3", "X", "001", "01234", "240131"), false, "00901001101",
+         false, 1, "1"},
+        {"quantity zero", rotulo("01", "3", "1", "000", "01234", "240131"), false, "00901001101",
+         false, 1, "1"},
         {"quantity negative", rotulo("01", "3", "1", "-05", "01234", "240131"), false,
          "00901001101", false, 1, "1"},
         {"quantity no number", rotulo("01", "3", "1", "0A1", "01234", "240131"), false,
@@ -136,7 +153,13 @@ TEST(DecodificacaoTest, BoxNumberSideAndQuantity)
 
 TEST(DecodificacaoTest, WeightIsThePrintedDigitsOverTenToTheDecimals)
 {
-    struct Caso { const char *fabrica; const char *decimais; const char *peso; const char *kg; };
+    struct Caso
+    {
+        const char *fabrica;
+        const char *decimais;
+        const char *peso;
+        const char *kg;
+    };
     const Caso casos[] = {
         {"90", "1", "01234", "123.4"}, {"90", "2", "01234", "123.4"},
         {"90", "3", "01234", "1.234"}, {"01", "1", "01234", "123.4"},
@@ -158,12 +181,18 @@ TEST(DecodificacaoTest, WeightIsThePrintedDigitsOverTenToTheDecimals)
     EXPECT_EQ(e.pesoLiquido->paraDouble(), 1.234);
 
     // refusals of a box not in stock
-    struct Recusado { const char *decimais; const char *peso; bool anteriorZero; Motivo motivo; };
+    struct Recusado
+    {
+        const char *decimais;
+        const char *peso;
+        bool anteriorZero;
+        Motivo motivo;
+    };
     const Recusado recusados[] = {
         {"3", "00000", true, Motivo::PesoZero},
         {"3", "00000", false, Motivo::PesoZero},
-        {"3", "-0012", true, Motivo::PesoZero},   // no negative weight ever ships
-        {"3", "12A45", true, Motivo::PesoZero},   // no number: the message for a weight of 0
+        {"3", "-0012", true, Motivo::PesoZero}, // no negative weight ever ships
+        {"3", "12A45", true, Motivo::PesoZero}, // no number: the message for a weight of 0
         {"3", "12A45", false, Motivo::PesoInvalido},
         {"X", "01234", false, Motivo::PesoInvalido}, // decimals no number
     };
@@ -185,7 +214,11 @@ TEST(DecodificacaoTest, WeightIsThePrintedDigitsOverTenToTheDecimals)
 
 TEST(DecodificacaoTest, ProductionDateDayMonthYearAndImpossibleDatesRefused)
 {
-    struct Caso { const char *data; QDate esperada; };
+    struct Caso
+    {
+        const char *data;
+        QDate esperada;
+    };
     const Caso casos[] = {
         {"240131", QDate(2024, 1, 31)},
         {"24AB31", QDate(2024, 1, 31)}, // letters in the month read as month 1
@@ -193,8 +226,12 @@ TEST(DecodificacaoTest, ProductionDateDayMonthYearAndImpossibleDatesRefused)
         {"XX0229", QDate()},            // 29 February of 2001
         {"280229", QDate(2028, 2, 29)},
         {"781205", QDate(1978, 12, 5)}, // two-digit years around today's year
-        {"240132", QDate()}, {"241301", QDate()}, {"240100", QDate()}, {"240001", QDate()},
-        {"250229", QDate()}, {"24-101", QDate()},
+        {"240132", QDate()},
+        {"241301", QDate()},
+        {"240100", QDate()},
+        {"240001", QDate()},
+        {"250229", QDate()},
+        {"24-101", QDate()},
     };
     for (const Caso &c : casos) {
         const auto e = decodifica(rotulo("01", "3", "1", "001", "01234", c.data));
@@ -210,8 +247,7 @@ TEST(DecodificacaoTest, ProductionDateDayMonthYearAndImpossibleDatesRefused)
         }
     }
     // a label without a date: today
-    EXPECT_EQ(dataProducaoDaEtiqueta(decodifica(QStringLiteral("00901001101")), kHoje).data,
-              kHoje);
+    EXPECT_EQ(dataProducaoDaEtiqueta(decodifica(QStringLiteral("00901001101")), kHoje).data, kHoje);
 }
 
 TEST(DecodificacaoTest, LabelClassByFirstCharacter)
@@ -242,14 +278,15 @@ TEST(Gs1Test, ForgedFormsDecodeByTheirIdentifiers)
         int decimais;
     };
     const Caso casos[] = {
-        {"parentheses", QStringLiteral("(01)07891234500014(3102)001234(11)240131(17)240430(10)L1(21)ABC"),
-         "ABC", "07891234500014", "12.34", "L1", QDate(2024, 1, 31), QDate(2024, 4, 30), 2},
+        {"parentheses",
+         QStringLiteral("(01)07891234500014(3102)001234(11)240131(17)240430(10)L1(21)ABC"), "ABC",
+         "07891234500014", "12.34", "L1", QDate(2024, 1, 31), QDate(2024, 4, 30), 2},
         {"symbology prefix and separator",
          QStringLiteral("]C1010789123450001431030012341124013110L1") + gs + QStringLiteral("21ABC"),
          "ABC", "07891234500014", "1.234", "L1", QDate(2024, 1, 31), QDate(), 3},
         {"separator only, serial first",
-         QStringLiteral("21X9") + gs + QStringLiteral("0207891234500014310000123413240102"),
-         "X9", "07891234500014", "1234", "", QDate(2024, 1, 2), QDate(), 0},
+         QStringLiteral("21X9") + gs + QStringLiteral("0207891234500014310000123413240102"), "X9",
+         "07891234500014", "1234", "", QDate(2024, 1, 2), QDate(), 0},
         {"packing date when no production date; expiry over best-before",
          QStringLiteral("(01)07891234500014(13)240102(15)240301(17)240201(21)1"), "1",
          "07891234500014", "-", "", QDate(2024, 1, 2), QDate(2024, 2, 1), -1},
@@ -280,26 +317,26 @@ TEST(Gs1Test, MalformedCodesAreRefused)
 {
     const QString gs = QString(QChar(0x1D));
     const QString malformados[] = {
-        QStringLiteral("(01)07891234500015(21)1"),            // wrong check digit
-        QStringLiteral("(99)123(21)1"),                        // identifier not understood
-        QStringLiteral("(3106)001234(21)1"),                   // 310n has n up to 5
-        QStringLiteral("(11)2401(21)1"),                       // fixed field too short
-        QStringLiteral("(11)2401311(21)1"),                    // fixed field too long
-        QStringLiteral("(11)241301(21)1"),                     // month 13
-        QStringLiteral("(11)240230(21)1"),                     // 30 February
-        QStringLiteral("(3102)00A234(21)1"),                   // weight not digits
-        QStringLiteral("(10)(21)1"),                           // empty lot
-        QStringLiteral("(21)123456789012345678901"),           // serial over 20 characters
-        QStringLiteral("(21)AB#1"),                            // outside GS1's characters
-        QStringLiteral("(21)1(21)2"),                          // the same identifier twice
-        QStringLiteral("(3102)001234(3103)001234(21)1"),       // two weights
+        QStringLiteral("(01)07891234500015(21)1"),       // wrong check digit
+        QStringLiteral("(99)123(21)1"),                  // identifier not understood
+        QStringLiteral("(3106)001234(21)1"),             // 310n has n up to 5
+        QStringLiteral("(11)2401(21)1"),                 // fixed field too short
+        QStringLiteral("(11)2401311(21)1"),              // fixed field too long
+        QStringLiteral("(11)241301(21)1"),               // month 13
+        QStringLiteral("(11)240230(21)1"),               // 30 February
+        QStringLiteral("(3102)00A234(21)1"),             // weight not digits
+        QStringLiteral("(10)(21)1"),                     // empty lot
+        QStringLiteral("(21)123456789012345678901"),     // serial over 20 characters
+        QStringLiteral("(21)AB#1"),                      // outside GS1's characters
+        QStringLiteral("(21)1(21)2"),                    // the same identifier twice
+        QStringLiteral("(3102)001234(3103)001234(21)1"), // two weights
         QStringLiteral("(01)07891234500014(02)07891234500014(21)1"),
-        QStringLiteral("(01)07891234500014(21"),               // unclosed parenthesis
-        QStringLiteral("(01)07891234500014 (21)1"),            // text between fields
-        QStringLiteral("]C1"),                                 // nothing after the prefix
+        QStringLiteral("(01)07891234500014(21"),    // unclosed parenthesis
+        QStringLiteral("(01)07891234500014 (21)1"), // text between fields
+        QStringLiteral("]C1"),                      // nothing after the prefix
         QStringLiteral("]C10107891234500014") + gs + gs + QStringLiteral("21"), // empty serial
         QStringLiteral("]C1019"),
-        QStringLiteral("(01)07891234500014(3102)001000"),      // no serial: no box number
+        QStringLiteral("(01)07891234500014(3102)001000"), // no serial: no box number
     };
     for (const QString &m : malformados) {
         const EtiquetaDecodificada e = decodifica(m);

@@ -30,11 +30,11 @@ QString arquivo(const QString &caminho)
 }
 
 const QStringList kChaves{
-    QStringLiteral("label"),      QStringLiteral("kind"),       QStringLiteral("source"),
-    QStringLiteral("layout"),     QStringLiteral("box_number"), QStringLiteral("banda"),
-    QStringLiteral("quantity"),   QStringLiteral("ean"),        QStringLiteral("plant_code"),
-    QStringLiteral("decimals"),   QStringLiteral("net_weight"), QStringLiteral("production_date"),
-    QStringLiteral("expiry_date"), QStringLiteral("lot"),       QStringLiteral("refusal"),
+    QStringLiteral("label"),       QStringLiteral("kind"),       QStringLiteral("source"),
+    QStringLiteral("layout"),      QStringLiteral("box_number"), QStringLiteral("banda"),
+    QStringLiteral("quantity"),    QStringLiteral("ean"),        QStringLiteral("plant_code"),
+    QStringLiteral("decimals"),    QStringLiteral("net_weight"), QStringLiteral("production_date"),
+    QStringLiteral("expiry_date"), QStringLiteral("lot"),        QStringLiteral("refusal"),
 };
 
 class DiagTest : public testing_support::DbTest
@@ -112,9 +112,15 @@ values (1, 'NUMERO_CAIXA', 1, 8), (1, 'CODIGO_FABRICA', 9, 2), (1, 'NUMERO_DECIM
               QStringLiteral("Código de barra inválido !"));
 
     // a company without its row, or no server: 2 and one line on standard error
-    struct Falha { QStringList args; bool semServidor; };
+    struct Falha
+    {
+        QStringList args;
+        bool semServidor;
+    };
     const Falha falhas[] = {
-        {{QStringLiteral("decode-label"), QStringLiteral("--company"), QStringLiteral("3"), etiqueta}, false},
+        {{QStringLiteral("decode-label"), QStringLiteral("--company"), QStringLiteral("3"),
+          etiqueta},
+         false},
         {{QStringLiteral("decode-label"), QStringLiteral("--company=99"), etiqueta}, false},
         {{QStringLiteral("decode-label"), etiqueta}, true},
     };
@@ -152,9 +158,9 @@ TEST_F(DiagTest, DemoLabelsDecodeAsTheDemoFileSays)
         ASSERT_EQ(colunas.size(), cabecalho.size()) << linha.toStdString();
         const QString etiqueta =
             QString(colunas[1]).replace(QStringLiteral("<GS>"), QString(QChar(0x1D)));
-        const Saida s = executa({QStringLiteral("decode-label"), QStringLiteral("--company"),
-                                 colunas[0], etiqueta},
-                                env);
+        const Saida s = executa(
+            {QStringLiteral("decode-label"), QStringLiteral("--company"), colunas[0], etiqueta},
+            env);
         SCOPED_TRACE(linha.toStdString());
         ASSERT_EQ(s.linhas.size(), 1) << s.erro.toStdString();
         const QJsonObject o = s.linhas[0];

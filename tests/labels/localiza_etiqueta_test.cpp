@@ -66,8 +66,8 @@ values ('00000004101', '2026-12-14 16:40:00', 'CONFERENTE');
 QString rotulo(const char *caixa, const char *ean = "78912345", const char *peso = "12345",
                const char *qtd = "002", const char *data = "261201")
 {
-    return QLatin1String(caixa) + QStringLiteral("0131") + QLatin1String(qtd) +
-           QLatin1String(ean) + QLatin1String(peso) + QLatin1String(data);
+    return QLatin1String(caixa) + QStringLiteral("0131") + QLatin1String(qtd) + QLatin1String(ean) +
+           QLatin1String(peso) + QLatin1String(data);
 }
 
 class LocalizaEtiquetaTest : public testing_support::DbTest
@@ -109,7 +109,12 @@ TEST_F(LocalizaEtiquetaTest, LayoutsAreReadOnceAndReadingsCostAFixedNumberOfRoun
     EXPECT_TRUE(outra.possuiParametroEmpresa());
     EXPECT_FALSE(outra.imprimeEmpresa());
 
-    struct Caso { const char *nome; QString codigo; quint64 idas; };
+    struct Caso
+    {
+        const char *nome;
+        QString codigo;
+        quint64 idas;
+    };
     const Caso casos[] = {
         {"in stock", rotulo("00000001101"), 1},
         {"bare box number in stock", QStringLiteral("00000001101"), 1},
@@ -126,7 +131,11 @@ TEST_F(LocalizaEtiquetaTest, LayoutsAreReadOnceAndReadingsCostAFixedNumberOfRoun
 
 TEST_F(LocalizaEtiquetaTest, AlreadyShippedIsSilentForTenSecondsThenNamesOrderAndRomaneio)
 {
-    struct Caso { int segundos; bool mensagem; };
+    struct Caso
+    {
+        int segundos;
+        bool mensagem;
+    };
     const Caso casos[] = {{0, false}, {5, false}, {10, false}, {11, true}, {3600, true}};
     for (const Caso &c : casos) {
         fresh->admin(QStringLiteral("update quarn_ven.item_pedido_lote set data_movimentacao = "
@@ -139,11 +148,12 @@ TEST_F(LocalizaEtiquetaTest, AlreadyShippedIsSilentForTenSecondsThenNamesOrderAn
         EXPECT_TRUE(l.vErro);
         EXPECT_EQ(l.recusa->mensagem.isEmpty(), !c.mensagem);
         if (c.mensagem) {
-            const QDateTime quando = l.caixaExpedida.value(QStringLiteral("DATA_MOVIMENTACAO"))
-                                         .toDateTime();
-            EXPECT_EQ(l.recusa->mensagem,
-                      QStringLiteral("Este produto já foi expedido no Pedido: 50, Romaneio: 500 em: ") +
-                          quando.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")) + u'!');
+            const QDateTime quando =
+                l.caixaExpedida.value(QStringLiteral("DATA_MOVIMENTACAO")).toDateTime();
+            EXPECT_EQ(
+                l.recusa->mensagem,
+                QStringLiteral("Este produto já foi expedido no Pedido: 50, Romaneio: 500 em: ") +
+                    quando.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")) + u'!');
             EXPECT_EQ(l.recusa->tamanhoFonte, 12);
         }
     }
@@ -228,14 +238,17 @@ TEST_F(LocalizaEtiquetaTest, BoxInStockTakesWeightDatesAndQuantityFromStock)
 TEST_F(LocalizaEtiquetaTest, ProductByEanEndingBeforeStartingAndNeverByPattern)
 {
     fatos.modoBalanca = true; // no stock check: the product alone decides
-    struct Caso { const char *ean; const char *produto; };
+    struct Caso
+    {
+        const char *ean;
+        const char *produto;
+    };
     const Caso casos[] = {
         {"78912345", "1001"}, // 00078912345 ends with it, 78912345999 only starts with it
         {"12345999", "1002"}, // ends 78912345999
         {"00078912", "1001"}, // only the start of 00078912345
-        {"7891%%%%", nullptr}, {"789_2345", nullptr}, {"%%%%%%%%", nullptr},
-        {"________", nullptr}, {"\\\\\\\\\\\\\\\\", nullptr},
-        {"55555555", nullptr},
+        {"7891%%%%", nullptr}, {"789_2345", nullptr},         {"%%%%%%%%", nullptr},
+        {"________", nullptr}, {"\\\\\\\\\\\\\\\\", nullptr}, {"55555555", nullptr},
     };
     for (const Caso &c : casos) {
         const LeituraCaixa l = ler(rotulo("00000009101", c.ean));
@@ -245,8 +258,9 @@ TEST_F(LocalizaEtiquetaTest, ProductByEanEndingBeforeStartingAndNeverByPattern)
             EXPECT_EQ(l.codigoProduto, QLatin1String(c.produto));
         } else {
             ASSERT_TRUE(l.recusa.has_value());
-            EXPECT_EQ(l.recusa->mensagem,
-                      QStringLiteral("É necessário informar o Código EAN no Cadastro de Produtos !"));
+            EXPECT_EQ(
+                l.recusa->mensagem,
+                QStringLiteral("É necessário informar o Código EAN no Cadastro de Produtos !"));
             EXPECT_EQ(l.recusa->tamanhoFonte, 18);
         }
     }
@@ -284,7 +298,8 @@ TEST_F(LocalizaEtiquetaTest, ReversedBoxIsRefusedWithDateAndUser)
 TEST_F(LocalizaEtiquetaTest, EmptyBoxNumberNeverReachesTheLookups)
 {
     const quint64 antes = db->roundTrips();
-    for (const char *codigo : {"", "1", "9999999999999999999999", "                                     "}) {
+    for (const char *codigo :
+         {"", "1", "9999999999999999999999", "                                     "}) {
         const LeituraCaixa l = ler(QLatin1String(codigo));
         SCOPED_TRACE(codigo);
         ASSERT_TRUE(l.recusa.has_value());
@@ -321,8 +336,9 @@ TEST_F(LocalizaEtiquetaTest, LabelLessStationProductAndCallersOwnWeight)
 
 TEST_F(LocalizaEtiquetaTest, Gs1BoxFoundByItsGtinsThirteenDigitForm)
 {
-    fresh->admin(QStringLiteral("insert into quarn_ven.produto_ean (sequencial_produto, codigo_ean) "
-                                "values (3, '7891234500014')"));
+    fresh->admin(
+        QStringLiteral("insert into quarn_ven.produto_ean (sequencial_produto, codigo_ean) "
+                       "values (3, '7891234500014')"));
     fatos.modoBalanca = true;
     const LeituraCaixa l =
         ler(QStringLiteral("(01)07891234500014(3102)001995(11)261201(17)270101(10)LT9(21)B77"));
@@ -353,7 +369,8 @@ TEST_F(LocalizaEtiquetaTest, DatabaseErrorWhileIdentifyingTheProductIsItsOwnRefu
 
 TEST_F(LocalizaEtiquetaTest, OpeningWithTheStationsOwnBatch)
 {
-    fresh->admin(QStringLiteral("update quarn_pcp.parametro_numero_etiqueta set imprime_empresa = 1"));
+    fresh->admin(
+        QStringLiteral("update quarn_pcp.parametro_numero_etiqueta set imprime_empresa = 1"));
     const auto r = db->execBatch(LocalizaEtiqueta::consultasAbertura());
     LocalizaEtiqueta outra(*db);
     outra.abrirCom(r[0], r[1]);

@@ -129,7 +129,8 @@ TEST(Aparencia, FollowsTheParametersTheModeAndTheCurrentOrder)
              EXPECT_FALSE(a.encerraHabilitado);
              EXPECT_TRUE(a.codBarraHabilitado);
          }},
-        {"order whose client has no company", [](ParametrosAparencia &p) { p.pedidoSemEmpresa = true; },
+        {"order whose client has no company",
+         [](ParametrosAparencia &p) { p.pedidoSemEmpresa = true; },
          [](const Aparencia &a) { EXPECT_FALSE(a.botoesModoHabilitados); }},
         {"the same order in reversal mode",
          [](ParametrosAparencia &p) {
@@ -198,7 +199,8 @@ TEST(Aparencia, FollowsTheParametersTheModeAndTheCurrentOrder)
              p.impressaoEtiquetaAutomatico = false;
          },
          [](const Aparencia &a) { EXPECT_TRUE(a.pesagemAutomaticaMarcada); }},
-        {"automatic weighing off", [](ParametrosAparencia &p) { p.impressaoEtiquetaAutomatico = false; },
+        {"automatic weighing off",
+         [](ParametrosAparencia &p) { p.impressaoEtiquetaAutomatico = false; },
          [](const Aparencia &a) { EXPECT_FALSE(a.pesagemAutomaticaMarcada); }},
         {"capacity check with gross weight",
          [](ParametrosAparencia &p) {

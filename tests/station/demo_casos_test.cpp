@@ -44,15 +44,24 @@ QString secaoDemo()
 QString nomePainel(Painel p)
 {
     switch (p) {
-    case Painel::Mensagem: return QStringLiteral("Mensagem");
-    case Painel::LimiteExcedido: return QStringLiteral("LimiteExcedido");
-    case Painel::EncerrarItem: return QStringLiteral("EncerrarItem");
-    case Painel::TrocaProduto: return QStringLiteral("TrocaProduto");
-    case Painel::Liberacao: return QStringLiteral("Liberacao");
-    case Painel::OpcaoPeso: return QStringLiteral("OpcaoPeso");
-    case Painel::DiferencaProduto: return QStringLiteral("DiferencaProduto");
-    case Painel::CargaMaxima: return QStringLiteral("CargaMaxima");
-    case Painel::ArquivoComErros: return QStringLiteral("ArquivoComErros");
+    case Painel::Mensagem:
+        return QStringLiteral("Mensagem");
+    case Painel::LimiteExcedido:
+        return QStringLiteral("LimiteExcedido");
+    case Painel::EncerrarItem:
+        return QStringLiteral("EncerrarItem");
+    case Painel::TrocaProduto:
+        return QStringLiteral("TrocaProduto");
+    case Painel::Liberacao:
+        return QStringLiteral("Liberacao");
+    case Painel::OpcaoPeso:
+        return QStringLiteral("OpcaoPeso");
+    case Painel::DiferencaProduto:
+        return QStringLiteral("DiferencaProduto");
+    case Painel::CargaMaxima:
+        return QStringLiteral("CargaMaxima");
+    case Painel::ArquivoComErros:
+        return QStringLiteral("ArquivoComErros");
     }
     return QStringLiteral("?");
 }
@@ -63,20 +72,20 @@ struct Caso
 {
     const char *nome;
     qlonglong romaneio;
-    qlonglong pedido;      // the order picked in the orders grid
+    qlonglong pedido;        // the order picked in the orders grid
     qlonglong itemEscolhido; // the item picked before reading; 0: the one the order opens on
-    const char *etiqueta;  // what is typed
+    const char *etiqueta;    // what is typed
     std::vector<int> opcoes; // the decision dialog's options chosen, in order
     std::vector<std::optional<QString>> supervisores; // who logs in when a supervisor is asked
-    QStringList textos;    // what is typed when the station asks for a text
+    QStringList textos;                           // what is typed when the station asks for a text
     std::vector<std::optional<QString>> escolhas; // what is picked in a look-up window
     // the promise
-    QStringList paineis;   // the decision dialog's panels shown, in order
-    const char *mensagem;  // part of a message shown (panel or message box); "" none expected
-    qlonglong item;        // the item the case is about
-    bool gravou;           // the box is recorded on that item
-    int itemFechado;       // the item's closed flag afterwards
-    QStringList logs;      // kinds of the item's log rows written, as "(LIBERACAO)"
+    QStringList paineis;  // the decision dialog's panels shown, in order
+    const char *mensagem; // part of a message shown (panel or message box); "" none expected
+    qlonglong item;       // the item the case is about
+    bool gravou;          // the box is recorded on that item
+    int itemFechado;      // the item's closed flag afterwards
+    QStringList logs;     // kinds of the item's log rows written, as "(LIBERACAO)"
 };
 
 class DemoCasosTest : public testing_support::DbTest
@@ -178,13 +187,16 @@ void DemoCasosTest::le(const Caso &c)
         EXPECT_EQ(e.ultimaLeitura().gravou, c.gravou);
     }
     EXPECT_EQ(sql(QStringLiteral("select expedido from quarn_ven.item_pedido "
-                                 "where sequencial_item_pedido = %1").arg(c.item)),
+                                 "where sequencial_item_pedido = %1")
+                      .arg(c.item)),
               QString::number(c.itemFechado));
-    QStringList logs = sql(QStringLiteral(
-        "select string_agg(substring(descricao from '^\\([A-Z ]+\\)'), '|') "
-        "from quarn_ven.item_pedido_log where id_item_pedido_log > %1 "
-        "and sequencial_item_pedido = %2").arg(ultimoLog).arg(c.item))
-                           .split(u'|', Qt::SkipEmptyParts);
+    QStringList logs =
+        sql(QStringLiteral("select string_agg(substring(descricao from '^\\([A-Z ]+\\)'), '|') "
+                           "from quarn_ven.item_pedido_log where id_item_pedido_log > %1 "
+                           "and sequencial_item_pedido = %2")
+                .arg(ultimoLog)
+                .arg(c.item))
+            .split(u'|', Qt::SkipEmptyParts);
     logs.sort();
     EXPECT_EQ(logs, c.logs);
 }
@@ -198,59 +210,356 @@ TEST_F(DemoCasosTest, EachCaseOfTheReadmeBehavesAsItSays)
     // romaneio 2051's 20511 Nelore (60111).
     // Each round starts on a fresh demo database, as a newcomer's first try would; the
     // second round takes the answers that close an item the first round still needs open.
-    const std::vector<Caso> rodadas[] = {{
-        {"ordinary box", 2050, 20501, 0, "00951001101", {}, {}, {}, {},
-         {}, "", 205012, true, 0, {}},
-        {"ordinary box, full label", 2050, 20501, 0,
-         "0095100210101310017891234500021025100261213", {}, {}, {}, {},
-         {}, "", 205012, true, 0, {}},
-        {"ordinary box, third", 2050, 20501, 0, "00951003101", {}, {}, {}, {},
-         {}, "", 205012, true, 0, {}},
-        {"above the weight maximum, accepted", 2050, 20502, 0, "00952001101", {3}, {}, {}, {},
-         {"OpcaoPeso"}, "", 205021, true, 0, {"(PESO FORA DA FAIXA)"}},
-        {"above the weight maximum, not accepted", 2050, 20502, 0, "00952002101", {1}, {}, {}, {},
-         {"OpcaoPeso"}, "", 205021, false, 0, {}},
-        {"above the weight limit", 2050, 20502, 0, "00952003101", {}, {}, {}, {},
-         {"Mensagem"}, "PESO INVÁLIDO !", 205021, false, 0, {}},
-        {"item reaching its minimum, kept open", 2050, 20506, 0, "00953001101", {0}, {}, {}, {},
-         {"EncerrarItem"}, "", 205061, true, 0, {}},
-        {"item still below the ordered weight, closed", 2050, 20506, 0, "00953002101", {1}, {},
-         {}, {}, {"EncerrarItem"}, "", 205061, true, 1, {}},
-        {"limit exceeded, not accepted", 2050, 20505, 0, "00954001101", {1}, {}, {}, {},
-         {"LimiteExcedido"}, "", 205051, false, 0, {}},
-        {"limit exceeded, accepted and closed", 2050, 20505, 0, "00954001101", {3}, {}, {}, {},
-         {"LimiteExcedido"}, "", 205051, true, 1, {}},
-        {"substitute on another item", 2050, 20503, 205031, "00955001101", {}, {}, {}, {},
-         {"Mensagem"}, "O produto 1012 - Fraldinha maturada cx 15kg não Pertence a este Pedido",
-         205032, false, 1, {}},
-        {"substitute on the flank steak item", 2050, 20503, 205032, "00955001101", {1, 1},
-         {supervisor}, {}, {QStringLiteral("1012")},
-         {"TrocaProduto", "Liberacao"}, "", 205032, true, 1, {"(LIBERACAO)", "(TROCA PRODUTO)"}},
-        {"closed item, operator without the right", 2050, 20503, 0, "00956001101", {1},
-         {QStringLiteral("OPERADOR")}, {}, {},
-         {"Liberacao"}, "Usuário não tem permissão para executar essa operação!", 205031, false, 1, {}},
-        {"closed item, supervisor", 2050, 20503, 0, "00956001101", {1}, {supervisor}, {}, {},
-         {"Liberacao"}, "", 205031, true, 1, {"(LIBERACAO)"}},
-        {"closed item, checker", 2050, 20503, 0, "00956002101", {1},
-         {QStringLiteral("CONFERENTE")}, {}, {}, {"Liberacao"}, "", 205031, true, 1, {"(LIBERACAO)"}},
-        {"oldest offal", 2050, 20502, 0, "00957001101", {}, {}, {}, {},
-         {}, "", 205023, true, 0, {}},
-        {"offal four days newer: alert", 2050, 20502, 0, "00957003101", {}, {}, {}, {},
-         {"Mensagem"}, "Alerta!", 205023, true, 0, {}},
-        {"offal nine days newer: blocked", 2050, 20502, 0, "00957004101", {}, {}, {}, {},
-         {"Mensagem"}, "Etiqueta lida não atende o critério de PEPS.", 205023, false, 0, {}},
-        {"full truck, back", 2051, 20511, 0, "00958001101", {1}, {}, {}, {},
-         {"CargaMaxima"}, "", 205113, false, 0, {}},
-        {"full truck, released", 2051, 20511, 0, "00958001101", {2}, {supervisor},
-         {justificativa}, {}, {"CargaMaxima"}, "Justificativa:", 205113, true, 0, {}},
-        {"released truck asks no more", 2051, 20511, 0, "00958002101", {}, {}, {}, {},
-         {}, "", 205113, true, 0, {}},
-    }, {
-        {"item reaching its minimum, closed", 2050, 20506, 0, "00953001101", {1}, {}, {}, {},
-         {"EncerrarItem"}, "", 205061, true, 1, {}},
-        {"limit exceeded, closed without the box", 2050, 20505, 0, "00954001101", {2}, {}, {}, {},
-         {"LimiteExcedido"}, "", 205051, false, 1, {"(ENCERRAMENTO)"}},
-    }};
+    const std::vector<Caso> rodadas[] = {
+        {
+            {"ordinary box",
+             2050,
+             20501,
+             0,
+             "00951001101",
+             {},
+             {},
+             {},
+             {},
+             {},
+             "",
+             205012,
+             true,
+             0,
+             {}},
+            {"ordinary box, full label",
+             2050,
+             20501,
+             0,
+             "0095100210101310017891234500021025100261213",
+             {},
+             {},
+             {},
+             {},
+             {},
+             "",
+             205012,
+             true,
+             0,
+             {}},
+            {"ordinary box, third",
+             2050,
+             20501,
+             0,
+             "00951003101",
+             {},
+             {},
+             {},
+             {},
+             {},
+             "",
+             205012,
+             true,
+             0,
+             {}},
+            {"above the weight maximum, accepted",
+             2050,
+             20502,
+             0,
+             "00952001101",
+             {3},
+             {},
+             {},
+             {},
+             {"OpcaoPeso"},
+             "",
+             205021,
+             true,
+             0,
+             {"(PESO FORA DA FAIXA)"}},
+            {"above the weight maximum, not accepted",
+             2050,
+             20502,
+             0,
+             "00952002101",
+             {1},
+             {},
+             {},
+             {},
+             {"OpcaoPeso"},
+             "",
+             205021,
+             false,
+             0,
+             {}},
+            {"above the weight limit",
+             2050,
+             20502,
+             0,
+             "00952003101",
+             {},
+             {},
+             {},
+             {},
+             {"Mensagem"},
+             "PESO INVÁLIDO !",
+             205021,
+             false,
+             0,
+             {}},
+            {"item reaching its minimum, kept open",
+             2050,
+             20506,
+             0,
+             "00953001101",
+             {0},
+             {},
+             {},
+             {},
+             {"EncerrarItem"},
+             "",
+             205061,
+             true,
+             0,
+             {}},
+            {"item still below the ordered weight, closed",
+             2050,
+             20506,
+             0,
+             "00953002101",
+             {1},
+             {},
+             {},
+             {},
+             {"EncerrarItem"},
+             "",
+             205061,
+             true,
+             1,
+             {}},
+            {"limit exceeded, not accepted",
+             2050,
+             20505,
+             0,
+             "00954001101",
+             {1},
+             {},
+             {},
+             {},
+             {"LimiteExcedido"},
+             "",
+             205051,
+             false,
+             0,
+             {}},
+            {"limit exceeded, accepted and closed",
+             2050,
+             20505,
+             0,
+             "00954001101",
+             {3},
+             {},
+             {},
+             {},
+             {"LimiteExcedido"},
+             "",
+             205051,
+             true,
+             1,
+             {}},
+            {"substitute on another item",
+             2050,
+             20503,
+             205031,
+             "00955001101",
+             {},
+             {},
+             {},
+             {},
+             {"Mensagem"},
+             "O produto 1012 - Fraldinha maturada cx 15kg não Pertence a este Pedido",
+             205032,
+             false,
+             1,
+             {}},
+            {"substitute on the flank steak item",
+             2050,
+             20503,
+             205032,
+             "00955001101",
+             {1, 1},
+             {supervisor},
+             {},
+             {QStringLiteral("1012")},
+             {"TrocaProduto", "Liberacao"},
+             "",
+             205032,
+             true,
+             1,
+             {"(LIBERACAO)", "(TROCA PRODUTO)"}},
+            {"closed item, operator without the right",
+             2050,
+             20503,
+             0,
+             "00956001101",
+             {1},
+             {QStringLiteral("OPERADOR")},
+             {},
+             {},
+             {"Liberacao"},
+             "Usuário não tem permissão para executar essa operação!",
+             205031,
+             false,
+             1,
+             {}},
+            {"closed item, supervisor",
+             2050,
+             20503,
+             0,
+             "00956001101",
+             {1},
+             {supervisor},
+             {},
+             {},
+             {"Liberacao"},
+             "",
+             205031,
+             true,
+             1,
+             {"(LIBERACAO)"}},
+            {"closed item, checker",
+             2050,
+             20503,
+             0,
+             "00956002101",
+             {1},
+             {QStringLiteral("CONFERENTE")},
+             {},
+             {},
+             {"Liberacao"},
+             "",
+             205031,
+             true,
+             1,
+             {"(LIBERACAO)"}},
+            {"oldest offal",
+             2050,
+             20502,
+             0,
+             "00957001101",
+             {},
+             {},
+             {},
+             {},
+             {},
+             "",
+             205023,
+             true,
+             0,
+             {}},
+            {"offal four days newer: alert",
+             2050,
+             20502,
+             0,
+             "00957003101",
+             {},
+             {},
+             {},
+             {},
+             {"Mensagem"},
+             "Alerta!",
+             205023,
+             true,
+             0,
+             {}},
+            {"offal nine days newer: blocked",
+             2050,
+             20502,
+             0,
+             "00957004101",
+             {},
+             {},
+             {},
+             {},
+             {"Mensagem"},
+             "Etiqueta lida não atende o critério de PEPS.",
+             205023,
+             false,
+             0,
+             {}},
+            {"full truck, back",
+             2051,
+             20511,
+             0,
+             "00958001101",
+             {1},
+             {},
+             {},
+             {},
+             {"CargaMaxima"},
+             "",
+             205113,
+             false,
+             0,
+             {}},
+            {"full truck, released",
+             2051,
+             20511,
+             0,
+             "00958001101",
+             {2},
+             {supervisor},
+             {justificativa},
+             {},
+             {"CargaMaxima"},
+             "Justificativa:",
+             205113,
+             true,
+             0,
+             {}},
+            {"released truck asks no more",
+             2051,
+             20511,
+             0,
+             "00958002101",
+             {},
+             {},
+             {},
+             {},
+             {},
+             "",
+             205113,
+             true,
+             0,
+             {}},
+        },
+        {
+            {"item reaching its minimum, closed",
+             2050,
+             20506,
+             0,
+             "00953001101",
+             {1},
+             {},
+             {},
+             {},
+             {"EncerrarItem"},
+             "",
+             205061,
+             true,
+             1,
+             {}},
+            {"limit exceeded, closed without the box",
+             2050,
+             20505,
+             0,
+             "00954001101",
+             {2},
+             {},
+             {},
+             {},
+             {"LimiteExcedido"},
+             "",
+             205051,
+             false,
+             1,
+             {"(ENCERRAMENTO)"}},
+        }};
 
     ASSERT_FALSE(secaoDemo().isEmpty());
     bool primeira = true;

@@ -144,7 +144,8 @@ TEST_F(EntradaTest, ThePalletCheckPassRefusesWithoutShippingAnything)
         {"a code that is no pallet number", "", "PABC", {"Pallet inválido !"}},
         {"a pallet that does not exist", "", "P77", {"Pallet inválido !"}},
         {"a pallet without boxes",
-         "insert into quarn_pcp.pallet (id_pallet, codigo_empresa) values (11, 1)", "P11",
+         "insert into quarn_pcp.pallet (id_pallet, codigo_empresa) values (11, 1)",
+         "P11",
          {"Pallet Vazio !"}},
         {"a product shipped without labels",
          "update quarn_ven.produto set movimentacao_producao = 'A', forma_movimentacao = 'S' "
@@ -158,7 +159,8 @@ TEST_F(EntradaTest, ThePalletCheckPassRefusesWithoutShippingAnything)
          {"O produto C4 - Traseiro com osso não Pertence a este Pedido"}},
         {"a box the inspection service may not send to this customer",
          "update quarn_pcp.lote_entrada set codigo_sif = '4507' where id_lote_entrada = 11;"
-         "insert into quarn_ven.restricao_sif_cliente (codigo_sif, codigo_cliente) values ('4507', 1)",
+         "insert into quarn_ven.restricao_sif_cliente (codigo_sif, codigo_cliente) values ('4507', "
+         "1)",
          "P10",
          {"Não é permitido enviar produtos do SIF 4507 para o cliente 1 - Mercado Um!"}},
     };
@@ -178,15 +180,17 @@ TEST_F(EntradaTest, ThePalletCheckPassRefusesWithoutShippingAnything)
 
 TEST_F(EntradaTest, TheProductionBlockRefusesAtTheFieldAndAtTheScanner)
 {
-    fresh->admin(R"(insert into quarn_mat.camara values (1, 1, 'Quarentena', 0), (2, 1, 'Expedição', 1);
+    fresh->admin(
+        R"(insert into quarn_mat.camara values (1, 1, 'Quarentena', 0), (2, 1, 'Expedição', 1);
                     insert into quarn_mat.endereco_almoxarifado values (1, 1, 'Q1', 1), (2, 1, 'E1', 2);
                     update quarn_pcp.lote_entrada set id_endereco_almoxarifado = 1 where id_lote_entrada = 1;
                     update quarn_pcp.lote_entrada set id_endereco_almoxarifado = 2 where id_lote_entrada = 3;
                     update quarn_ven.produto set tempo_liberacao_venda = 24 where sequencial_produto = 1;
                     update quarn_pcp.lote_entrada set data_impressa = localtimestamp - interval '2 hours'
                      where id_lote_entrada = 2;)");
-    const QString camara = "Esta etiqueta não pode ser expedida, pois está endereçada em uma câmara "
-                           "marcada como \"Não disponível para venda\". Verifique Cadastro de Camara!";
+    const QString camara =
+        "Esta etiqueta não pode ser expedida, pois está endereçada em uma câmara "
+        "marcada como \"Não disponível para venda\". Verifique Cadastro de Camara!";
     const QString tempo = "Esta etiqueta não pode ser expedida, pois não atingiu o tempo de "
                           "liberação para venda (Bloqueio Produção). Verifique o cadastro de "
                           "produtos, aba Informações Complementares/Produção!";
@@ -265,7 +269,8 @@ TEST_F(EntradaTest, ABlankPacketIsNoReading)
 TEST_F(EntradaTest, TheManualReadingShipsRefusesOrLeavesTheLabelLessShipment)
 {
     // a label-less product's shipment recorded by its lot id
-    fresh->admin(R"(update quarn_ven.produto set movimentacao_producao = 'A', forma_movimentacao = 'S'
+    fresh->admin(
+        R"(update quarn_ven.produto set movimentacao_producao = 'A', forma_movimentacao = 'S'
                      where sequencial_produto = 2;
                     insert into quarn_ven.item_pedido_lote (sequencial_item_pedido, id_lote, numero_caixa,
                            peso, quantidade, sequencial_produto)
@@ -346,7 +351,8 @@ TEST_F(EntradaTest, TheLabelLogKeepsTheFieldsTextWhenTheParameterAsks)
 
 TEST_F(EntradaTest, AReceivedCompositeIsNotReadInReaderModeOfStockControl1)
 {
-    fresh->admin(R"(insert into quarn_ven.item_recepcao_produto (id_item_recepcao_produto, numero_caixa,
+    fresh->admin(
+        R"(insert into quarn_ven.item_recepcao_produto (id_item_recepcao_produto, numero_caixa,
                            sequencial_produto, sequencial_produto_origem) values (5, '10000004101', 1, 4);
                     update quarn_pcp.lote_entrada set id_item_recepcao_produto = 5 where id_lote_entrada = 4;)");
     Estacao &e = naOrdem71();
@@ -361,9 +367,10 @@ TEST_F(EntradaTest, AReceivedCompositeIsNotReadInReaderModeOfStockControl1)
 TEST_F(EntradaTest, AWeighingStationSaysALabelIsUnknownButNotAfterItShipped)
 {
     // a weighing station needs its reader's port set up
-    fresh->admin("update quarn.config_quarn set versao_controle_estoque = 2;"
-                 "insert into quarn_pcp.parametro_balanca (id_parametro_balanca, codigo_empresa, estacao,"
-                 " porta_leitor) values (90, 1, 'DOCA01', 'USB')");
+    fresh->admin(
+        "update quarn.config_quarn set versao_controle_estoque = 2;"
+        "insert into quarn_pcp.parametro_balanca (id_parametro_balanca, codigo_empresa, estacao,"
+        " porta_leitor) values (90, 1, 'DOCA01', 'USB')");
     Estacao &e = naOrdem71();
     ASSERT_EQ(e.console().versao_controle_estoque, 2);
     e.recebeCodigo(caixa(1));
@@ -392,7 +399,10 @@ TEST(TotaisItensExpedidos, WhatRemainsFollowsTheItemsUnitAndTheBoxesMeanWeight)
     };
     const Caso casos[] = {
         // 100 kg left of a weight item whose boxes weigh 20 kg on average: five boxes
-        {"weight item", {{1, 19.5}, {1, 20.5}, {2, 40}}, 100, false,
+        {"weight item",
+         {{1, 19.5}, {1, 20.5}, {2, 40}},
+         100,
+         false,
          {"4", "80,000", "20,000", "100,000", "5"}},
         // 3 units left of a unit item whose units weigh 4.25 kg: 12.75 kg
         {"unit item", {{1, 4}, {1, 4.5}}, 3, true, {"2", "8,500", "4,250", "12,750", "3"}},

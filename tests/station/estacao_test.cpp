@@ -83,8 +83,9 @@ TEST_F(StationTest, LoadingOrderFollowsTheConfigurationAndDefaultsToAscending)
                           {"null", {"72", "71"}}, // unset: ascending, not a broken statement
                           {"'7'", {"72", "71"}}};
     for (const Caso &c : casos) {
-        fresh->admin(QStringLiteral("update quarn.config_quarn set ordem_carregamento_romaneio = %1")
-                         .arg(QLatin1String(c.valor)));
+        fresh->admin(
+            QStringLiteral("update quarn.config_quarn set ordem_carregamento_romaneio = %1")
+                .arg(QLatin1String(c.valor)));
         Estacao &e = abrir();
         EXPECT_EQ(coluna(e.Q_Pedidos(), "SEQUENCIAL_PEDIDO"), c.pedidos) << c.valor;
     }
@@ -97,7 +98,8 @@ TEST_F(StationTest, OpeningClearsTheReleasesOfThisRomaneioOnly)
                                 "from quarn_ven.item_pedido_log where liberacao = 1"),
               "741,751"); // the re-delivery and the other romaneio keep theirs
     // a release granted while the station is open lasts until it opens again
-    fresh->admin("insert into quarn_ven.item_pedido_log (sequencial_item_pedido, liberacao) values (722, 1)");
+    fresh->admin("insert into quarn_ven.item_pedido_log (sequencial_item_pedido, liberacao) values "
+                 "(722, 1)");
     estacao->recarregaItensPedido();
     EXPECT_EQ(valor(estacao->Q_Itens(), 0, "LIBERADO"), "1");
     abrir();
@@ -126,7 +128,8 @@ TEST_F(StationTest, RowColoursFollowShippingReleaseAndRestriction)
     EXPECT_EQ(station::corComposicao(false, 2, 0), QColor(Qt::black));
 
     // a customer restricted by the registry paints every grid red, whatever was shipped
-    fresh->admin("update quarn_ven.pedido set situacao_sintegra = 'B' where sequencial_pedido = 72");
+    fresh->admin(
+        "update quarn_ven.pedido set situacao_sintegra = 'B' where sequencial_pedido = 72");
     abrir();
     for (int row = 0; row < estacao->Q_Itens().recordCount(); ++row)
         EXPECT_EQ(estacao->estiloItem(row, Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
@@ -160,7 +163,8 @@ TEST_F(StationTest, ChangingOrderRefreshesItemsAndTotalsOnceInOneRoundTrip)
     Estacao &e = abrir();
     int recargasItens = 0, recargasTotais = 0;
     QObject::connect(&e.Q_Itens(), &data::Query::reloaded, [&] { ++recargasItens; });
-    QObject::connect(&e.Q_Totalizacao_Romaneio(), &data::Query::reloaded, [&] { ++recargasTotais; });
+    QObject::connect(&e.Q_Totalizacao_Romaneio(), &data::Query::reloaded,
+                     [&] { ++recargasTotais; });
     const quint64 antes = db->roundTrips();
     e.gradePedidos().setRecNo(1);
     EXPECT_EQ(db->roundTrips() - antes, 1u);
@@ -202,26 +206,32 @@ TEST_F(StationTest, ParametersDecideWhatTheStationShows)
              EXPECT_EQ(a.alturaPainelPesagem, 92);
              EXPECT_FALSE(a.carregadoVisivel);
          }},
-        {"no capacity check",
-         "update quarn.config_quarn set utiliza_validacao_carga_exped = 0",
+        {"no capacity check", "update quarn.config_quarn set utiliza_validacao_carga_exped = 0",
          [](const Aparencia &a, const station::EstadoEstacao &) {
              EXPECT_FALSE(a.placaVisivel);
              EXPECT_EQ(a.larguraRomaneioTotal, 350);
          }},
         {"automatic weighing off",
          "update quarn_ven.parametros set impressao_etiqueta_automatico = 0",
-         [](const Aparencia &a, const station::EstadoEstacao &) { EXPECT_FALSE(a.pesagemAutomaticaMarcada); }},
+         [](const Aparencia &a, const station::EstadoEstacao &) {
+             EXPECT_FALSE(a.pesagemAutomaticaMarcada);
+         }},
         {"no console parameter row", "delete from quarn_ven.parametros",
-         [](const Aparencia &a, const station::EstadoEstacao &) { EXPECT_TRUE(a.pesagemAutomaticaMarcada); }},
+         [](const Aparencia &a, const station::EstadoEstacao &) {
+             EXPECT_TRUE(a.pesagemAutomaticaMarcada);
+         }},
         {"operator without rights",
-         "update quarn_rh.funcionario set permite_expedicao_manual = 0, encerrar_item_expedicao = 0",
+         "update quarn_rh.funcionario set permite_expedicao_manual = 0, encerrar_item_expedicao = "
+         "0",
          [](const Aparencia &a, const station::EstadoEstacao &e) {
              EXPECT_FALSE(a.manualHabilitado);
              EXPECT_FALSE(a.encerraHabilitado);
              EXPECT_EQ(e.V_ENCERRAR_ITEM_EXPEDICAO, 0);
          }},
         {"no employee row", "delete from quarn_rh.funcionario",
-         [](const Aparencia &a, const station::EstadoEstacao &) { EXPECT_FALSE(a.manualHabilitado); }},
+         [](const Aparencia &a, const station::EstadoEstacao &) {
+             EXPECT_FALSE(a.manualHabilitado);
+         }},
         {"closed order", "update quarn_ven.pedido set situacao = 'F' where sequencial_pedido = 72",
          [](const Aparencia &a, const station::EstadoEstacao &) {
              EXPECT_FALSE(a.manualHabilitado); // the right is not enough on a closed order
@@ -240,8 +250,7 @@ TEST_F(StationTest, ParametersDecideWhatTheStationShows)
              EXPECT_TRUE(e.fixarTara);
              EXPECT_FALSE(e.ProcessoEtiqueta);
          }},
-        {"weighing station version",
-         "update quarn.config_quarn set versao_controle_estoque = 2",
+        {"weighing station version", "update quarn.config_quarn set versao_controle_estoque = 2",
          [](const Aparencia &a, const station::EstadoEstacao &) {
              EXPECT_FALSE(a.botoesModoVisiveis);
              EXPECT_TRUE(a.tituloGrupoModo.isEmpty());
@@ -285,13 +294,14 @@ TEST_F(StationTest, HangingProductMustBeWeighedUnlessExemptOrWithoutScale)
         int confirmaTendal;
         double esperado;
     };
-    const Caso casos[] = {{"C4", true, 1, 1}, {"C5", true, 1, 0}, {"P1", true, 1, 0},
+    const Caso casos[] = {{"C4", true, 1, 1},  {"C5", true, 1, 0}, {"P1", true, 1, 0},
                           {"C4", false, 1, 0}, {"C4", true, 0, 0}, {"", true, 1, 0}};
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.produto);
         reinicia();
-        fresh->admin(QStringLiteral("update quarn_ven.parametros set confirma_peso_expedicao_tendal = %1")
-                         .arg(c.confirmaTendal));
+        fresh->admin(
+            QStringLiteral("update quarn_ven.parametros set confirma_peso_expedicao_tendal = %1")
+                .arg(c.confirmaTendal));
         if (c.comBalanca)
             fresh->admin(R"(
                 insert into quarn_pcp.balanca (id_balanca, descricao) values (1, 'Plataforma');
@@ -394,27 +404,32 @@ TEST_F(StationTest, BoxAndOrderSoundsAskForTheirFiles)
 TEST_F(StationTest, ItemSummaryFollowsEveryChangeOfShippedBoxes)
 {
     auto resumo = [&] {
-        return fresh->adminValue(
-            "select string_agg(sequencial_item_pedido || '/' || sequencial_produto || ':' || caixas "
-            "|| ':' || peso || ':' || quantidade, ' ' order by sequencial_item_pedido, sequencial_produto) "
-            "from quarn_ven.item_pedido_expedicao "
-            "where sequencial_item_pedido in (711, 722)");
+        return fresh->adminValue("select string_agg(sequencial_item_pedido || '/' || "
+                                 "sequencial_produto || ':' || caixas "
+                                 "|| ':' || peso || ':' || quantidade, ' ' order by "
+                                 "sequencial_item_pedido, sequencial_produto) "
+                                 "from quarn_ven.item_pedido_expedicao "
+                                 "where sequencial_item_pedido in (711, 722)");
     };
     EXPECT_EQ(resumo(), "722/2:3:12.000:3.000");
-    fresh->admin("insert into quarn_ven.item_pedido_lote (sequencial_item_pedido, numero_caixa, peso, "
-                 "quantidade, sequencial_produto) values (711, 'N1', 20.5, 1, 1), (711, 'N2', 19.5, 2, 5)");
+    fresh->admin(
+        "insert into quarn_ven.item_pedido_lote (sequencial_item_pedido, numero_caixa, peso, "
+        "quantidade, sequencial_produto) values (711, 'N1', 20.5, 1, 1), (711, 'N2', 19.5, 2, 5)");
     EXPECT_EQ(resumo(), "711/1:1:20.500:1.000 711/5:1:19.500:2.000 722/2:3:12.000:3.000");
     // a box weighed again, a box moved to another item, a box reversed
     fresh->admin("update quarn_ven.item_pedido_lote set peso = 21 where numero_caixa = 'N1'");
-    fresh->admin("update quarn_ven.item_pedido_lote set sequencial_item_pedido = 722, sequencial_produto = 2 "
+    fresh->admin("update quarn_ven.item_pedido_lote set sequencial_item_pedido = 722, "
+                 "sequencial_produto = 2 "
                  "where numero_caixa = 'N2'");
     fresh->admin("delete from quarn_ven.item_pedido_lote where numero_caixa = '00000101101'");
     EXPECT_EQ(resumo(), "711/1:1:21.000:1.000 711/5:0:0.000:0.000 722/2:3:27.500:4.000");
     // and it always equals the boxes themselves
     EXPECT_EQ(fresh->adminValue(
-                  "select count(*) from (select sequencial_item_pedido, coalesce(sequencial_produto, 0) p, "
+                  "select count(*) from (select sequencial_item_pedido, "
+                  "coalesce(sequencial_produto, 0) p, "
                   "count(*) c, sum(peso) w from quarn_ven.item_pedido_lote group by 1, 2) b "
-                  "full join quarn_ven.item_pedido_expedicao e on e.sequencial_item_pedido = b.sequencial_item_pedido "
+                  "full join quarn_ven.item_pedido_expedicao e on e.sequencial_item_pedido = "
+                  "b.sequencial_item_pedido "
                   "and e.sequencial_produto = b.p where coalesce(e.caixas, 0) <> coalesce(b.c, 0) "
                   "or coalesce(e.peso, 0) <> coalesce(b.w, 0)"),
               "0");

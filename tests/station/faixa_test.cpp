@@ -67,10 +67,20 @@ TEST(FaixaItem, RangeOfTheItemRow)
         EntradaFaixaItem e;
         double faixa, minima, maxima, restante;
     } casos[] = {
-        {"weight item: one nominal box either way", {1000, false, 20, false, 950}, 20, 980, 1020, 50},
+        {"weight item: one nominal box either way",
+         {1000, false, 20, false, 950},
+         20,
+         980,
+         1020,
+         50},
         {"fixed-weight product: no tolerance", {1000, false, 20, true, 950}, 0, 1000, 1000, 50},
         {"unit item: no tolerance", {10, true, 20, false, 9}, 0, 10, 10, 1},
-        {"shipped beyond the order: nothing remains", {1000, false, 20, false, 1015}, 20, 980, 1020, 0},
+        {"shipped beyond the order: nothing remains",
+         {1000, false, 20, false, 1015},
+         20,
+         980,
+         1020,
+         0},
         {"three-decimal figures stay exact", {0.3, false, 0.1, false, 0.1 + 0.2}, 0.1, 0.2, 0.4, 0},
     };
     for (const Caso &c : casos) {
@@ -103,29 +113,37 @@ TEST(FaixaItem, RangeDecisionOfAnOpenItem)
         DecisaoFaixa esperada;
     } casos[] = {
         {"990 + 25 = 1015 closes without a question", itemPeso(990, 25), grava(true)},
-        {"990 + 35 = 1025 passes the maximum", itemPeso(990, 35), passo(PassoFaixa::PerguntaLimiteExcedido)},
+        {"990 + 35 = 1025 passes the maximum", itemPeso(990, 35),
+         passo(PassoFaixa::PerguntaLimiteExcedido)},
         {"950 + 20 = 970 stays open", itemPeso(950, 20), grava(false)},
-        {"960 + 25 = 985 asks whether to close", itemPeso(960, 25), passo(PassoFaixa::PerguntaEncerrarItem)},
+        {"960 + 25 = 985 asks whether to close", itemPeso(960, 25),
+         passo(PassoFaixa::PerguntaEncerrarItem)},
         {"just below the minimum", itemPeso(960, 19.999), grava(false)},
         {"at the minimum", itemPeso(960, 20), passo(PassoFaixa::PerguntaEncerrarItem)},
-        {"just below the ordered weight", itemPeso(960, 39.999), passo(PassoFaixa::PerguntaEncerrarItem)},
+        {"just below the ordered weight", itemPeso(960, 39.999),
+         passo(PassoFaixa::PerguntaEncerrarItem)},
         {"at the ordered weight", itemPeso(960, 40), grava(true)},
         {"at the maximum", itemPeso(1000, 20), grava(true)},
-        {"just above the maximum", itemPeso(1000, 20.001), passo(PassoFaixa::PerguntaLimiteExcedido)},
+        {"just above the maximum", itemPeso(1000, 20.001),
+         passo(PassoFaixa::PerguntaLimiteExcedido)},
         // 990.7 + 29.6 is 1020.3000000000001 in binary floating point
         {"a sum landing exactly on the maximum closes", itemPeso(990.7, 29.6, 1000.3), grava(true)},
         {"fixed weight: just below the order", itemPeso(999, 0.999, 1000, 0), grava(false)},
         {"fixed weight: at the order", itemPeso(999, 1, 1000, 0), grava(true)},
-        {"fixed weight: just above the order", itemPeso(999, 1.001, 1000, 0), passo(PassoFaixa::PerguntaLimiteExcedido)},
+        {"fixed weight: just above the order", itemPeso(999, 1.001, 1000, 0),
+         passo(PassoFaixa::PerguntaLimiteExcedido)},
         {"unit item of 10: the tenth box closes", itemUnidade(10, 9), grava(true)},
         {"unit item of 10: the ninth box stays open", itemUnidade(10, 8), grava(false)},
-        {"unit item of 10: the eleventh asks with the quantity text", itemUnidade(10, 10), passo(PassoFaixa::PerguntaLimiteExcedido, false)},
+        {"unit item of 10: the eleventh asks with the quantity text", itemUnidade(10, 10),
+         passo(PassoFaixa::PerguntaLimiteExcedido, false)},
         {"boxes counted, not the label's units", itemUnidade(10, 9, 3, false), grava(true)},
         {"units counted: 7 + 3 closes", itemUnidade(10, 7, 3, true), grava(true)},
-        {"units counted: 8 + 3 asks", itemUnidade(10, 8, 3, true), passo(PassoFaixa::PerguntaLimiteExcedido, false)},
+        {"units counted: 8 + 3 asks", itemUnidade(10, 8, 3, true),
+         passo(PassoFaixa::PerguntaLimiteExcedido, false)},
         // a label of less than one unit on a counted-by-box item of 10.5 with 10 shipped:
         // the box would pass the order and is asked about, never silently dropped
-        {"a box passing the order is always asked about", itemUnidade(10.5, 10, 0.5, false), passo(PassoFaixa::PerguntaLimiteExcedido, false)},
+        {"a box passing the order is always asked about", itemUnidade(10.5, 10, 0.5, false),
+         passo(PassoFaixa::PerguntaLimiteExcedido, false)},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
@@ -165,9 +183,10 @@ TEST(FaixaItem, ClosedItemEarliestDateAndTruckComeFirstInThatOrder)
     s.expedido = false;
     d = decideFaixa(s);
     ASSERT_EQ(d.passo, PassoFaixa::Recusa);
-    EXPECT_EQ(d.mensagem, (MensagemDecisao{QStringLiteral("Data produção deve ser igual ou maior que ") +
-                                               dia(kHoje.addDays(1)) + QStringLiteral(" !"),
-                                           20}));
+    EXPECT_EQ(d.mensagem,
+              (MensagemDecisao{QStringLiteral("Data produção deve ser igual ou maior que ") +
+                                   dia(kHoje.addDays(1)) + QStringLiteral(" !"),
+                               20}));
     // the earliest date itself is accepted; then the full truck asks before the range does
     s.dataValidadeItem = kHoje;
     EXPECT_EQ(decideFaixa(s).passo, PassoFaixa::PerguntaCargaMaxima);
@@ -190,24 +209,46 @@ TEST(FaixaItem, WhatEachAnswerRecordsLogsAndCommits)
         const char *nome;
         Desfecho obtido, esperado;
     };
-    const SituacaoFaixa aberto = itemPeso(970, 35);   // 1005 completes the 1000 kg
-    const SituacaoFaixa longe = itemPeso(900, 35);    // 935 does not
+    const SituacaoFaixa aberto = itemPeso(970, 35); // 1005 completes the 1000 kg
+    const SituacaoFaixa longe = itemPeso(900, 35);  // 935 does not
     const SituacaoFaixa unidades = itemUnidade(10, 7, 3, true);
     const SituacaoFaixa caixas = itemUnidade(10, 7, 3, false);
     const Caso casos[] = {
-        {"limit: refuse and continue", desfechoLimiteExcedido(0), {true, {false, false}, false, false, false}},
-        {"limit: refuse and close", desfechoLimiteExcedido(1), {true, {false, true}, true, false, false}},
-        {"limit: accept and close", desfechoLimiteExcedido(2), {true, {true, true}, false, false, true}},
+        {"limit: refuse and continue",
+         desfechoLimiteExcedido(0),
+         {true, {false, false}, false, false, false}},
+        {"limit: refuse and close",
+         desfechoLimiteExcedido(1),
+         {true, {false, true}, true, false, false}},
+        {"limit: accept and close",
+         desfechoLimiteExcedido(2),
+         {true, {true, true}, false, false, true}},
         {"close item: yes", desfechoEncerrarItem(true), {true, {true, true}, false, false, true}},
         {"close item: no", desfechoEncerrarItem(false), {true, {true, false}, false, false, true}},
-        {"weight option: refuse and continue records nothing", desfechoOpcaoPeso(0, aberto, false), {}},
-        {"weight option: refuse and close", desfechoOpcaoPeso(1, aberto, false), {true, {false, true}, true, false, false}},
-        {"weight option: accept, the box completes the order", desfechoOpcaoPeso(3, aberto, false), {true, {true, true}, false, true, true}},
-        {"weight option: accept, the order is not complete", desfechoOpcaoPeso(3, longe, false), {true, {true, false}, false, true, true}},
-        {"weight option: accept, units counted 7 + 3", desfechoOpcaoPeso(3, unidades, false), {true, {true, true}, false, true, true}},
-        {"weight option: accept, one box counted 7 + 1", desfechoOpcaoPeso(3, caixas, false), {true, {true, false}, false, true, true}},
-        {"weight option on a released item: accept closes", desfechoOpcaoPeso(3, longe, true), {true, {true, true}, false, true, true}},
-        {"weight option on a released item: refuse closes", desfechoOpcaoPeso(1, longe, true), {true, {false, true}, true, false, false}},
+        {"weight option: refuse and continue records nothing",
+         desfechoOpcaoPeso(0, aberto, false),
+         {}},
+        {"weight option: refuse and close",
+         desfechoOpcaoPeso(1, aberto, false),
+         {true, {false, true}, true, false, false}},
+        {"weight option: accept, the box completes the order",
+         desfechoOpcaoPeso(3, aberto, false),
+         {true, {true, true}, false, true, true}},
+        {"weight option: accept, the order is not complete",
+         desfechoOpcaoPeso(3, longe, false),
+         {true, {true, false}, false, true, true}},
+        {"weight option: accept, units counted 7 + 3",
+         desfechoOpcaoPeso(3, unidades, false),
+         {true, {true, true}, false, true, true}},
+        {"weight option: accept, one box counted 7 + 1",
+         desfechoOpcaoPeso(3, caixas, false),
+         {true, {true, false}, false, true, true}},
+        {"weight option on a released item: accept closes",
+         desfechoOpcaoPeso(3, longe, true),
+         {true, {true, true}, false, true, true}},
+        {"weight option on a released item: refuse closes",
+         desfechoOpcaoPeso(1, longe, true),
+         {true, {false, true}, true, false, false}},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
@@ -226,11 +267,17 @@ TEST(FaixaItem, ReleasedItemRefusalsFirstOneWins)
         LinhaItemLiberado l;
         std::optional<MensagemDecisao> esperada;
     } casos[] = {
-        {"blocked customer wins", {"B", "F", "P", true, "4711"},
-         MensagemDecisao{QStringLiteral("Cliente com Restrição na Sefaz! Não é possível expedir este pedido!"), 14}},
-        {"invoiced order", {"", "F", "P", true, "4711"},
+        {"blocked customer wins",
+         {"B", "F", "P", true, "4711"},
+         MensagemDecisao{
+             QStringLiteral("Cliente com Restrição na Sefaz! Não é possível expedir este pedido!"),
+             14}},
+        {"invoiced order",
+         {"", "F", "P", true, "4711"},
          MensagemDecisao{QStringLiteral("Pedido Faturado. Impossível expedir !"), 28}},
-        {"released for invoicing", {"", "A", "P", true, "4711"}, MensagemDecisao{pedidoLiberado, 20, true}},
+        {"released for invoicing",
+         {"", "A", "P", true, "4711"},
+         MensagemDecisao{pedidoLiberado, 20, true}},
         {"invoicing by order, not yet shipped", {"", "A", "P", false, "4711"}, std::nullopt},
         {"other invoicing form", {"", "A", "R", true, "4711"}, std::nullopt},
     };
@@ -266,7 +313,8 @@ TEST(CargaVeiculo, CapacityWithToleranceAndRelease)
         {"just above", carga(10980, 20.001), ResultadoCarga::PerguntaCargaMaxima},
         {"just above, load released", carga(10980, 20.001, true), ResultadoCarga::Segue},
         {"fractional tolerance: at 1025", carga(1000, 25, false, 2.5, 1000), ResultadoCarga::Segue},
-        {"fractional tolerance: above 1025", carga(1000, 25.001, false, 2.5, 1000), ResultadoCarga::PerguntaCargaMaxima},
+        {"fractional tolerance: above 1025", carga(1000, 25.001, false, 2.5, 1000),
+         ResultadoCarga::PerguntaCargaMaxima},
         // 10989.7 + 10.3 is 11000.000000000002 in binary floating point
         {"a sum landing on the limit fits", carga(10989.7, 10.3), ResultadoCarga::Segue},
     };
@@ -281,15 +329,17 @@ TEST(CargaVeiculo, CapacityWithToleranceAndRelease)
     s.taraKg = 0;
     DecisaoCarga d = validaCapacidadeCarga(s);
     ASSERT_EQ(d.resultado, ResultadoCarga::Recusa);
-    EXPECT_EQ(d.mensagem, (MensagemDecisao{QStringLiteral("ATENÇÃO! Pesagem Balanção não foi informado no "
-                                                          "Romaneio !\rPor favor verifique."),
-                                           28, true}));
+    EXPECT_EQ(d.mensagem,
+              (MensagemDecisao{QStringLiteral("ATENÇÃO! Pesagem Balanção não foi informado no "
+                                              "Romaneio !\rPor favor verifique."),
+                               28, true}));
     s.possuiPesagem = true;
     d = validaCapacidadeCarga(s);
     ASSERT_EQ(d.resultado, ResultadoCarga::Recusa);
-    EXPECT_EQ(d.mensagem, (MensagemDecisao{QStringLiteral("ATENÇÃO! A Tara do Veículo está com valor igual "
-                                                          "a Zero!\rPor favor verifique."),
-                                           28, true}));
+    EXPECT_EQ(d.mensagem,
+              (MensagemDecisao{QStringLiteral("ATENÇÃO! A Tara do Veículo está com valor igual "
+                                              "a Zero!\rPor favor verifique."),
+                               28, true}));
     s.taraKg = -1;
     EXPECT_EQ(validaCapacidadeCarga(s).resultado, ResultadoCarga::Recusa);
 }
@@ -340,20 +390,29 @@ TEST(Peps, AlertAndBlockByDateAndWhatSwitchesThemOff)
         {"by expiry: block", peps(2, 5), ResultadoPeps::Recusa, validade},
         {"by expiry: the production date does not count",
          com(peps(2, 0), [](SituacaoPeps &s) { s.dataProducao = kHoje.addDays(10); }),
-         ResultadoPeps::Campanha, {}},
+         ResultadoPeps::Campanha,
+         {}},
         {"rule off on the line", peps(0, 9), ResultadoPeps::Campanha, {}},
-        {"scale mode compares no dates", com(peps(1, 9), [](SituacaoPeps &s) { s.modoBalanca = true; }),
-         ResultadoPeps::Campanha, {}},
-        {"exempt customer: campaigns only", com(peps(1, 9), [](SituacaoPeps &s) { s.clienteIsento = true; }),
-         ResultadoPeps::Campanha, {}},
-        {"release: no rule", com(peps(1, 9), [](SituacaoPeps &s) { s.possuiLiberacao = true; }),
-         ResultadoPeps::Livre, {}},
+        {"scale mode compares no dates",
+         com(peps(1, 9), [](SituacaoPeps &s) { s.modoBalanca = true; }),
+         ResultadoPeps::Campanha,
+         {}},
+        {"exempt customer: campaigns only",
+         com(peps(1, 9), [](SituacaoPeps &s) { s.clienteIsento = true; }),
+         ResultadoPeps::Campanha,
+         {}},
+        {"release: no rule",
+         com(peps(1, 9), [](SituacaoPeps &s) { s.possuiLiberacao = true; }),
+         ResultadoPeps::Livre,
+         {}},
         {"exemption wins over the release",
          com(peps(1, 9), [](SituacaoPeps &s) { s.possuiLiberacao = s.clienteIsento = true; }),
-         ResultadoPeps::Campanha, {}},
+         ResultadoPeps::Campanha,
+         {}},
         {"outside party's warehouse: no rule, even at the scale",
          com(peps(1, 9), [](SituacaoPeps &s) { s.almoxarifadoTerceiro = s.modoBalanca = true; }),
-         ResultadoPeps::Livre, {}},
+         ResultadoPeps::Livre,
+         {}},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
@@ -368,8 +427,8 @@ TEST(Peps, AlertAndBlockByDateAndWhatSwitchesThemOff)
             EXPECT_FALSE(consultaMenorData(c.s));
         }
         const QString texto = d.resultado == ResultadoPeps::Recusa ? d.recusa.texto
-                              : d.alerta                            ? d.alerta->texto
-                                                                    : QString();
+                              : d.alerta                           ? d.alerta->texto
+                                                                   : QString();
         EXPECT_EQ(texto, c.texto);
         if (!texto.isEmpty()) {
             const MensagemDecisao &m = d.resultado == ResultadoPeps::Recusa ? d.recusa : *d.alerta;
@@ -384,7 +443,8 @@ TEST(Peps, AlertAndBlockByDateAndWhatSwitchesThemOff)
 TEST(Peps, CampaignReservations)
 {
     const auto campanha = [](qlonglong id, double reservada, double naFaixa, bool caixaNaFaixa) {
-        return CampanhaVigente{id, QStringLiteral("Natal %1").arg(id), reservada, naFaixa, caixaNaFaixa};
+        return CampanhaVigente{id, QStringLiteral("Natal %1").arg(id), reservada, naFaixa,
+                               caixaNaFaixa};
     };
     const QString recusa7 = QStringLiteral(
         "Esta etiqueta não pode ser expedida neste pedido!\r A mesma encontra-se reservada para "
@@ -402,7 +462,8 @@ TEST(Peps, CampaignReservations)
         {"the box is outside the band", {false, {campanha(7, 10, 10, false)}}, {}},
         {"the order's item belongs to a campaign", {true, {campanha(7, 10, 10, true)}}, {}},
         {"the second campaign holds the box",
-         {false, {campanha(3, 1, 10, true), campanha(7, 10, 10, true)}}, recusa7},
+         {false, {campanha(3, 1, 10, true), campanha(7, 10, 10, true)}},
+         recusa7},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
@@ -458,60 +519,110 @@ TEST(CriterioItem, ItemDemandsFirstRefusalWins)
         std::optional<MensagemDecisao> esperada;
     } casos[] = {
         {"no demands", base(), std::nullopt},
-        {"item minimum at the box weight", com([](auto &s) { s.pesoMinimoItem = 18.5; }), std::nullopt},
-        {"item minimum just above the box weight, wins over the date",
-         com([](auto &s) { s.pesoMinimoItem = 18.501; s.dataValidadeItem = kHoje; }),
+        {"item minimum at the box weight", com([](auto &s) { s.pesoMinimoItem = 18.5; }),
+         std::nullopt},
+        {"item minimum just above the box weight, wins over the date", com([](auto &s) {
+             s.pesoMinimoItem = 18.501;
+             s.dataValidadeItem = kHoje;
+         }),
          MensagemDecisao{minimo, 25, true}},
-        {"item's earliest date after the production", com([](auto &s) { s.dataValidadeItem = kHoje; }),
-         MensagemDecisao{dataItem, 25, true}},
+        {"item's earliest date after the production",
+         com([](auto &s) { s.dataValidadeItem = kHoje; }), MensagemDecisao{dataItem, 25, true}},
         {"item's earliest date on the production day",
          com([](auto &s) { s.dataValidadeItem = kHoje.addDays(-1); }), std::nullopt},
         {"production window with room", com([&](auto &s) { janela(s, "P", 10, 9); }), std::nullopt},
-        {"production window full",
-         com([&](auto &s) { janela(s, "P", 10, 10); }),
-         MensagemDecisao{QStringLiteral("Caixas excedidas na Data de Produção ") + dia(kHoje.addDays(-1)) + QStringLiteral("!"), 20}},
-        {"expiry window full",
-         com([&](auto &s) { janela(s, "V", 10, 10); }),
-         MensagemDecisao{QStringLiteral("Caixas excedidas na Data de Validade ") + dia(kHoje.addDays(29)) + QStringLiteral("!"), 20}},
-        {"lot window full",
-         com([&](auto &s) { janela(s, "L", 10, 10.5); }),
+        {"production window full", com([&](auto &s) { janela(s, "P", 10, 10); }),
+         MensagemDecisao{QStringLiteral("Caixas excedidas na Data de Produção ") +
+                             dia(kHoje.addDays(-1)) + QStringLiteral("!"),
+                         20}},
+        {"expiry window full", com([&](auto &s) { janela(s, "V", 10, 10); }),
+         MensagemDecisao{QStringLiteral("Caixas excedidas na Data de Validade ") +
+                             dia(kHoje.addDays(29)) + QStringLiteral("!"),
+                         20}},
+        {"lot window full", com([&](auto &s) { janela(s, "L", 10, 10.5); }),
          MensagemDecisao{QStringLiteral("Caixas excedidas no Número de Lote L42!"), 20}},
-        {"a window with room goes straight to the weights",
-         com([&](auto &s) { janela(s, "V", 10, 0); s.validarProducaoExpedicao = true; s.dataProducao = kHoje.addDays(1); }),
+        {"a window with room goes straight to the weights", com([&](auto &s) {
+             janela(s, "V", 10, 0);
+             s.validarProducaoExpedicao = true;
+             s.dataProducao = kHoje.addDays(1);
+         }),
          std::nullopt},
-        {"no lot window covers the box",
-         com([&](auto &s) { janela(s, "L", 0, 0); s.quantidadeJanela.reset(); }),
-         MensagemDecisao{QStringLiteral("Produto com Número de Lote fora da especificação dos critérios do pedido!"), 15, true}},
-        {"no expiry window covers the box",
-         com([&](auto &s) { janela(s, "V", 0, 0); s.quantidadeJanela.reset(); }),
-         MensagemDecisao{QStringLiteral("Produto com Data de Validade fora da especificação dos critérios do pedido!"), 15, true}},
-        {"no production window covers an older box",
-         com([&](auto &s) { janela(s, "P", 0, 0); s.quantidadeJanela.reset(); }),
-         MensagemDecisao{QStringLiteral("Produto com Data de Produção fora da especificação dos critérios do pedido!"), 15, true}},
-        {"no production window, produced today, day's production allowed",
-         com([&](auto &s) { janela(s, "P", 0, 0); s.quantidadeJanela.reset(); s.dataProducao = kHoje; }),
+        {"no lot window covers the box", com([&](auto &s) {
+             janela(s, "L", 0, 0);
+             s.quantidadeJanela.reset();
+         }),
+         MensagemDecisao{
+             QStringLiteral(
+                 "Produto com Número de Lote fora da especificação dos critérios do pedido!"),
+             15, true}},
+        {"no expiry window covers the box", com([&](auto &s) {
+             janela(s, "V", 0, 0);
+             s.quantidadeJanela.reset();
+         }),
+         MensagemDecisao{
+             QStringLiteral(
+                 "Produto com Data de Validade fora da especificação dos critérios do pedido!"),
+             15, true}},
+        {"no production window covers an older box", com([&](auto &s) {
+             janela(s, "P", 0, 0);
+             s.quantidadeJanela.reset();
+         }),
+         MensagemDecisao{
+             QStringLiteral(
+                 "Produto com Data de Produção fora da especificação dos critérios do pedido!"),
+             15, true}},
+        {"no production window, produced today, day's production allowed", com([&](auto &s) {
+             janela(s, "P", 0, 0);
+             s.quantidadeJanela.reset();
+             s.dataProducao = kHoje;
+         }),
          std::nullopt},
-        {"no production window, produced today, not allowed",
-         com([&](auto &s) { janela(s, "P", 0, 0); s.quantidadeJanela.reset(); s.dataProducao = kHoje; s.permiteCarregarProducaoDia = false; }),
+        {"no production window, produced today, not allowed", com([&](auto &s) {
+             janela(s, "P", 0, 0);
+             s.quantidadeJanela.reset();
+             s.dataProducao = kHoje;
+             s.permiteCarregarProducaoDia = false;
+         }),
          MensagemDecisao{hojeNao, 26, true}},
-        {"no production window, produced today, an outside party's product",
-         com([&](auto &s) { janela(s, "P", 0, 0); s.quantidadeJanela.reset(); s.dataProducao = kHoje; s.permiteCarregarProducaoDia = false; s.produtoTerceiro = true; }),
+        {"no production window, produced today, an outside party's product", com([&](auto &s) {
+             janela(s, "P", 0, 0);
+             s.quantidadeJanela.reset();
+             s.dataProducao = kHoje;
+             s.permiteCarregarProducaoDia = false;
+             s.produtoTerceiro = true;
+         }),
          std::nullopt},
-        {"without criterion: today's production not allowed",
-         com([](auto &s) { s.dataProducao = kHoje; s.permiteCarregarProducaoDia = false; }),
+        {"without criterion: today's production not allowed", com([](auto &s) {
+             s.dataProducao = kHoje;
+             s.permiteCarregarProducaoDia = false;
+         }),
          MensagemDecisao{QStringLiteral("Não carregar produtos produzidos hoje !"), 28}},
         {"without criterion: yesterday's production",
          com([](auto &s) { s.permiteCarregarProducaoDia = false; }), std::nullopt},
-        {"without criterion: an outside party's product of today",
-         com([](auto &s) { s.dataProducao = kHoje; s.permiteCarregarProducaoDia = false; s.produtoTerceiro = true; }),
+        {"without criterion: an outside party's product of today", com([](auto &s) {
+             s.dataProducao = kHoje;
+             s.permiteCarregarProducaoDia = false;
+             s.produtoTerceiro = true;
+         }),
          std::nullopt},
-        {"produced tomorrow", com([](auto &s) { s.validarProducaoExpedicao = true; s.dataProducao = kHoje.addDays(1); }),
+        {"produced tomorrow", com([](auto &s) {
+             s.validarProducaoExpedicao = true;
+             s.dataProducao = kHoje.addDays(1);
+         }),
          MensagemDecisao{futura, 20}},
-        {"produced today is not in the future", com([](auto &s) { s.validarProducaoExpedicao = true; s.dataProducao = kHoje; }),
+        {"produced today is not in the future", com([](auto &s) {
+             s.validarProducaoExpedicao = true;
+             s.dataProducao = kHoje;
+         }),
          std::nullopt},
-        {"produced tomorrow, check off", com([](auto &s) { s.dataProducao = kHoje.addDays(1); }), std::nullopt},
-        {"another criterion kind without window goes on to the future check",
-         com([&](auto &s) { janela(s, "X", 0, 0); s.quantidadeJanela.reset(); s.validarProducaoExpedicao = true; s.dataProducao = kHoje.addDays(1); }),
+        {"produced tomorrow, check off", com([](auto &s) { s.dataProducao = kHoje.addDays(1); }),
+         std::nullopt},
+        {"another criterion kind without window goes on to the future check", com([&](auto &s) {
+             janela(s, "X", 0, 0);
+             s.quantidadeJanela.reset();
+             s.validarProducaoExpedicao = true;
+             s.dataProducao = kHoje.addDays(1);
+         }),
          MensagemDecisao{futura, 20}},
     };
     for (const Caso &c : casos) {
@@ -571,31 +682,94 @@ TEST(LimitesPeso, ParametersAndProductLimits)
         {"just above the limit", caixa(24.001), R::Recusa, acimaLimite(24)},
         {"at the minimum", caixa(16), R::Segue, {}},
         {"just below the minimum", caixa(15.999), R::Recusa, abaixoMinimo(16)},
-        {"below the minimum, surplus lot", com(15.999, [](auto &s) { s.permiteExpedirSobra = true; }), R::Segue, {}},
-        {"two units: every figure doubles", com(44, [](auto &s) { s.xquantidade = 2; }), R::Segue, {}},
-        {"two units: above twice the maximum", com(44.001, [](auto &s) { s.xquantidade = 2; }), R::AcimaDoMaximo, {}},
-        {"no quantity counts as one", com(22.001, [](auto &s) { s.xquantidade = 0; }), R::AcimaDoMaximo, {}},
+        {"below the minimum, surplus lot",
+         com(15.999, [](auto &s) { s.permiteExpedirSobra = true; }),
+         R::Segue,
+         {}},
+        {"two units: every figure doubles",
+         com(44, [](auto &s) { s.xquantidade = 2; }),
+         R::Segue,
+         {}},
+        {"two units: above twice the maximum",
+         com(44.001, [](auto &s) { s.xquantidade = 2; }),
+         R::AcimaDoMaximo,
+         {}},
+        {"no quantity counts as one",
+         com(22.001, [](auto &s) { s.xquantidade = 0; }),
+         R::AcimaDoMaximo,
+         {}},
         // 1.05 × 12.7 is 13.334999999999999 in binary floating point
-        {"a maximum of exact figures", com(13.335, [](auto &s) { s.pesoNominal = 12.7; s.percentualMaximo = 5; s.percentualMinimo = 0; }), R::Segue, {}},
-        {"item minimum, console uses it: at it", com(20, [](auto &s) { s.utilizaPesoMinimo = true; s.pesoMinimoItem = 20; }), R::Segue, {}},
+        {"a maximum of exact figures",
+         com(13.335,
+             [](auto &s) {
+                 s.pesoNominal = 12.7;
+                 s.percentualMaximo = 5;
+                 s.percentualMinimo = 0;
+             }),
+         R::Segue,
+         {}},
+        {"item minimum, console uses it: at it",
+         com(20,
+             [](auto &s) {
+                 s.utilizaPesoMinimo = true;
+                 s.pesoMinimoItem = 20;
+             }),
+         R::Segue,
+         {}},
         {"item minimum, console uses it: above the box, wins over the parameters",
-         com(15, [](auto &s) { s.utilizaPesoMinimo = true; s.pesoMinimoItem = 20; }), R::Recusa,
-         {QStringLiteral("O PESO MÍNIMO PARA ESTE PRODUTO É ") + kg2(20) + QStringLiteral(" KG!"), 18}},
-        {"item minimum, console does not use it", com(19, [](auto &s) { s.pesoMinimoItem = 20; }), R::Segue, {}},
+         com(15,
+             [](auto &s) {
+                 s.utilizaPesoMinimo = true;
+                 s.pesoMinimoItem = 20;
+             }),
+         R::Recusa,
+         {QStringLiteral("O PESO MÍNIMO PARA ESTE PRODUTO É ") + kg2(20) + QStringLiteral(" KG!"),
+          18}},
+        {"item minimum, console does not use it",
+         com(19, [](auto &s) { s.pesoMinimoItem = 20; }),
+         R::Segue,
+         {}},
         {"product limits: gross weight above its maximum, wins over the parameters",
-         com(30, [](auto &s) { s.validarLimitePeso = true; s.pesoExpedMaximo = 30.4; s.pesoExpedMinimo = 10; s.utilizaPesoMinimo = true; s.pesoMinimoItem = 40; }),
+         com(30,
+             [](auto &s) {
+                 s.validarLimitePeso = true;
+                 s.pesoExpedMaximo = 30.4;
+                 s.pesoExpedMinimo = 10;
+                 s.utilizaPesoMinimo = true;
+                 s.pesoMinimoItem = 40;
+             }),
          R::Recusa, produto("Produto com Peso Bruto acima do limite de ", 30.4)},
         {"product limits: gross weight at its maximum, then the parameters' limit",
-         com(29.9, [](auto &s) { s.validarLimitePeso = true; s.pesoExpedMaximo = 30.4; }),
+         com(29.9,
+             [](auto &s) {
+                 s.validarLimitePeso = true;
+                 s.pesoExpedMaximo = 30.4;
+             }),
          R::Recusa, acimaLimite(24)},
         {"product limits: net weight below its minimum",
-         com(17, [](auto &s) { s.validarLimitePeso = true; s.tipoLimitePeso = QStringLiteral("L"); s.pesoExpedMinimo = 17.001; }),
+         com(17,
+             [](auto &s) {
+                 s.validarLimitePeso = true;
+                 s.tipoLimitePeso = QStringLiteral("L");
+                 s.pesoExpedMinimo = 17.001;
+             }),
          R::Recusa, produto("Produto com Peso Liquido abaixo do limite de ", 17.001)},
         {"product limits: both apply, the minimum is told",
-         com(20, [](auto &s) { s.validarLimitePeso = true; s.pesoExpedMinimo = 21; s.pesoExpedMaximo = 19; }),
+         com(20,
+             [](auto &s) {
+                 s.validarLimitePeso = true;
+                 s.pesoExpedMinimo = 21;
+                 s.pesoExpedMaximo = 19;
+             }),
          R::Recusa, produto("Produto com Peso Bruto abaixo do limite de ", 21)},
         {"product limits left empty or zero",
-         com(20, [](auto &s) { s.validarLimitePeso = true; s.pesoExpedMaximo = 0.0; }), R::Segue, {}},
+         com(20,
+             [](auto &s) {
+                 s.validarLimitePeso = true;
+                 s.pesoExpedMaximo = 0.0;
+             }),
+         R::Segue,
+         {}},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);

@@ -69,7 +69,10 @@ protected:
     }
 
     QString v(const QString &sql) const { return fresh->adminValue(sql); }
-    QString linhas() const { return v(QStringLiteral("select count(*) from quarn_ven.item_pedido_lote")); }
+    QString linhas() const
+    {
+        return v(QStringLiteral("select count(*) from quarn_ven.item_pedido_lote"));
+    }
 
     // A second station: its own connection to the same database.
     struct Estacao2
@@ -94,7 +97,8 @@ protected:
     {
         for (int i = 0; i < 100000; ++i) {
             if (v(QStringLiteral("select count(*) from pg_stat_activity where pid = %1 "
-                                 "and wait_event_type = 'Lock'").arg(pid)) == QLatin1String("1"))
+                                 "and wait_event_type = 'Lock'")
+                      .arg(pid)) == QLatin1String("1"))
                 return;
             std::this_thread::yield();
         }
@@ -139,27 +143,32 @@ TEST_F(GravacaoTest, OneCallRecordsTheBoxTheItemAndTheStockEntry)
         EXPECT_EQ(r.expedido, 0);
 
         const QString id = r.idItemPedidoLote.toString();
-        EXPECT_EQ(v(QStringLiteral("select concat_ws('|', sequencial_item_pedido, numero_caixa, "
-                                   "id_lote, peso, quantidade, sequencial_produto, codigo_almoxarifado, "
-                                   "nome_terminal, tara, id_lote_entrada, importado, estoque_pendente) "
-                                   "from quarn_ven.item_pedido_lote where id_item_pedido_lote = %1")
-                        .arg(id)),
-                  QStringLiteral("%1|%2|%2|%3|%4|%5|10|DOCA01|0.800|%6|0|f")
-                      .arg(c.item)
-                      .arg(QString::fromLatin1(c.numero))
-                      .arg(QString::number(c.peso, 'f', 3))
-                      .arg(QString::number(c.quantidadeLinha, 'f', 3))
-                      .arg(c.lote == 11 ? 1 : c.lote == 21 ? 2 : 3)
-                      .arg(c.lote));
+        EXPECT_EQ(
+            v(QStringLiteral("select concat_ws('|', sequencial_item_pedido, numero_caixa, "
+                             "id_lote, peso, quantidade, sequencial_produto, codigo_almoxarifado, "
+                             "nome_terminal, tara, id_lote_entrada, importado, estoque_pendente) "
+                             "from quarn_ven.item_pedido_lote where id_item_pedido_lote = %1")
+                  .arg(id)),
+            QStringLiteral("%1|%2|%2|%3|%4|%5|10|DOCA01|0.800|%6|0|f")
+                .arg(c.item)
+                .arg(QString::fromLatin1(c.numero))
+                .arg(QString::number(c.peso, 'f', 3))
+                .arg(QString::number(c.quantidadeLinha, 'f', 3))
+                .arg(c.lote == 11   ? 1
+                     : c.lote == 21 ? 2
+                                    : 3)
+                .arg(c.lote));
         // the stock entry left stock and names its shipment row
         EXPECT_EQ(v(QStringLiteral("select expedido || '|' || id_item_pedido_lote from "
-                                   "quarn_pcp.lote_entrada where id_lote_entrada = %1").arg(c.lote)),
+                                   "quarn_pcp.lote_entrada where id_lote_entrada = %1")
+                        .arg(c.lote)),
                   QStringLiteral("1|%1").arg(id));
         // the item's columns the grids read
-        EXPECT_EQ(v(QStringLiteral("select quantidade_expedido::float8 || '|' || peso_expedido::float8 "
-                                   "from quarn_ven.item_pedido where sequencial_item_pedido = %1")
-                        .arg(c.item)),
-                  QStringLiteral("%1|%2").arg(c.quantidadeLinha).arg(c.peso));
+        EXPECT_EQ(
+            v(QStringLiteral("select quantidade_expedido::float8 || '|' || peso_expedido::float8 "
+                             "from quarn_ven.item_pedido where sequencial_item_pedido = %1")
+                  .arg(c.item)),
+            QStringLiteral("%1|%2").arg(c.quantidadeLinha).arg(c.peso));
     }
 
     // a second box on the weight item adds up, and the sequence gives the row's number
@@ -178,7 +187,8 @@ TEST_F(GravacaoTest, ClosingTheItemWithOrWithoutTheBox)
 {
     // a triangular operation: the order is the local export of a reception of type X
     fresh->admin(QStringLiteral(
-        "insert into quarn_ven.recepcao_produto (id_recepcao_produto, tipo, sequencial_pedido_export_local) "
+        "insert into quarn_ven.recepcao_produto (id_recepcao_produto, tipo, "
+        "sequencial_pedido_export_local) "
         "values (1, 'X', 80), (2, 'N', 80);"
         "insert into quarn_ven.container_produto (sequencial_item_pedido) values (802);"));
 
@@ -188,12 +198,14 @@ TEST_F(GravacaoTest, ClosingTheItemWithOrWithoutTheBox)
         bool aceita;
         qlonglong item;
         const char *numero;
-        const char *linhas;      // shipment rows afterwards
-        const char *triangular;  // reception 1's flag afterwards
+        const char *linhas;     // shipment rows afterwards
+        const char *triangular; // reception 1's flag afterwards
     };
     const Caso casos[] = {
-        {"refused and closed: nothing recorded, the item closes", false, 801, "00000011101", "0", "0"},
-        {"accepted and closed, container of a triangular reception", true, 802, "00000021101", "1", "1"},
+        {"refused and closed: nothing recorded, the item closes", false, 801, "00000011101", "0",
+         "0"},
+        {"accepted and closed, container of a triangular reception", true, 802, "00000021101", "1",
+         "1"},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
@@ -204,20 +216,26 @@ TEST_F(GravacaoTest, ClosingTheItemWithOrWithoutTheBox)
         ASSERT_EQ(r.situacao, SituacaoGravacao::Gravado);
         EXPECT_EQ(r.expedido, 1);
         EXPECT_EQ(r.idItemPedidoLote.isNull(), !c.aceita);
-        EXPECT_EQ(v(QStringLiteral("select expedido from quarn_ven.item_pedido where sequencial_item_pedido = %1")
-                        .arg(c.item)),
-                  QStringLiteral("1"));
-        EXPECT_EQ(v(QStringLiteral("select count(*) from quarn_ven.item_pedido_lote where sequencial_item_pedido = %1")
+        EXPECT_EQ(
+            v(QStringLiteral(
+                  "select expedido from quarn_ven.item_pedido where sequencial_item_pedido = %1")
+                  .arg(c.item)),
+            QStringLiteral("1"));
+        EXPECT_EQ(v(QStringLiteral("select count(*) from quarn_ven.item_pedido_lote where "
+                                   "sequencial_item_pedido = %1")
                         .arg(c.item)),
                   QString::fromLatin1(c.linhas));
-        EXPECT_EQ(v(QStringLiteral("select triangular_expedida from quarn_ven.recepcao_produto where id_recepcao_produto = 1")),
+        EXPECT_EQ(v(QStringLiteral("select triangular_expedida from quarn_ven.recepcao_produto "
+                                   "where id_recepcao_produto = 1")),
                   QString::fromLatin1(c.triangular));
     }
     // a reception that is not triangular is never touched, and the box refused stays in stock
-    EXPECT_EQ(v(QStringLiteral("select triangular_expedida from quarn_ven.recepcao_produto where id_recepcao_produto = 2")),
+    EXPECT_EQ(v(QStringLiteral("select triangular_expedida from quarn_ven.recepcao_produto where "
+                               "id_recepcao_produto = 2")),
               QStringLiteral("0"));
-    EXPECT_EQ(v(QStringLiteral("select expedido from quarn_pcp.lote_entrada where id_lote_entrada = 11")),
-              QStringLiteral("0"));
+    EXPECT_EQ(
+        v(QStringLiteral("select expedido from quarn_pcp.lote_entrada where id_lote_entrada = 11")),
+        QStringLiteral("0"));
 }
 
 TEST_F(GravacaoTest, BoxShippedMeanwhileIsRefusedAndNothingIsRecorded)
@@ -246,9 +264,10 @@ TEST_F(GravacaoTest, BoxShippedMeanwhileIsRefusedAndNothingIsRecorded)
         EXPECT_TRUE(r.dataMovimentacao.isValid());
         EXPECT_EQ(linhas(), QStringLiteral("1"));
         // not even the closing asked with it
-        EXPECT_EQ(v(QStringLiteral("select expedido || '|' || peso_expedido from quarn_ven.item_pedido "
-                                   "where sequencial_item_pedido = 804")),
-                  QStringLiteral("0|0.000"));
+        EXPECT_EQ(
+            v(QStringLiteral("select expedido || '|' || peso_expedido from quarn_ven.item_pedido "
+                             "where sequencial_item_pedido = 804")),
+            QStringLiteral("0|0.000"));
     }
 
     // the raw refusal carries its own SQLSTATE
@@ -292,9 +311,12 @@ TEST_F(GravacaoTest, ItemChangedSinceTheDecisionIsRefused)
             EXPECT_DOUBLE_EQ(r.pesadoAtual.toDouble(), 19.8);
             EXPECT_EQ(r.expedidoAtual.toInt(), 0);
             EXPECT_EQ(linhas(), antes);
-            EXPECT_EQ(v(QStringLiteral("select expedido from quarn_pcp.lote_entrada where id_lote_entrada = 12")),
-                      QStringLiteral("0"));
-            EXPECT_EQ(v(QStringLiteral("select expedido from quarn_ven.item_pedido where sequencial_item_pedido = 801")),
+            EXPECT_EQ(
+                v(QStringLiteral(
+                    "select expedido from quarn_pcp.lote_entrada where id_lote_entrada = 12")),
+                QStringLiteral("0"));
+            EXPECT_EQ(v(QStringLiteral("select expedido from quarn_ven.item_pedido where "
+                                       "sequencial_item_pedido = 801")),
                       QStringLiteral("0"));
         } else {
             EXPECT_DOUBLE_EQ(r.pesado, 41.2);
@@ -309,19 +331,22 @@ TEST_F(GravacaoTest, DatabaseRefusesASecondLiveShipmentOfOneStockEntry)
               SituacaoGravacao::Gravado);
     // another writer, bypassing the function
     try {
-        db->exec(QStringLiteral("insert into quarn_ven.item_pedido_lote (sequencial_item_pedido, "
-                                "numero_caixa, peso, id_lote_entrada) values (804, '00000011101', 19.8, 11)"));
+        db->exec(QStringLiteral(
+            "insert into quarn_ven.item_pedido_lote (sequencial_item_pedido, "
+            "numero_caixa, peso, id_lote_entrada) values (804, '00000011101', 19.8, 11)"));
         FAIL() << "a second live shipment of one stock entry was accepted";
     } catch (const data::DbError &e) {
         EXPECT_EQ(e.sqlState(), QStringLiteral("23505"));
     }
     EXPECT_EQ(linhas(), QStringLiteral("1"));
     // a shipment whose box came back through a reception no longer counts as live
-    fresh->admin(QStringLiteral(
-        "insert into quarn_ven.item_recepcao_produto (id_item_recepcao_produto, numero_caixa) values (1, '00000011101');"
-        "update quarn_ven.item_pedido_lote set id_item_recepcao_produto = 1;"));
-    db->exec(QStringLiteral("insert into quarn_ven.item_pedido_lote (sequencial_item_pedido, "
-                            "numero_caixa, peso, id_lote_entrada) values (804, '00000011101', 19.8, 11)"));
+    fresh->admin(
+        QStringLiteral("insert into quarn_ven.item_recepcao_produto (id_item_recepcao_produto, "
+                       "numero_caixa) values (1, '00000011101');"
+                       "update quarn_ven.item_pedido_lote set id_item_recepcao_produto = 1;"));
+    db->exec(QStringLiteral(
+        "insert into quarn_ven.item_pedido_lote (sequencial_item_pedido, "
+        "numero_caixa, peso, id_lote_entrada) values (804, '00000011101', 19.8, 11)"));
     EXPECT_EQ(linhas(), QStringLiteral("2"));
 }
 
@@ -334,13 +359,15 @@ TEST_F(GravacaoTest, TwoStationsRacingForOneBoxRecordItOnce)
         SituacaoGravacao segunda;
     };
     const Caso casos[] = {
-        {"the first commits: the second is told the box is shipped", true, SituacaoGravacao::JaExpedido},
+        {"the first commits: the second is told the box is shipped", true,
+         SituacaoGravacao::JaExpedido},
         {"the first rolls back: the second records it", false, SituacaoGravacao::Gravado},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
         fresh->admin(QStringLiteral(
-            "update quarn_pcp.lote_entrada set expedido = 0, id_item_pedido_lote = null where id_lote_entrada = 12;"
+            "update quarn_pcp.lote_entrada set expedido = 0, id_item_pedido_lote = null where "
+            "id_lote_entrada = 12;"
             "delete from quarn_ven.item_pedido_lote where numero_caixa = '00000012101';"
             "update quarn_ven.item_pedido_expedicao set caixas = 0, peso = 0, quantidade = 0;"
             "update quarn_ven.item_pedido set quantidade_expedido = 0, peso_expedido = 0;"));
@@ -370,12 +397,15 @@ TEST_F(GravacaoTest, TwoStationsRacingForOneBoxRecordItOnce)
 
         ASSERT_EQ(erro, std::string());
         EXPECT_EQ(daOutra.situacao, c.segunda);
-        EXPECT_EQ(v(QStringLiteral("select count(*) from quarn_ven.item_pedido_lote where numero_caixa = '00000012101'")),
+        EXPECT_EQ(v(QStringLiteral("select count(*) from quarn_ven.item_pedido_lote where "
+                                   "numero_caixa = '00000012101'")),
                   QStringLiteral("1"));
-        EXPECT_EQ(v(QStringLiteral("select l.sequencial_item_pedido from quarn_ven.item_pedido_lote l "
-                                   "join quarn_pcp.lote_entrada e on e.id_item_pedido_lote = l.id_item_pedido_lote "
-                                   "where e.id_lote_entrada = 12 and e.expedido = 1")),
-                  c.primeiraConfirma ? QStringLiteral("801") : QStringLiteral("804"));
+        EXPECT_EQ(
+            v(QStringLiteral(
+                "select l.sequencial_item_pedido from quarn_ven.item_pedido_lote l "
+                "join quarn_pcp.lote_entrada e on e.id_item_pedido_lote = l.id_item_pedido_lote "
+                "where e.id_lote_entrada = 12 and e.expedido = 1")),
+            c.primeiraConfirma ? QStringLiteral("801") : QStringLiteral("804"));
     }
 }
 
@@ -398,11 +428,13 @@ TEST_F(GravacaoTest, KilledStationLeavesNothingOfItsOpenGroupReading)
     EXPECT_EQ(v(QStringLiteral("select count(*) from quarn_pcp.lote_entrada where expedido = 1 "
                                "or id_item_pedido_lote is not null")),
               QStringLiteral("0"));
-    EXPECT_EQ(v(QStringLiteral("select quantidade_expedido || '|' || peso_expedido from quarn_ven.item_pedido "
-                               "where sequencial_item_pedido = 801")),
+    EXPECT_EQ(v(QStringLiteral(
+                  "select quantidade_expedido || '|' || peso_expedido from quarn_ven.item_pedido "
+                  "where sequencial_item_pedido = 801")),
               QStringLiteral("0.000|0.000"));
-    EXPECT_EQ(v(QStringLiteral("select count(*) from quarn_ven.item_pedido_expedicao where caixas <> 0")),
-              QStringLiteral("0"));
+    EXPECT_EQ(
+        v(QStringLiteral("select count(*) from quarn_ven.item_pedido_expedicao where caixas <> 0")),
+        QStringLiteral("0"));
 }
 
 TEST_F(GravacaoTest, InsideTheCallersTransactionNothingShowsUntilItCommits)
@@ -417,7 +449,8 @@ TEST_F(GravacaoTest, InsideTheCallersTransactionNothingShowsUntilItCommits)
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
         fresh->admin(QStringLiteral(
-            "update quarn_pcp.lote_entrada set expedido = 0, id_item_pedido_lote = null, tara_total = 0;"
+            "update quarn_pcp.lote_entrada set expedido = 0, id_item_pedido_lote = null, "
+            "tara_total = 0;"
             "delete from quarn_ven.item_pedido_lote;"
             "update quarn_ven.item_pedido_expedicao set caixas = 0, peso = 0, quantidade = 0;"
             "update quarn_ven.item_pedido set quantidade_expedido = 0, peso_expedido = 0;"));
@@ -427,20 +460,23 @@ TEST_F(GravacaoTest, InsideTheCallersTransactionNothingShowsUntilItCommits)
         p.idLoteEntrada = 11;
         p.taraTotal = 3.5;
         ASSERT_EQ(gravarItemPedidoLote(*db, p).situacao, SituacaoGravacao::Gravado);
-        const ResultadoGravacao r = gravarItemPedidoLote(*db, caixa(801, "00000012101", "2001", 21.4));
+        const ResultadoGravacao r =
+            gravarItemPedidoLote(*db, caixa(801, "00000012101", "2001", 21.4));
         ASSERT_EQ(r.situacao, SituacaoGravacao::Gravado);
         EXPECT_DOUBLE_EQ(r.pesado, 41.2); // the caller's own transaction sees its boxes
         EXPECT_TRUE(db->inTransaction());
         // another session sees none of it yet
         EXPECT_EQ(linhas(), QStringLiteral("0"));
-        EXPECT_EQ(v(QStringLiteral("select tara_total from quarn_pcp.lote_entrada where id_lote_entrada = 11")),
+        EXPECT_EQ(v(QStringLiteral(
+                      "select tara_total from quarn_pcp.lote_entrada where id_lote_entrada = 11")),
                   QStringLiteral("0.000"));
         if (c.confirma)
             db->commit();
         else
             db->rollback();
         EXPECT_EQ(linhas(), QString::fromLatin1(c.linhasDepois));
-        EXPECT_EQ(v(QStringLiteral("select tara_total from quarn_pcp.lote_entrada where id_lote_entrada = 11")),
+        EXPECT_EQ(v(QStringLiteral(
+                      "select tara_total from quarn_pcp.lote_entrada where id_lote_entrada = 11")),
                   c.confirma ? QStringLiteral("3.500") : QStringLiteral("0.000"));
     }
 }

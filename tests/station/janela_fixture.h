@@ -10,8 +10,7 @@
 
 #include <memory>
 
-template <class Base>
-class JanelaFixture : public Base
+template <class Base> class JanelaFixture : public Base
 {
 protected:
     void SetUp() override

@@ -2,8 +2,8 @@
 // Barra", the hand-typing lock, the serial scanner on a pseudo-terminal, the carcass field,
 // the manual button and the shipped boxes of an item.
 
-#include "leitura_fixture.h"
 #include "janela_fixture.h"
+#include "leitura_fixture.h"
 
 #include "entrada_leitura.h"
 #include "expedicao_novo.h"
@@ -150,8 +150,10 @@ TEST_F(JanelaLeituraTest, TheDetailsOfAnItemListItsShippedBoxesAndWhatRemains)
               << j->modelo()->index(0, 2).data().toString()
               << j->modelo()->index(1, 2).data().toString()
               << j->modelo()->index(1, 1).data().toString()
-              << (j->modelo()->index(1, 0).data(Qt::ForegroundRole).value<QColor>() == QColor(Qt::blue)
-                      ? "blue" : "plain")
+              << (j->modelo()->index(1, 0).data(Qt::ForegroundRole).value<QColor>() ==
+                          QColor(Qt::blue)
+                      ? "blue"
+                      : "plain")
               << j->lblQuantidadeTotal->text() << j->lblPesoTotal->text() << j->lblPesoMedio->text()
               << j->lblPesoRestante->text() << j->lblQuantidadeRestante->text();
         return 0;
@@ -201,7 +203,9 @@ TEST_F(JanelaLeituraTest, AScannerOnAPseudoTerminalShipsBoxesAndHearsTheBell)
     // two codes in one write, one split over two
     pty.escreve((caixa(1) + "\r\n" + caixa(2) + "\r\n" + caixa(3).left(5)).toLatin1());
     pty.escreve((caixa(3).mid(5) + "\r\n").toLatin1());
-    ASSERT_TRUE(esperaAte([&] { return caixasExpedidas() == 3; }, 10000)) << caixasExpedidas() << textos().join(" | ").toStdString() << w.StatusBar1->currentMessage().toStdString();
+    ASSERT_TRUE(esperaAte([&] { return caixasExpedidas() == 3; }, 10000))
+        << caixasExpedidas() << textos().join(" | ").toStdString()
+        << w.StatusBar1->currentMessage().toStdString();
     EXPECT_TRUE(operador.perguntas.empty()) << textos().join(" | ").toStdString();
     // a refused box: the decision dialog rings the scanner's bell five times
     pty.le();
@@ -248,8 +252,10 @@ TEST_F(JanelaLeituraTest, TheManualButtonAsksForTheRightAndSaysTheWindowIsNotInT
 {
     auto &w = abreJanela();
     w.B_ManualClick();
-    EXPECT_EQ(operador.mensagens,
-              QStringList{"Atenção! O Usuário não tem permissão para informar Manualmente o Código de Barras"});
+    EXPECT_EQ(
+        operador.mensagens,
+        QStringList{
+            "Atenção! O Usuário não tem permissão para informar Manualmente o Código de Barras"});
     janela.reset();
     fresh->admin("update quarn_rh.funcionario set codbar_manual_expedicao = 1");
     operador = station::OperadorRoteiro();

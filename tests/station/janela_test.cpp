@@ -1,11 +1,11 @@
 // The station window on a console: opened from "Detalhes", what it shows, its keys.
 
-#include "station_fixture.h"
 #include "janela_fixture.h"
+#include "station_fixture.h"
 
 #include "acoes_console.h"
-#include "event_guard.h"
 #include "db_error.h"
+#include "event_guard.h"
 #include "expedicao_novo.h"
 #include "expedicao_novo_detalhe.h"
 #include "grid_model.h"
@@ -13,13 +13,13 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QMenu>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
-#include <QRadioButton>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
@@ -75,7 +75,7 @@ TEST_F(JanelaTest, WindowShowsGridsColoursTotalsAndTheWeighingPanel)
     auto &w = abreJanela();
     EXPECT_EQ(w.DBGrid2->model()->rowCount(), 2);
     EXPECT_EQ(w.DBGrid1->model()->rowCount(), 3);
-    EXPECT_EQ(w.modeloItens()->index(0, 3).data().toString(), "3,00"); // unit row, ",0.00"
+    EXPECT_EQ(w.modeloItens()->index(0, 3).data().toString(), "3,00");    // unit row, ",0.00"
     EXPECT_EQ(w.modeloItens()->index(2, 3).data().toString(), "101,500"); // weight row
     EXPECT_EQ(cor(w.modeloItens(), 0), QColor(Qt::blue));
     EXPECT_EQ(cor(w.modeloPedidos(), 1), QColor(Qt::black));
@@ -224,9 +224,11 @@ QString descreve(const station::ContextoConsole &c)
 {
     QStringList p;
     for (auto i = c.parametros.cbegin(); i != c.parametros.cend(); ++i)
-        p.append(i.key() + u'=' + i.value().toString() + u'(' + QLatin1String(i.value().typeName()) + u')');
-    return QStringLiteral("romaneio %1 empresas %2/%3 regiao '%4' placa '%5' capacidade %6 versao %7 "
-                          "arquivo '%8' especie %9 estacao '%10' parametros {%11}")
+        p.append(i.key() + u'=' + i.value().toString() + u'(' +
+                 QLatin1String(i.value().typeName()) + u')');
+    return QStringLiteral(
+               "romaneio %1 empresas %2/%3 regiao '%4' placa '%5' capacidade %6 versao %7 "
+               "arquivo '%8' especie %9 estacao '%10' parametros {%11}")
         .arg(c.romaneio)
         .arg(c.empresaRomaneio)
         .arg(c.empresa)
@@ -241,7 +243,8 @@ QString descreve(const station::ContextoConsole &c)
 
 TEST_F(JanelaTest, ContextReadWithoutAConsoleEqualsTheOneTheConsoleBuilds)
 {
-    fresh->admin(R"(insert into quarn_ven.regiao_venda (sequencial_regiao_venda, nome) values (5, 'Serra');
+    fresh->admin(
+        R"(insert into quarn_ven.regiao_venda (sequencial_regiao_venda, nome) values (5, 'Serra');
                     update quarn_ven.romaneio set sequencial_regiao_venda = 5 where sequencial_romaneio = 700;
                     update quarn.config_quarn set arquivo_balanca_expedicao = '/tmp/peso.txt';)");
     struct Caso
@@ -257,7 +260,8 @@ TEST_F(JanelaTest, ContextReadWithoutAConsoleEqualsTheOneTheConsoleBuilds)
                           {2, console::EspecieTendal, console::EspecieMisto}};
     for (const Caso &c : casos) {
         SCOPED_TRACE(std::to_string(c.versao) + "/" + std::to_string(c.escolhida));
-        fresh->admin(QStringLiteral("update quarn.config_quarn set versao_controle_estoque = %1").arg(c.versao));
+        fresh->admin(QStringLiteral("update quarn.config_quarn set versao_controle_estoque = %1")
+                         .arg(c.versao));
         auto &janelaConsole = abreConsole();
         const QList<QRadioButton *> especies =
             janelaConsole.rdgEspecieEmbarque->findChildren<QRadioButton *>();
@@ -265,7 +269,8 @@ TEST_F(JanelaTest, ContextReadWithoutAConsoleEqualsTheOneTheConsoleBuilds)
         if (janelaConsole.rdgEspecieEmbarque->isVisibleTo(&janelaConsole))
             especies[c.escolhida]->setChecked(true);
         const station::ContextoConsole daConsole = janelaConsole.contextoConsole(700);
-        const station::ContextoConsole lido = station::lerContextoConsole(*db, 700, {}, c.escolhida);
+        const station::ContextoConsole lido =
+            station::lerContextoConsole(*db, 700, {}, c.escolhida);
         EXPECT_TRUE(daConsole == lido) << "console: " << qPrintable(descreve(daConsole))
                                        << "\nread:    " << qPrintable(descreve(lido));
         EXPECT_EQ(lido.especieEmbarque, c.lida);
@@ -280,15 +285,18 @@ TEST_F(JanelaTest, FailingStatementWhenTheOrderChangesIsShownAndTheWindowStays)
 {
     auto &w = abreJanela();
     QStringList erros;
-    data::setExceptionHandler([&](const std::exception &e) { erros.append(data::exceptionText(e)); });
-    fresh->admin("alter function quarn_ven.dados_veiculo(numeric) rename to dados_veiculo_em_manutencao");
+    data::setExceptionHandler(
+        [&](const std::exception &e) { erros.append(data::exceptionText(e)); });
+    fresh->admin(
+        "alter function quarn_ven.dados_veiculo(numeric) rename to dados_veiculo_em_manutencao");
     // a click on the second order reloads its items with the totals and the truck's load
     w.DBGrid2->setCurrentIndex(w.modeloPedidos()->index(1, 0));
     ASSERT_EQ(erros.size(), 1);
     EXPECT_TRUE(erros[0].contains(QStringLiteral("dados_veiculo"))) << qPrintable(erros[0]);
     EXPECT_TRUE(w.isVisible());
     // the statement runs again: so does the station
-    fresh->admin("alter function quarn_ven.dados_veiculo_em_manutencao(numeric) rename to dados_veiculo");
+    fresh->admin(
+        "alter function quarn_ven.dados_veiculo_em_manutencao(numeric) rename to dados_veiculo");
     w.DBGrid2->setCurrentIndex(w.modeloPedidos()->index(0, 0));
     w.DBGrid2->setCurrentIndex(w.modeloPedidos()->index(1, 0));
     data::setExceptionHandler({});
@@ -300,8 +308,9 @@ TEST_F(JanelaTest, FailingStatementWhenTheOrderChangesIsShownAndTheWindowStays)
 TEST_F(JanelaTest, NumbersFollowTheUsersLanguageEverywhereInTheWindow)
 {
     // a heavy load: 241,050 kg on the romaneio
-    fresh->admin("insert into quarn_ven.item_pedido_lote (sequencial_item_pedido, numero_caixa, peso, "
-                 "quantidade, sequencial_produto) values (711, '00000999101', 240917, 1, 1)");
+    fresh->admin(
+        "insert into quarn_ven.item_pedido_lote (sequencial_item_pedido, numero_caixa, peso, "
+        "quantidade, sequencial_produto) values (711, '00000999101', 240917, 1, 1)");
     struct Caso
     {
         QLocale idioma;
@@ -309,9 +318,12 @@ TEST_F(JanelaTest, NumbersFollowTheUsersLanguageEverywhereInTheWindow)
     };
     const Caso casos[] = {
         // the reader set-up shows the tare read-out as "0,0"
-        {QLocale(QLocale::English, QLocale::UnitedStates), "241,050.000", "12,000.0", "0.0", "0.0", "3.00"},
-        {QLocale(QLocale::Spanish, QLocale::Spain), "241.050,000", "12.000,0", "0,0", "0,0", "3,00"},
-        {QLocale(QLocale::Portuguese, QLocale::Brazil), "241.050,000", "12.000,0", "0,0", "0,0", "3,00"},
+        {QLocale(QLocale::English, QLocale::UnitedStates), "241,050.000", "12,000.0", "0.0", "0.0",
+         "3.00"},
+        {QLocale(QLocale::Spanish, QLocale::Spain), "241.050,000", "12.000,0", "0,0", "0,0",
+         "3,00"},
+        {QLocale(QLocale::Portuguese, QLocale::Brazil), "241.050,000", "12.000,0", "0,0", "0,0",
+         "3,00"},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.idioma.name().toStdString());
@@ -332,7 +344,8 @@ TEST_F(JanelaTest, NumbersFollowTheUsersLanguageEverywhereInTheWindow)
 TEST_F(JanelaTest, MenuItemsAreFoundByNameWhateverElseTheMenuHolds)
 {
     // the second order's client has a customer label of its own
-    fresh->admin(R"(insert into quarn_ven.layout_exp (id_layout_exp, descricao) values (1, 'Cliente');
+    fresh->admin(
+        R"(insert into quarn_ven.layout_exp (id_layout_exp, descricao) values (1, 'Cliente');
                     update quarn_fin.cliente set layout_etq_cliente_expedicao = 1 where codigo_cliente = 1;)");
     auto &w = abreJanela();
     auto acao = [&w](const char *nome) -> QAction * {
@@ -346,7 +359,8 @@ TEST_F(JanelaTest, MenuItemsAreFoundByNameWhateverElseTheMenuHolds)
     EXPECT_EQ(acao("btnPalletsGanchos")->text(), "Pallet`s / Ganchos");
     EXPECT_FALSE(acao("btnEtiquetaCliente")->isVisible());
     // another command ahead of the station's; then the second order becomes current
-    w.PopupMenu3->insertAction(w.PopupMenu3->actions().first(), new QAction(QStringLiteral("Outro"), w.PopupMenu3));
+    w.PopupMenu3->insertAction(w.PopupMenu3->actions().first(),
+                               new QAction(QStringLiteral("Outro"), w.PopupMenu3));
     w.DBGrid2->setCurrentIndex(w.modeloPedidos()->index(1, 0));
     EXPECT_TRUE(acao("btnEtiquetaCliente")->isVisible());
     EXPECT_TRUE(acao("btnPalletsGanchos")->isVisible());

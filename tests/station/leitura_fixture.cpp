@@ -51,12 +51,14 @@ station::Estacao &EntradaTest::naOrdem71()
 
 int EntradaTest::caixasExpedidas() const
 {
-    return v("select count(*) from quarn_ven.item_pedido_lote where sequencial_item_pedido = 711").toInt();
+    return v("select count(*) from quarn_ven.item_pedido_lote where sequencial_item_pedido = 711")
+        .toInt();
 }
 
 bool EntradaTest::expedida(const QString &numero) const
 {
-    return v(QStringLiteral("select count(*) from quarn_ven.item_pedido_lote where numero_caixa = '%1'")
+    return v(QStringLiteral(
+                 "select count(*) from quarn_ven.item_pedido_lote where numero_caixa = '%1'")
                  .arg(numero)) == "1";
 }
 
@@ -90,7 +92,8 @@ void carregaDemo(testing_support::FreshDatabase &banco)
             END LOOP;
         END $$)"));
     QDir pasta(QStringLiteral(EXPEDICAO_SOURCE_DIR "/db/demo"));
-    const QStringList arquivos = pasta.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
+    const QStringList arquivos =
+        pasta.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
     ASSERT_FALSE(arquivos.isEmpty());
     for (const QString &nome : arquivos) {
         QFile f(pasta.filePath(nome));
@@ -104,10 +107,11 @@ QStringList caixasMaisAntigas(testing_support::FreshDatabase &banco, int produto
     QStringList out;
     for (int i = 0; i < quantas; ++i)
         out.append(banco.adminValue(
-            QStringLiteral("select numero_caixa from quarn_pcp.lote_entrada where expedido = 0 "
-                           "and cancelado = 0 and sequencial_produto = %1 and length(numero_caixa) = 11 "
-                           "and id_pallet is null "
-                           "order by coalesce(data_impressa, data_producao), numero_caixa offset %2 limit 1")
+            QStringLiteral(
+                "select numero_caixa from quarn_pcp.lote_entrada where expedido = 0 "
+                "and cancelado = 0 and sequencial_produto = %1 and length(numero_caixa) = 11 "
+                "and id_pallet is null "
+                "order by coalesce(data_impressa, data_producao), numero_caixa offset %2 limit 1")
                 .arg(produto)
                 .arg(i)));
     return out;

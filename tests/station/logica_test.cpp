@@ -1,4 +1,5 @@
-// The station's rules without a window: the reading queue under failures, the production-date key, the taxpayer check and its texts.
+// The station's rules without a window: the reading queue under failures, the production-date key,
+// the taxpayer check and its texts.
 
 #include "station_fixture.h"
 
@@ -109,10 +110,11 @@ TEST_F(StationTest, TaxpayerCheckIsNeededWhenAnOrdersCategoryAsksForIt)
         const char *categorias; // of orders 71, 72, 73, 74
         bool necessaria;
     };
-    const Caso casos[] = {{"null", true}, // no category: checked
-                          {"2", false},
-                          {"3", true},
-                          {"case sequencial_pedido when 72 then 1 else 2 end", true}}; // one order is enough
+    const Caso casos[] = {
+        {"null", true}, // no category: checked
+        {"2", false},
+        {"3", true},
+        {"case sequencial_pedido when 72 then 1 else 2 end", true}}; // one order is enough
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.categorias);
         fresh->admin(QStringLiteral("update quarn_ven.pedido set sequencial_categoria_pedido = %1 "
@@ -121,7 +123,8 @@ TEST_F(StationTest, TaxpayerCheckIsNeededWhenAnOrdersCategoryAsksForIt)
         EXPECT_EQ(station::consultaClienteSefazNecessaria(*db, 700), c.necessaria);
     }
     // a romaneio without orders has nobody to check
-    fresh->admin("insert into quarn_ven.romaneio (sequencial_romaneio, codigo_empresa) values (702, 1)");
+    fresh->admin(
+        "insert into quarn_ven.romaneio (sequencial_romaneio, codigo_empresa) values (702, 1)");
     EXPECT_FALSE(station::consultaClienteSefazNecessaria(*db, 702));
 }
 
@@ -167,7 +170,8 @@ TEST_F(StationTest, OperatorMessagesAndCaptionsGoThroughTranslation)
     EXPECT_TRUE(operador.mensagens[0].contains(QStringLiteral("9072")));
     EXPECT_EQ(operador.mensagens[1], "«Código de Barras:»");
     ASSERT_EQ(operador.perguntas.size(), 2u);
-    EXPECT_EQ(operador.perguntas[0].texto, "«Código de Barras não informado. Processo cancelado !»");
+    EXPECT_EQ(operador.perguntas[0].texto,
+              "«Código de Barras não informado. Processo cancelado !»");
     // the station has no label layouts: the reading is refused in the operator's language
     EXPECT_EQ(operador.perguntas[1].texto,
               "«É necessário parametrizar o Código de Barras no Parâmetros de Código de Barra !»"

@@ -49,22 +49,38 @@ Pergunta pergunta(Painel p)
 TEST(Decisao, EachRoutineAsksItsPanelAndMapsTheChosenOption)
 {
     const CasoRotina casos[] = {
-        {"limite peso", [](station::Decisao &d) { return d.perguntaLimiteExcedido(true); },
-         Painel::LimiteExcedido, {{0, 0}, {1, 0}, {2, 1}, {3, 2}}},
-        {"encerrar", [](station::Decisao &d) { return int(d.perguntaEncerrarItem()); },
-         Painel::EncerrarItem, {{0, 0}, {1, 1}}},
-        {"troca", [](station::Decisao &d) { return int(d.perguntaTrocaProduto()); },
-         Painel::TrocaProduto, {{0, 0}, {1, 1}}},
-        {"liberacao", [](station::Decisao &d) { return int(d.perguntaLiberacao()); },
-         Painel::Liberacao, {{0, 0}, {1, 1}}},
-        {"opcao peso", [](station::Decisao &d) { return d.perguntaOpcaoPeso(); },
-         Painel::OpcaoPeso, {{0, 0}, {1, 0}, {2, 1}, {3, 3}}},
-        {"diferenca", [](station::Decisao &d) { return int(d.exibeDiferencaProduto()); },
-         Painel::DiferencaProduto, {{0, 0}}},
-        {"carga", [](station::Decisao &d) { return d.perguntaCargaMaxima(); },
-         Painel::CargaMaxima, {{0, 0}, {1, 0}, {2, 3}}},
-        {"arquivo", [](station::Decisao &d) { return d.perguntaArquivoComErros(); },
-         Painel::ArquivoComErros, {{0, 0}, {1, 3}, {2, 1}}},
+        {"limite peso",
+         [](station::Decisao &d) { return d.perguntaLimiteExcedido(true); },
+         Painel::LimiteExcedido,
+         {{0, 0}, {1, 0}, {2, 1}, {3, 2}}},
+        {"encerrar",
+         [](station::Decisao &d) { return int(d.perguntaEncerrarItem()); },
+         Painel::EncerrarItem,
+         {{0, 0}, {1, 1}}},
+        {"troca",
+         [](station::Decisao &d) { return int(d.perguntaTrocaProduto()); },
+         Painel::TrocaProduto,
+         {{0, 0}, {1, 1}}},
+        {"liberacao",
+         [](station::Decisao &d) { return int(d.perguntaLiberacao()); },
+         Painel::Liberacao,
+         {{0, 0}, {1, 1}}},
+        {"opcao peso",
+         [](station::Decisao &d) { return d.perguntaOpcaoPeso(); },
+         Painel::OpcaoPeso,
+         {{0, 0}, {1, 0}, {2, 1}, {3, 3}}},
+        {"diferenca",
+         [](station::Decisao &d) { return int(d.exibeDiferencaProduto()); },
+         Painel::DiferencaProduto,
+         {{0, 0}}},
+        {"carga",
+         [](station::Decisao &d) { return d.perguntaCargaMaxima(); },
+         Painel::CargaMaxima,
+         {{0, 0}, {1, 0}, {2, 3}}},
+        {"arquivo",
+         [](station::Decisao &d) { return d.perguntaArquivoComErros(); },
+         Painel::ArquivoComErros,
+         {{0, 0}, {1, 3}, {2, 1}}},
     };
     for (const CasoRotina &c : casos) {
         for (const auto &[tag, esperado] : c.tagResultado) {
@@ -94,7 +110,8 @@ TEST(Decisao, ContextStaysForTheNextQuestionsAndMessagesCarryTheirStyle)
 {
     station::OperadorRoteiro op;
     station::Decisao d(op);
-    d.defineContextoMensagem(QStringLiteral("00000001101"), QStringLiteral(",0.000"), 100, 50, 80, 120);
+    d.defineContextoMensagem(QStringLiteral("00000001101"), QStringLiteral(",0.000"), 100, 50, 80,
+                             120);
     d.exibeMensagem(QStringLiteral("Texto"), 18, true, true);
     d.perguntaEncerrarItem();
     ASSERT_EQ(op.perguntas.size(), 2u);
@@ -139,14 +156,24 @@ TEST(MensagemExpedicao, EachPanelHasItsHeightOptionsAndSafeFirstChoice)
         QStringList opcoes;
     };
     const Caso casos[] = {
-        {Painel::LimiteExcedido, 320, 2,
+        {Painel::LimiteExcedido,
+         320,
+         2,
          {"Não aceita o produto e Continua ?", "Não aceita o produto e Encerra ?",
           "Aceita o produto e Encerra ?"}},
         {Painel::EncerrarItem, 250, 3, {"Deseja Continuar ?", "Deseja Encerrar ?"}},
-        {Painel::TrocaProduto, 280, 4,
+        {Painel::TrocaProduto,
+         280,
+         4,
          {"Deseja Cancelar ?", "Deseja substituir este produto por outro ?"}},
-        {Painel::Liberacao, 280, 5, {"Deseja Cancelar ?", "Deseja liberar expedição deste produto ?"}},
-        {Painel::OpcaoPeso, 320, 6, {"Não aceita o produto e Continua ?", "Aceita o produto e Continua ?"}},
+        {Painel::Liberacao,
+         280,
+         5,
+         {"Deseja Cancelar ?", "Deseja liberar expedição deste produto ?"}},
+        {Painel::OpcaoPeso,
+         320,
+         6,
+         {"Não aceita o produto e Continua ?", "Aceita o produto e Continua ?"}},
         {Painel::DiferencaProduto, 240, 7, {"Retorna"}},
         {Painel::CargaMaxima, 320, 8, {"Voltar", "Liberar carga"}},
         {Painel::ArquivoComErros, 320, 8, {"Exibir relatório de erros ?", "Cancelar operação ?"}},
@@ -262,7 +289,8 @@ int registraDetalhe(QDialog &d)
     auto &q = det->detalhe().qryEtiqueta;
     QStringList datas;
     for (int i = 0; i < q.recordCount(); ++i)
-        datas.append(q.value(i, 0).toDate().toString(Qt::ISODate) + u'=' + q.value(i, 1).toString());
+        datas.append(q.value(i, 0).toDate().toString(Qt::ISODate) + u'=' +
+                     q.value(i, 1).toString());
     g_datas = datas.join(u' ');
     auto &c = det->detalhe().qryEtiquetaDetalhe;
     QStringList caixas;
@@ -290,7 +318,8 @@ TEST_F(StationTest, DetailsButtonListsTheOlderLabelsOfTheRefusedProduct)
                (1, 'X1', 1, 19, '%2', '%5', 1, 0, 0),  -- shipped
                (1, 'V1', 1, 19, '%2', '%4', 0, 0, 0),  -- expired
                (1, 'N1', 1, 19, '%3', '%5', 0, 0, 0);  -- as new as the refused box
-    )").arg(dia(-6), dia(-4), dia(-2), dia(-1), dia(30)));
+    )")
+                     .arg(dia(-6), dia(-4), dia(-2), dia(-1), dia(30)));
     station::Estacao &e = abrir();
     e.estado.codigo_produto_msg = QStringLiteral("P1");
     e.estado.data_base_msg = hoje.addDays(-2);

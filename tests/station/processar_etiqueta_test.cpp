@@ -23,17 +23,20 @@ protected:
     QString linhas(int item = 711) const
     {
         return v(QStringLiteral("select count(*) from quarn_ven.item_pedido_lote where "
-                                "sequencial_item_pedido = %1").arg(item));
+                                "sequencial_item_pedido = %1")
+                     .arg(item));
     }
     // Ships boxes on item 711 through the recording function until it holds `kg`.
     void jaExpedido(double kg)
     {
-        fresh->admin(QStringLiteral(
-            "update quarn_ven.item_pedido set quantidade = 1000 where sequencial_item_pedido = 711;"
-            "insert into quarn_ven.item_pedido_lote (sequencial_item_pedido, numero_caixa, peso,"
-            " quantidade, sequencial_produto) values (711, '99999999101', %1, 1, 1);"
-            "call quarn_ven.pkg_item_pedido_lote__atualiza_item_pedido(711, 0);")
-                         .arg(kg));
+        fresh->admin(
+            QStringLiteral("update quarn_ven.item_pedido set quantidade = 1000 where "
+                           "sequencial_item_pedido = 711;"
+                           "insert into quarn_ven.item_pedido_lote (sequencial_item_pedido, "
+                           "numero_caixa, peso,"
+                           " quantidade, sequencial_produto) values (711, '99999999101', %1, 1, 1);"
+                           "call quarn_ven.pkg_item_pedido_lote__atualiza_item_pedido(711, 0);")
+                .arg(kg));
     }
 };
 
@@ -48,9 +51,12 @@ TEST_F(CaixaTest, AnOrdinaryBoxIsRecordedOnceWithItsStockAndTheGridsFollow)
     EXPECT_TRUE(e.estado.gravou);
     EXPECT_EQ(r.perguntas, 0);
     EXPECT_EQ(linhas(), "1");
-    EXPECT_EQ(v("select expedido || '/' || id_item_pedido_lote from quarn_pcp.lote_entrada where id_lote_entrada = 1"),
+    EXPECT_EQ(v("select expedido || '/' || id_item_pedido_lote from quarn_pcp.lote_entrada where "
+                "id_lote_entrada = 1"),
               "1/" + r.idItemPedidoLote.toString());
-    EXPECT_EQ(v("select peso_expedido from quarn_ven.item_pedido where sequencial_item_pedido = 711"), "19.800");
+    EXPECT_EQ(
+        v("select peso_expedido from quarn_ven.item_pedido where sequencial_item_pedido = 711"),
+        "19.800");
     // the grids and totals show the box
     EXPECT_EQ(e.atual(e.Q_Itens(), "SEQUENCIAL_ITEM_PEDIDO").toInt(), 711);
     EXPECT_DOUBLE_EQ(e.atual(e.Q_Itens(), "PESADO").toDouble(), 19.8);
@@ -65,10 +71,12 @@ TEST_F(CaixaTest, AnOrdinaryBoxIsRecordedOnceWithItsStockAndTheGridsFollow)
     EXPECT_TRUE(operador.perguntas.empty());
     EXPECT_EQ(linhas(), "1");
     // the same box once the ten seconds passed: refused with where it went
-    fresh->admin("update quarn_ven.item_pedido_lote set data_movimentacao = data_movimentacao - interval '1 minute'");
+    fresh->admin("update quarn_ven.item_pedido_lote set data_movimentacao = data_movimentacao - "
+                 "interval '1 minute'");
     e.recebeCodigo(caixa(1));
     ASSERT_EQ(operador.perguntas.size(), 1u);
-    EXPECT_TRUE(operador.perguntas[0].texto.startsWith("Este produto já foi expedido no Pedido: 71, Romaneio: 700"))
+    EXPECT_TRUE(operador.perguntas[0].texto.startsWith(
+        "Este produto já foi expedido no Pedido: 71, Romaneio: 700"))
         << operador.perguntas[0].texto.toStdString();
 }
 
@@ -81,8 +89,10 @@ TEST_F(CaixaTest, TheCostOfABoxDoesNotGrowWithTheBoxesAlreadyShipped)
     const quint64 segunda = db->roundTrips() - antes;
     ASSERT_TRUE(e.ultimaLeitura().gravou) << e.ultimaLeitura().mensagem.toStdString();
     // a few hundred boxes more on the romaneio change nothing in the count
-    fresh->admin("insert into quarn_ven.item_pedido_lote (sequencial_item_pedido, numero_caixa, peso,"
-                 " quantidade, sequencial_produto) select 722, 'X' || g, 4, 1, 2 from generate_series(1, 300) g");
+    fresh->admin(
+        "insert into quarn_ven.item_pedido_lote (sequencial_item_pedido, numero_caixa, peso,"
+        " quantidade, sequencial_produto) select 722, 'X' || g, 4, 1, 2 from generate_series(1, "
+        "300) g");
     const quint64 antes2 = db->roundTrips();
     e.recebeCodigo(caixa(3));
     ASSERT_TRUE(e.ultimaLeitura().gravou) << e.ultimaLeitura().mensagem.toStdString();
@@ -101,25 +111,30 @@ TEST_F(CaixaTest, TheRangeDecisionClosesKeepsOpenOrAsks)
         bool gravou, encerrado;
     };
     const Caso casos[] = {
-        {990, 25, Painel::Mensagem, 0, true, true},        // 1015: closes without a question
-        {950, 20, Painel::Mensagem, 0, true, false},       // 970: stays open
-        {960, 25, Painel::EncerrarItem, 1, true, true},    // 985: "Deseja Encerrar ?" yes
-        {960, 25, Painel::EncerrarItem, 0, true, false},   //      no: recorded, open
-        {990, 21, Painel::Mensagem, 0, true, true},        // 1011
-        {999.5, 21, Painel::LimiteExcedido, 3, true, true},  // 1020.5: accept and close
-        {999.5, 21, Painel::LimiteExcedido, 2, false, true}, // refuse and close
-        {999.5, 21, Painel::LimiteExcedido, 1, false, false},// refuse and continue
-        {999.5, 21, Painel::LimiteExcedido, 0, false, false},// closed the dialog
+        {990, 25, Painel::Mensagem, 0, true, true},           // 1015: closes without a question
+        {950, 20, Painel::Mensagem, 0, true, false},          // 970: stays open
+        {960, 25, Painel::EncerrarItem, 1, true, true},       // 985: "Deseja Encerrar ?" yes
+        {960, 25, Painel::EncerrarItem, 0, true, false},      //      no: recorded, open
+        {990, 21, Painel::Mensagem, 0, true, true},           // 1011
+        {999.5, 21, Painel::LimiteExcedido, 3, true, true},   // 1020.5: accept and close
+        {999.5, 21, Painel::LimiteExcedido, 2, false, true},  // refuse and close
+        {999.5, 21, Painel::LimiteExcedido, 1, false, false}, // refuse and continue
+        {999.5, 21, Painel::LimiteExcedido, 0, false, false}, // closed the dialog
     };
     for (const Caso &c : casos) {
-        SCOPED_TRACE(QStringLiteral("%1 + %2, answer %3").arg(c.expedido).arg(c.peso).arg(c.resposta).toStdString());
+        SCOPED_TRACE(QStringLiteral("%1 + %2, answer %3")
+                         .arg(c.expedido)
+                         .arg(c.peso)
+                         .arg(c.resposta)
+                         .toStdString());
         reinicia();
         jaExpedido(c.expedido);
         // boxes of any of these weights are within the product's own limits
-        fresh->admin(QStringLiteral("update quarn_ven.parametros set peso_maximo_expedicao = 100,"
-                                    " peso_limite_expedicao = 200;"
-                                    "update quarn_pcp.lote_entrada set peso = %1 where id_lote_entrada = 1")
-                         .arg(c.peso));
+        fresh->admin(
+            QStringLiteral("update quarn_ven.parametros set peso_maximo_expedicao = 100,"
+                           " peso_limite_expedicao = 200;"
+                           "update quarn_pcp.lote_entrada set peso = %1 where id_lote_entrada = 1")
+                .arg(c.peso));
         operador = OperadorRoteiro();
         operador.tags = {c.resposta};
         Estacao &e = naOrdem71();
@@ -132,8 +147,9 @@ TEST_F(CaixaTest, TheRangeDecisionClosesKeepsOpenOrAsks)
         }
         EXPECT_EQ(e.ultimaLeitura().gravou, c.gravou);
         EXPECT_EQ(linhas(), c.gravou ? "2" : "1");
-        EXPECT_EQ(v("select expedido from quarn_ven.item_pedido where sequencial_item_pedido = 711"),
-                  c.encerrado ? "1" : "0");
+        EXPECT_EQ(
+            v("select expedido from quarn_ven.item_pedido where sequencial_item_pedido = 711"),
+            c.encerrado ? "1" : "0");
         EXPECT_EQ(v("select expedido from quarn_pcp.lote_entrada where id_lote_entrada = 1"),
                   c.gravou ? "1" : "0");
     }
@@ -141,50 +157,60 @@ TEST_F(CaixaTest, TheRangeDecisionClosesKeepsOpenOrAsks)
 
 TEST_F(CaixaTest, AUnitItemClosesOnItsLastUnitAndAsksForOneMore)
 {
-    fresh->admin("insert into quarn_pcp.lote_entrada (id_lote_entrada, codigo_empresa, numero_caixa,"
-                 " sequencial_produto, codigo_almoxarifado, peso, quantidade, data_impressa, data_validade)"
-                 " values (101, 1, '20000101101', 2, 1, 4, 1, localtimestamp, localtimestamp + interval '60 days'),"
-                 "        (102, 1, '20000102101', 2, 1, 4, 1, localtimestamp, localtimestamp + interval '60 days');"
-                 "update quarn_ven.item_pedido set quantidade = 4 where sequencial_item_pedido = 722");
+    fresh->admin(
+        "insert into quarn_pcp.lote_entrada (id_lote_entrada, codigo_empresa, numero_caixa,"
+        " sequencial_produto, codigo_almoxarifado, peso, quantidade, data_impressa, data_validade)"
+        " values (101, 1, '20000101101', 2, 1, 4, 1, localtimestamp, localtimestamp + interval '60 "
+        "days'),"
+        "        (102, 1, '20000102101', 2, 1, 4, 1, localtimestamp, localtimestamp + interval '60 "
+        "days');"
+        "update quarn_ven.item_pedido set quantidade = 4 where sequencial_item_pedido = 722");
     Estacao &e = abrir();
     e.gradePedidos().locate(QStringLiteral("SEQUENCIAL_PEDIDO"), 72);
     e.recebeCodigo(QStringLiteral("20000101101"));
     EXPECT_TRUE(e.ultimaLeitura().gravou) << e.ultimaLeitura().mensagem.toStdString();
     EXPECT_TRUE(operador.perguntas.empty());
-    EXPECT_EQ(v("select expedido from quarn_ven.item_pedido where sequencial_item_pedido = 722"), "1");
+    EXPECT_EQ(v("select expedido from quarn_ven.item_pedido where sequencial_item_pedido = 722"),
+              "1");
     // a fifth unit on the closed item asks for a release; nobody releases it
     e.gradeItens().locate(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), 722);
     operador.tags = {0};
     e.recebeCodigo(QStringLiteral("20000102101"));
     EXPECT_FALSE(e.ultimaLeitura().gravou);
     ASSERT_EQ(operador.perguntas.size(), 1u);
-    EXPECT_EQ(operador.perguntas[0].painel, Painel::Liberacao) << operador.perguntas[0].texto.toStdString();
+    EXPECT_EQ(operador.perguntas[0].painel, Painel::Liberacao)
+        << operador.perguntas[0].texto.toStdString();
     EXPECT_EQ(linhas(722), "4");
 }
 
 TEST_F(CaixaTest, AClosedItemIsReleasedOnlyByASupervisorWithTheRight)
 {
-    fresh->admin("update quarn_ven.item_pedido set expedido = 1 where sequencial_item_pedido = 711;"
-                 "insert into quarn_rh.funcionario (codigo_funcionario, nome, username, liberar_expedicao)"
-                 " values (2, 'Chefe', 'CHEFE', 1), (3, 'Ajudante', 'AJUDANTE', 0)");
+    fresh->admin(
+        "update quarn_ven.item_pedido set expedido = 1 where sequencial_item_pedido = 711;"
+        "insert into quarn_rh.funcionario (codigo_funcionario, nome, username, liberar_expedicao)"
+        " values (2, 'Chefe', 'CHEFE', 1), (3, 'Ajudante', 'AJUDANTE', 0)");
     Estacao &e = naOrdem71();
     // a user without the right
     operador.tags = {1};
     operador.supervisores = {QStringLiteral("AJUDANTE")};
     e.recebeCodigo(caixa(1));
     EXPECT_FALSE(e.ultimaLeitura().gravou);
-    EXPECT_TRUE(operador.mensagens.contains("Usuário não tem permissão para executar essa operação!"));
+    EXPECT_TRUE(
+        operador.mensagens.contains("Usuário não tem permissão para executar essa operação!"));
     EXPECT_EQ(linhas(), "0");
-    EXPECT_EQ(v("select count(*) from quarn_ven.item_pedido_log where sequencial_item_pedido = 711"), "0");
+    EXPECT_EQ(
+        v("select count(*) from quarn_ven.item_pedido_log where sequencial_item_pedido = 711"),
+        "0");
     // the supervisor: released, logged with their name, recorded
     operador.tags = {1};
     operador.supervisores = {QStringLiteral("CHEFE")};
     e.recebeCodigo(caixa(1));
     EXPECT_TRUE(e.ultimaLeitura().gravou) << e.ultimaLeitura().mensagem.toStdString();
     EXPECT_EQ(linhas(), "1");
-    EXPECT_EQ(v("select username || ' ' || liberacao || ' ' || descricao from quarn_ven.item_pedido_log"
-                " where sequencial_item_pedido = 711"),
-              "CHEFE 1 (LIBERACAO) - PRODUTO : P1 - PEDIDO : 9071");
+    EXPECT_EQ(
+        v("select username || ' ' || liberacao || ' ' || descricao from quarn_ven.item_pedido_log"
+          " where sequencial_item_pedido = 711"),
+        "CHEFE 1 (LIBERACAO) - PRODUTO : P1 - PEDIDO : 9071");
 }
 
 TEST_F(CaixaTest, AHeavyBoxIsAskedAboutAndEachAnswerRecordsAndLogsItsOwnWay)
@@ -197,7 +223,9 @@ TEST_F(CaixaTest, AHeavyBoxIsAskedAboutAndEachAnswerRecordsAndLogsItsOwnWay)
         const char *log;
     };
     const Caso casos[] = {
-        {3, true, false, "(PESO FORA DA FAIXA) - PRODUTO : P1 - PEDIDO : 9071 - PESO_MEDIO : 20.000 - PESO : 23.000"},
+        {3, true, false,
+         "(PESO FORA DA FAIXA) - PRODUTO : P1 - PEDIDO : 9071 - PESO_MEDIO : 20.000 - PESO : "
+         "23.000"},
         {2, false, true, "(ENCERRAMENTO) - PRODUTO : P1 - PEDIDO : 9071"},
         {1, false, false, ""},
     };
@@ -213,8 +241,9 @@ TEST_F(CaixaTest, AHeavyBoxIsAskedAboutAndEachAnswerRecordsAndLogsItsOwnWay)
         EXPECT_EQ(operador.perguntas[0].painel, Painel::OpcaoPeso);
         EXPECT_EQ(e.ultimaLeitura().gravou, c.gravou);
         EXPECT_EQ(linhas(), c.gravou ? "1" : "0");
-        EXPECT_EQ(v("select expedido from quarn_ven.item_pedido where sequencial_item_pedido = 711"),
-                  c.encerrado ? "1" : "0");
+        EXPECT_EQ(
+            v("select expedido from quarn_ven.item_pedido where sequencial_item_pedido = 711"),
+            c.encerrado ? "1" : "0");
         EXPECT_EQ(v("select coalesce(string_agg(descricao, '|'), '') from quarn_ven.item_pedido_log"
                     " where sequencial_item_pedido = 711"),
                   QString::fromUtf8(c.log));
@@ -230,36 +259,49 @@ TEST_F(CaixaTest, RefusalsRecordNothingLogNothingAndSayWhy)
         const char *mensagem;
     };
     const Caso casos[] = {
-        {"weight above the limit", "update quarn_pcp.lote_entrada set peso = 27 where id_lote_entrada = 1",
+        {"weight above the limit",
+         "update quarn_pcp.lote_entrada set peso = 27 where id_lote_entrada = 1",
          "PESO INVÁLIDO !\rAcima do Limite de 26"},
-        {"weight below the minimum", "update quarn_pcp.lote_entrada set peso = 9 where id_lote_entrada = 1",
+        {"weight below the minimum",
+         "update quarn_pcp.lote_entrada set peso = 9 where id_lote_entrada = 1",
          "PESO INVÁLIDO !\rAbaixo do Limite de 10"},
-        {"cancelled label", "update quarn_pcp.lote_entrada set cancelado = 1 where id_lote_entrada = 1",
+        {"cancelled label",
+         "update quarn_pcp.lote_entrada set cancelado = 1 where id_lote_entrada = 1",
          "Esta etiqueta está cancelada no sistema."},
-        {"production surplus", "update quarn_pcp.lote_entrada set sobra_producao = 1 where id_lote_entrada = 1",
+        {"production surplus",
+         "update quarn_pcp.lote_entrada set sobra_producao = 1 where id_lote_entrada = 1",
          "Não é possível expedir este produto, ele foi produzido como \"Sobra de Produção\""},
-        {"a box on a hook rack", "update quarn_pcp.lote_entrada set id_gancheira = 7 where id_lote_entrada = 1",
-         "Esta etiqueta pertence a uma gancheira, desmonte a mesma ou informe a etiqueta da gancheira!"},
+        {"a box on a hook rack",
+         "update quarn_pcp.lote_entrada set id_gancheira = 7 where id_lote_entrada = 1",
+         "Esta etiqueta pertence a uma gancheira, desmonte a mesma ou informe a etiqueta da "
+         "gancheira!"},
         {"order not closed", "update quarn_ven.pedido set fechado = 0 where sequencial_pedido = 71",
          "Atenção o pedido não esta fechado"},
         {"criterion window full",
-         "insert into quarn_ven.criterio_expedicao (sequencial_item_pedido, criterio, data_inicial, data_final, quantidade)"
+         "insert into quarn_ven.criterio_expedicao (sequencial_item_pedido, criterio, "
+         "data_inicial, data_final, quantidade)"
          " values (711, 'P', localtimestamp - interval '5 days', localtimestamp, 0)",
          "Caixas excedidas na Data de Produção "},
-        {"production order criterion", "update quarn_ven.item_pedido set id_tabela_pcp = 1 where sequencial_item_pedido = 711;"
-                                        "insert into quarn_pcp.tabela_pcp (id_tabela_pcp, codigo_empresa) values (1, 1)",
+        {"production order criterion",
+         "update quarn_ven.item_pedido set id_tabela_pcp = 1 where sequencial_item_pedido = 711;"
+         "insert into quarn_pcp.tabela_pcp (id_tabela_pcp, codigo_empresa) values (1, 1)",
          "Critério de expedição usado no item é obsoleto! (Ordem de Produção)"},
         {"blocked by production",
          "update quarn_pcp.lote_entrada set bloqueado = 1 where id_lote_entrada = 1",
-         "Operação não permitida! Esse produto foi bloqueado pelo processo de Bloqueio Produção! Verifique!"},
+         "Operação não permitida! Esse produto foi bloqueado pelo processo de Bloqueio Produção! "
+         "Verifique!"},
         {"already in this order, though back in stock",
-         "insert into quarn_ven.item_pedido_lote (sequencial_item_pedido, numero_caixa, peso, quantidade,"
+         "insert into quarn_ven.item_pedido_lote (sequencial_item_pedido, numero_caixa, peso, "
+         "quantidade,"
          " sequencial_produto) values (711, '10000001101', 19.8, 1, 1)",
          "Este produto já foi expedido no Pedido: 71 !"},
         {"first-in-first-out block",
-         "update quarn_ven.linha set habilita_peps = 1, dias_alerta_peps = 1, dias_bloqueio_peps = 2;"
-         "update quarn_pcp.lote_entrada set data_impressa = data_impressa - interval '3 days' where id_lote_entrada = 2",
-         "Etiqueta lida não atende o critério de PEPS.\r Existem etiquetas produzidas com data de Produção mais antiga"},
+         "update quarn_ven.linha set habilita_peps = 1, dias_alerta_peps = 1, dias_bloqueio_peps = "
+         "2;"
+         "update quarn_pcp.lote_entrada set data_impressa = data_impressa - interval '3 days' "
+         "where id_lote_entrada = 2",
+         "Etiqueta lida não atende o critério de PEPS.\r Existem etiquetas produzidas com data de "
+         "Produção mais antiga"},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
@@ -272,7 +314,9 @@ TEST_F(CaixaTest, RefusalsRecordNothingLogNothingAndSayWhy)
         ASSERT_FALSE(operador.perguntas.empty());
         EXPECT_TRUE(operador.perguntas.back().texto.startsWith(QString::fromUtf8(c.mensagem)))
             << operador.perguntas.back().texto.toStdString();
-        EXPECT_EQ(v("select count(*) from quarn_ven.item_pedido_lote where id_lote_entrada is not null"), "0");
+        EXPECT_EQ(
+            v("select count(*) from quarn_ven.item_pedido_lote where id_lote_entrada is not null"),
+            "0");
         EXPECT_EQ(v("select count(*) from quarn_ven.item_pedido_log"), "3"); // the fixture's own
         EXPECT_EQ(v("select expedido from quarn_pcp.lote_entrada where id_lote_entrada = 1"), "0");
         EXPECT_TRUE(e.estado.CodBarra.isEmpty());
@@ -281,8 +325,10 @@ TEST_F(CaixaTest, RefusalsRecordNothingLogNothingAndSayWhy)
 
 TEST_F(CaixaTest, FirstInFirstOutAlertsAndGoesOnButNotAtTheScaleOrForAnExemptCustomer)
 {
-    fresh->admin("update quarn_ven.linha set habilita_peps = 1, dias_alerta_peps = 2, dias_bloqueio_peps = 5;"
-                 "update quarn_pcp.lote_entrada set data_impressa = data_impressa - interval '3 days' where id_lote_entrada = 2");
+    fresh->admin("update quarn_ven.linha set habilita_peps = 1, dias_alerta_peps = 2, "
+                 "dias_bloqueio_peps = 5;"
+                 "update quarn_pcp.lote_entrada set data_impressa = data_impressa - interval '3 "
+                 "days' where id_lote_entrada = 2");
     Estacao &e = naOrdem71();
     e.recebeCodigo(caixa(1));
     ASSERT_EQ(operador.perguntas.size(), 1u);
@@ -301,40 +347,52 @@ TEST_F(CaixaTest, FirstInFirstOutAlertsAndGoesOnButNotAtTheScaleOrForAnExemptCus
 
 TEST_F(CaixaTest, AStoppageEndsWithTheFirstReadingEvenARefusedOneAtTheServersClock)
 {
-    fresh->admin("insert into quarn_pcp.motivo_paralisacao (id_motivo_paralisacao, descricao_motivo) values (1, 'Chuva');"
-                 "insert into quarn_pcp.paralisacao (sequencial_romaneio, id_motivo_paralisacao, data_inicial)"
+    fresh->admin("insert into quarn_pcp.motivo_paralisacao (id_motivo_paralisacao, "
+                 "descricao_motivo) values (1, 'Chuva');"
+                 "insert into quarn_pcp.paralisacao (sequencial_romaneio, id_motivo_paralisacao, "
+                 "data_inicial)"
                  " values (700, 1, quarn.sysdate() - interval '1 hour');"
                  "update quarn_pcp.lote_entrada set cancelado = 1 where id_lote_entrada = 1");
     Estacao &e = naOrdem71();
     e.recebeCodigo(caixa(1));
     EXPECT_FALSE(e.ultimaLeitura().gravou);
     EXPECT_EQ(v("select count(*) from quarn_pcp.paralisacao where data_final is null"), "0");
-    EXPECT_EQ(v("select abs(extract(epoch from data_final - quarn.sysdate())) < 60 from quarn_pcp.paralisacao"), "t");
+    EXPECT_EQ(v("select abs(extract(epoch from data_final - quarn.sysdate())) < 60 from "
+                "quarn_pcp.paralisacao"),
+              "t");
 }
 
 TEST_F(CaixaTest, AWarehouseOfAnotherCompanyStopsTheReadingSilently)
 {
-    fresh->admin("insert into quarn_fis.empresa (codigo_empresa, razao_social, nome_fantasia) values (2, 'Outra', 'Outra');"
-                 "insert into quarn_mat.almoxarifado (codigo_almoxarifado, codigo_empresa, descricao) values (2, 2, 'Câmara B');"
-                 "update quarn_pcp.lote_entrada set codigo_almoxarifado = 2, codigo_empresa = 2 where id_lote_entrada = 1");
+    fresh->admin("insert into quarn_fis.empresa (codigo_empresa, razao_social, nome_fantasia) "
+                 "values (2, 'Outra', 'Outra');"
+                 "insert into quarn_mat.almoxarifado (codigo_almoxarifado, codigo_empresa, "
+                 "descricao) values (2, 2, 'Câmara B');"
+                 "update quarn_pcp.lote_entrada set codigo_almoxarifado = 2, codigo_empresa = 2 "
+                 "where id_lote_entrada = 1");
     Estacao &e = naOrdem71();
     e.estado.CodBarra = caixa(1);
     EXPECT_THROW(e.processarEtiqueta(), data::Abort);
     ASSERT_EQ(operador.perguntas.size(), 1u);
-    EXPECT_EQ(operador.perguntas[0].texto, "A caixa não pode ser expedida! Pertence ao Almoxarifado 2-Câmara B da empresa Outra !");
+    EXPECT_EQ(
+        operador.perguntas[0].texto,
+        "A caixa não pode ser expedida! Pertence ao Almoxarifado 2-Câmara B da empresa Outra !");
     EXPECT_FALSE(e.estado.vErro);
     EXPECT_EQ(linhas(), "0");
 }
 
 TEST_F(CaixaTest, AProductOutsideTheOrderIsRefusedBeforeTheRoutine)
 {
-    fresh->admin("insert into quarn_pcp.lote_entrada (id_lote_entrada, codigo_empresa, numero_caixa,"
-                 " sequencial_produto, codigo_almoxarifado, peso, quantidade, data_impressa, data_validade)"
-                 " values (201, 1, '30000201101', 5, 1, 90, 1, localtimestamp, localtimestamp + interval '60 days')");
+    fresh->admin(
+        "insert into quarn_pcp.lote_entrada (id_lote_entrada, codigo_empresa, numero_caixa,"
+        " sequencial_produto, codigo_almoxarifado, peso, quantidade, data_impressa, data_validade)"
+        " values (201, 1, '30000201101', 5, 1, 90, 1, localtimestamp, localtimestamp + interval "
+        "'60 days')");
     Estacao &e = naOrdem71();
     e.recebeCodigo(QStringLiteral("30000201101"));
     ASSERT_EQ(operador.perguntas.size(), 1u);
-    EXPECT_EQ(operador.perguntas[0].texto, "O produto C5 - Dianteiro com osso não Pertence a este Pedido");
+    EXPECT_EQ(operador.perguntas[0].texto,
+              "O produto C5 - Dianteiro com osso não Pertence a este Pedido");
     EXPECT_TRUE(e.ultimaLeitura().vErro);
     EXPECT_EQ(linhas(), "0");
 }
@@ -343,11 +401,15 @@ TEST_F(CaixaTest, ASubstituteIsShippedOnTheOrderedItemAndLoggedAsAProductChange)
 {
     // P2 may go for P1; item 711 has its 1000 kg, so the box is not booked on it by itself:
     // the operator substitutes it, and the item closes at 1020 kg (its maximum)
-    fresh->admin("insert into quarn_ven.grupo_produto (sequencial_produto, produto_substituido) values (1, 2);"
-                 "update quarn_ven.produto set tipo_unidade_medida = 'P', peso_bruto = 20 where sequencial_produto = 2;"
-                 "insert into quarn_pcp.lote_entrada (id_lote_entrada, codigo_empresa, numero_caixa,"
-                 " sequencial_produto, codigo_almoxarifado, peso, quantidade, data_impressa, data_validade)"
-                 " values (101, 1, '20000101101', 2, 1, 20, 1, localtimestamp, localtimestamp + interval '60 days')");
+    fresh->admin(
+        "insert into quarn_ven.grupo_produto (sequencial_produto, produto_substituido) values (1, "
+        "2);"
+        "update quarn_ven.produto set tipo_unidade_medida = 'P', peso_bruto = 20 where "
+        "sequencial_produto = 2;"
+        "insert into quarn_pcp.lote_entrada (id_lote_entrada, codigo_empresa, numero_caixa,"
+        " sequencial_produto, codigo_almoxarifado, peso, quantidade, data_impressa, data_validade)"
+        " values (101, 1, '20000101101', 2, 1, 20, 1, localtimestamp, localtimestamp + interval "
+        "'60 days')");
     jaExpedido(1000);
     Estacao &e = naOrdem71();
     operador.tags = {1};
@@ -358,12 +420,15 @@ TEST_F(CaixaTest, ASubstituteIsShippedOnTheOrderedItemAndLoggedAsAProductChange)
     EXPECT_TRUE(e.ultimaLeitura().gravou) << e.ultimaLeitura().mensagem.toStdString();
     EXPECT_EQ(v("select descricao from quarn_ven.item_pedido_log where descricao like '(TROCA%'"),
               "(TROCA PRODUTO) - PRODUTO PEDIDO : P1 - PRODUTO EXPEDIDO : P2 - PEDIDO : 9071");
-    EXPECT_EQ(v("select expedido from quarn_ven.item_pedido where sequencial_item_pedido = 711"), "1");
+    EXPECT_EQ(v("select expedido from quarn_ven.item_pedido where sequencial_item_pedido = 711"),
+              "1");
 
     // a look-up answer that is not the box's product records nothing
-    fresh->admin("insert into quarn_pcp.lote_entrada (id_lote_entrada, codigo_empresa, numero_caixa,"
-                 " sequencial_produto, codigo_almoxarifado, peso, quantidade, data_impressa, data_validade)"
-                 " values (102, 1, '20000102101', 2, 1, 20, 1, localtimestamp, localtimestamp + interval '60 days')");
+    fresh->admin(
+        "insert into quarn_pcp.lote_entrada (id_lote_entrada, codigo_empresa, numero_caixa,"
+        " sequencial_produto, codigo_almoxarifado, peso, quantidade, data_impressa, data_validade)"
+        " values (102, 1, '20000102101', 2, 1, 20, 1, localtimestamp, localtimestamp + interval "
+        "'60 days')");
     operador.perguntas.clear();
     operador.tags = {1};
     operador.escolhas = {QStringLiteral("P9")};
@@ -385,7 +450,8 @@ TEST_F(CaixaTest, AboveTheTrucksCapacityOnlyAReleaseLetsTheBoxOn)
     EXPECT_FALSE(e.ultimaLeitura().gravou);
     EXPECT_EQ(linhas(), "0");
     // once a release exists the box goes on without a question
-    fresh->admin("insert into quarn_ven.log_permissao_carga_exp (sequencial_romaneio, id_pesagem, usuario, motivo_liberacao)"
+    fresh->admin("insert into quarn_ven.log_permissao_carga_exp (sequencial_romaneio, id_pesagem, "
+                 "usuario, motivo_liberacao)"
                  " values (700, 1, 'SUPERVISOR', 'Carga liberada pela logística do cliente')");
     operador.perguntas.clear();
     e.recebeCodigo(caixa(1));
@@ -406,10 +472,11 @@ TEST_F(CaixaTest, TwoStationsReadingOneBoxRecordItOnce)
         if (feito)
             return;
         feito = true;
-        PGresult *r = PQexec(outra,
-                             "select id_item_pedido_lote from quarn_ven.grava_item_pedido_lote(1, 0, 711, null,"
-                             " '10000001101', 23, '10000001101', null, 'P1', 1, null, 1, 0, 'DOCA02', null,"
-                             " null, 0, null, 1, null, null)");
+        PGresult *r = PQexec(
+            outra,
+            "select id_item_pedido_lote from quarn_ven.grava_item_pedido_lote(1, 0, 711, null,"
+            " '10000001101', 23, '10000001101', null, 'P1', 1, null, 1, 0, 'DOCA02', null,"
+            " null, 0, null, 1, null, null)");
         EXPECT_EQ(PQresultStatus(r), PGRES_TUPLES_OK) << PQresultErrorMessage(r);
         PQclear(r);
     };
@@ -419,11 +486,16 @@ TEST_F(CaixaTest, TwoStationsReadingOneBoxRecordItOnce)
     EXPECT_FALSE(e.ultimaLeitura().gravou);
     EXPECT_TRUE(e.ultimaLeitura().vErro);
     EXPECT_EQ(linhas(), "1");
-    EXPECT_EQ(v("select nome_terminal from quarn_ven.item_pedido_lote where sequencial_item_pedido = 711"), "DOCA02");
-    EXPECT_TRUE(operador.perguntas.back().texto.startsWith("Este produto já foi expedido no Pedido: 71, Romaneio: 700"))
+    EXPECT_EQ(v("select nome_terminal from quarn_ven.item_pedido_lote where sequencial_item_pedido "
+                "= 711"),
+              "DOCA02");
+    EXPECT_TRUE(operador.perguntas.back().texto.startsWith(
+        "Este produto já foi expedido no Pedido: 71, Romaneio: 700"))
         << operador.perguntas.back().texto.toStdString();
     // the out-of-range log of the refused reading was not written either
-    EXPECT_EQ(v("select count(*) from quarn_ven.item_pedido_log where sequencial_item_pedido = 711"), "0");
+    EXPECT_EQ(
+        v("select count(*) from quarn_ven.item_pedido_log where sequencial_item_pedido = 711"),
+        "0");
 }
 
 TEST_F(CaixaTest, AnItemShippedMeanwhileIsDecidedAgainOnFreshFigures)
@@ -442,9 +514,9 @@ TEST_F(CaixaTest, AnItemShippedMeanwhileIsDecidedAgainOnFreshFigures)
         if (feito)
             return;
         feito = true;
-        PGresult *r = PQexec(outra,
-                             "select 1 from quarn_ven.grava_item_pedido_lote(1, 0, 711, null, 'Y', 40, 'Y',"
-                             " null, 'P1', 1, null, 1, 0, 'DOCA02', null, null, 0, null, null, null, null)");
+        PGresult *r = PQexec(
+            outra, "select 1 from quarn_ven.grava_item_pedido_lote(1, 0, 711, null, 'Y', 40, 'Y',"
+                   " null, 'P1', 1, null, 1, 0, 'DOCA02', null, null, 0, null, null, null, null)");
         EXPECT_EQ(PQresultStatus(r), PGRES_TUPLES_OK) << PQresultErrorMessage(r);
         PQclear(r);
     };
@@ -455,7 +527,9 @@ TEST_F(CaixaTest, AnItemShippedMeanwhileIsDecidedAgainOnFreshFigures)
     EXPECT_EQ(operador.perguntas[0].painel, Painel::EncerrarItem);
     EXPECT_EQ(operador.perguntas[1].painel, Painel::LimiteExcedido);
     EXPECT_TRUE(e.ultimaLeitura().gravou);
-    EXPECT_EQ(v("select peso_expedido from quarn_ven.item_pedido where sequencial_item_pedido = 711"), "1021.000");
+    EXPECT_EQ(
+        v("select peso_expedido from quarn_ven.item_pedido where sequencial_item_pedido = 711"),
+        "1021.000");
 }
 
 TEST_F(CaixaTest, ACodeReadDuringAQuestionWaitsForTheReadingToEnd)
@@ -475,7 +549,8 @@ TEST_F(CaixaTest, ACodeReadDuringAQuestionWaitsForTheReadingToEnd)
     EXPECT_EQ(ordem, QStringList{"pergunta"});
     EXPECT_EQ(linhas(), "2");
     EXPECT_EQ(e.ultimaLeitura().codigo, caixa(2));
-    EXPECT_EQ(v("select string_agg(numero_caixa, ',' order by id_item_pedido_lote) from quarn_ven.item_pedido_lote"
+    EXPECT_EQ(v("select string_agg(numero_caixa, ',' order by id_item_pedido_lote) from "
+                "quarn_ven.item_pedido_lote"
                 " where sequencial_item_pedido = 711"),
               caixa(1) + "," + caixa(2));
 }
@@ -483,7 +558,8 @@ TEST_F(CaixaTest, ACodeReadDuringAQuestionWaitsForTheReadingToEnd)
 TEST_F(CaixaTest, ASupervisorReleasesTheLoadAboveCapacityWithAJustification)
 {
     fresh->admin("update quarn_fro.equipamento set capacidade_carga = 10;"
-                 "insert into quarn_rh.funcionario (codigo_funcionario, nome, username, permite_liberar_carga_exp)"
+                 "insert into quarn_rh.funcionario (codigo_funcionario, nome, username, "
+                 "permite_liberar_carga_exp)"
                  " values (2, 'Chefe', 'CHEFE', 1)");
     Estacao &e = naOrdem71();
     operador.tags = {2}; // "Liberar carga"
@@ -491,7 +567,9 @@ TEST_F(CaixaTest, ASupervisorReleasesTheLoadAboveCapacityWithAJustification)
     operador.textos = {QStringLiteral("Cliente autorizou o excesso por telefone")};
     e.recebeCodigo(caixa(1));
     EXPECT_TRUE(e.ultimaLeitura().gravou) << e.ultimaLeitura().mensagem.toStdString();
-    EXPECT_EQ(v("select usuario from quarn_ven.log_permissao_carga_exp where sequencial_romaneio = 700"), "CHEFE");
+    EXPECT_EQ(
+        v("select usuario from quarn_ven.log_permissao_carga_exp where sequencial_romaneio = 700"),
+        "CHEFE");
     EXPECT_EQ(linhas(), "1");
 }
 

@@ -50,8 +50,10 @@ TEST_F(RotinasBancoTest, ItemFiguresFollowItsRowsWhateverChangedThem)
 {
     // rows written directly (as a reversal or an older writer would), then recounted
     fresh->admin(QStringLiteral(
-        "insert into quarn_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, numero_caixa, peso, quantidade, sequencial_produto) "
-        "values (1, 901, 'C1', 20.5, 1, 1), (2, 901, 'C2', 19.5, 1, 1), (3, 902, 'C5', 9, 4, 2), (4, 902, 'X9', 9, 3, 2);"));
+        "insert into quarn_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, "
+        "numero_caixa, peso, quantidade, sequencial_produto) "
+        "values (1, 901, 'C1', 20.5, 1, 1), (2, 901, 'C2', 19.5, 1, 1), (3, 902, 'C5', 9, 4, 2), "
+        "(4, 902, 'X9', 9, 3, 2);"));
     struct Caso
     {
         const char *nome;
@@ -62,29 +64,40 @@ TEST_F(RotinasBancoTest, ItemFiguresFollowItsRowsWhateverChangedThem)
     const Caso casos[] = {
         {"boxes counted, weights summed", "select 1", 901, "2|40"},
         {"units summed for a product counted by units", "select 1", 902, "7|18"},
-        {"a removed row leaves the count", "delete from quarn_ven.item_pedido_lote where id_item_pedido_lote = 2", 901, "1|20.5"},
-        {"no rows left: zero", "delete from quarn_ven.item_pedido_lote where sequencial_item_pedido = 902", 902, "0|0"},
+        {"a removed row leaves the count",
+         "delete from quarn_ven.item_pedido_lote where id_item_pedido_lote = 2", 901, "1|20.5"},
+        {"no rows left: zero",
+         "delete from quarn_ven.item_pedido_lote where sequencial_item_pedido = 902", 902, "0|0"},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
         db->exec(QString::fromLatin1(c.antes));
-        db->exec(QStringLiteral("call quarn_ven.pkg_item_pedido_lote__atualiza_item_pedido(%1)").arg(c.item));
-        EXPECT_EQ(v(QStringLiteral("select quantidade_expedido::float8 || '|' || peso_expedido::float8 "
-                                   "from quarn_ven.item_pedido where sequencial_item_pedido = %1").arg(c.item)),
-                  QString::fromLatin1(c.figuras));
+        db->exec(QStringLiteral("call quarn_ven.pkg_item_pedido_lote__atualiza_item_pedido(%1)")
+                     .arg(c.item));
+        EXPECT_EQ(
+            v(QStringLiteral("select quantidade_expedido::float8 || '|' || peso_expedido::float8 "
+                             "from quarn_ven.item_pedido where sequencial_item_pedido = %1")
+                  .arg(c.item)),
+            QString::fromLatin1(c.figuras));
     }
 }
 
 TEST_F(RotinasBancoTest, DismantledPalletNoLongerHoldsItsBoxes)
 {
     db->exec(QStringLiteral("call quarn_pcp.pkg_pallet__desmontar_pallet(5, 1)"));
-    EXPECT_EQ(v(QStringLiteral("select count(*) from quarn_pcp.lote_entrada where id_pallet = 5")), QStringLiteral("0"));
-    EXPECT_EQ(v(QStringLiteral("select string_agg(id_lote_entrada || ':' || operacao, ',' order by id_lote_entrada) "
-                               "from quarn_pcp.pallet_log where id_pallet = 5")),
-              QStringLiteral("1:3,2:3"));
-    EXPECT_EQ(v(QStringLiteral("select desmontado from quarn_pcp.pallet where id_pallet = 5")), QStringLiteral("1"));
+    EXPECT_EQ(v(QStringLiteral("select count(*) from quarn_pcp.lote_entrada where id_pallet = 5")),
+              QStringLiteral("0"));
+    EXPECT_EQ(
+        v(QStringLiteral(
+            "select string_agg(id_lote_entrada || ':' || operacao, ',' order by id_lote_entrada) "
+            "from quarn_pcp.pallet_log where id_pallet = 5")),
+        QStringLiteral("1:3,2:3"));
+    EXPECT_EQ(v(QStringLiteral("select desmontado from quarn_pcp.pallet where id_pallet = 5")),
+              QStringLiteral("1"));
     // the other pallet keeps its box
-    EXPECT_EQ(v(QStringLiteral("select id_pallet from quarn_pcp.lote_entrada where id_lote_entrada = 3")), QStringLiteral("6"));
+    EXPECT_EQ(
+        v(QStringLiteral("select id_pallet from quarn_pcp.lote_entrada where id_lote_entrada = 3")),
+        QStringLiteral("6"));
     try {
         db->exec(QStringLiteral("call quarn_pcp.pkg_pallet__desmontar_pallet(77, 1)"));
         FAIL() << "an unknown pallet was dismantled";
@@ -95,14 +108,18 @@ TEST_F(RotinasBancoTest, DismantledPalletNoLongerHoldsItsBoxes)
 
 TEST_F(RotinasBancoTest, CampaignReservationsUnderKey97)
 {
-    fresh->admin(QStringLiteral(
-        "insert into quarn_ven.campanha_fifo (id_campanha_fifo, codigo_empresa, descricao, data_vigencia_final) "
-        "values (1, 1, 'Natal', localtimestamp + interval '10 days'), (2, 1, 'Antiga', localtimestamp - interval '10 days'),"
-        "       (3, 1, 'Validade', localtimestamp + interval '10 days');"
-        "insert into quarn_ven.item_campanha_fifo (id_item_campanha_fifo, id_campanha_fifo, sequencial_produto, tipo_faixa, "
-        "       data_inicial, data_final, quantidade_disponivel) "
-        "values (1, 1, 1, 'C', null, null, 2), (2, 2, 1, 'C', null, null, 5), "
-        "       (3, 3, 1, 'F', localtimestamp + interval '60 days', localtimestamp + interval '120 days', 9);"));
+    fresh->admin(
+        QStringLiteral("insert into quarn_ven.campanha_fifo (id_campanha_fifo, codigo_empresa, "
+                       "descricao, data_vigencia_final) "
+                       "values (1, 1, 'Natal', localtimestamp + interval '10 days'), (2, 1, "
+                       "'Antiga', localtimestamp - interval '10 days'),"
+                       "       (3, 1, 'Validade', localtimestamp + interval '10 days');"
+                       "insert into quarn_ven.item_campanha_fifo (id_item_campanha_fifo, "
+                       "id_campanha_fifo, sequencial_produto, tipo_faixa, "
+                       "       data_inicial, data_final, quantidade_disponivel) "
+                       "values (1, 1, 1, 'C', null, null, 2), (2, 2, 1, 'C', null, null, 5), "
+                       "       (3, 3, 1, 'F', localtimestamp + interval '60 days', localtimestamp "
+                       "+ interval '120 days', 9);"));
     struct Caso
     {
         const char *nome;
@@ -110,19 +127,24 @@ TEST_F(RotinasBancoTest, CampaignReservationsUnderKey97)
         const char *reservadas;
     };
     const Caso casos[] = {
-        {"every campaign in force: the two oldest of one, the expiry band of the other", 0, "1,2,4"},
+        {"every campaign in force: the two oldest of one, the expiry band of the other", 0,
+         "1,2,4"},
         {"one campaign", 1, "1,2"},
         {"a campaign out of force reserves nothing", 2, ""},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
-        db->exec(QStringLiteral("call quarn_pcp.pkg_lote_entrada__etiquetas_campanha_fifo(1, '3001', %1)").arg(c.campanha));
-        EXPECT_EQ(um(QStringLiteral("select coalesce(string_agg(numero::text, ',' order by numero), '') "
-                                    "from quarn.clausula_in where chave = 97")),
-                  QString::fromLatin1(c.reservadas));
+        db->exec(QStringLiteral(
+                     "call quarn_pcp.pkg_lote_entrada__etiquetas_campanha_fifo(1, '3001', %1)")
+                     .arg(c.campanha));
+        EXPECT_EQ(
+            um(QStringLiteral("select coalesce(string_agg(numero::text, ',' order by numero), '') "
+                              "from quarn.clausula_in where chave = 97")),
+            QString::fromLatin1(c.reservadas));
     }
     // the key belongs to the session that filled it
-    EXPECT_EQ(v(QStringLiteral("select count(*) from quarn.clausula_in where chave = 97")), QStringLiteral("0"));
+    EXPECT_EQ(v(QStringLiteral("select count(*) from quarn.clausula_in where chave = 97")),
+              QStringLiteral("0"));
 }
 
 TEST_F(RotinasBancoTest, ComponentsOfAProductInAWarehouse)
@@ -141,10 +163,13 @@ TEST_F(RotinasBancoTest, ComponentsOfAProductInAWarehouse)
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
-        EXPECT_EQ(um(QStringLiteral("select coalesce(string_agg(sequencial_produto_principal || '>' || sequencial_produto, ',' "
+        EXPECT_EQ(um(QStringLiteral("select coalesce(string_agg(sequencial_produto_principal || "
+                                    "'>' || sequencial_produto, ',' "
                                     "order by nivel, sequencial_produto_principal), '') "
                                     "from quarn_ven.pkg_produto__ppl_composicao(%1, %2, %3)")
-                         .arg(c.produto).arg(c.almoxarifado).arg(c.recursivo)),
+                         .arg(c.produto)
+                         .arg(c.almoxarifado)
+                         .arg(c.recursivo)),
                   QString::fromLatin1(c.componentes));
     }
 }
@@ -153,18 +178,23 @@ TEST_F(RotinasBancoTest, NominalWeightBlockHistoryAndReplicationSwitch)
 {
     // registered gross weight; else net plus packaging; else nothing known
     EXPECT_EQ(um(QStringLiteral("select quarn_ven.peso_bruto_produto(1)::float8 || '|' || "
-                                "quarn_ven.peso_bruto_produto(2)::float8 || '|' || quarn_ven.peso_bruto_produto(3)::float8")),
+                                "quarn_ven.peso_bruto_produto(2)::float8 || '|' || "
+                                "quarn_ven.peso_bruto_produto(3)::float8")),
               QStringLiteral("20|9.5|0"));
 
-    fresh->admin(QStringLiteral(
-        "insert into quarn_pcp.setor_bloqueio values (1, 'QL', 'Qualidade');"
-        "insert into quarn_pcp.motivo_bloqueio values (1, 'T', 'Temperatura'), (2, 'E', 'Embalagem');"
-        "insert into quarn_pcp.hist_bloqueio_lote_entrada (id_lote_entrada, id_setor_bloqueio, id_motivo_bloqueio, data) "
-        "values (1, 1, 1, localtimestamp - interval '2 days'), (1, 1, 2, localtimestamp - interval '1 day');"));
+    fresh->admin(
+        QStringLiteral("insert into quarn_pcp.setor_bloqueio values (1, 'QL', 'Qualidade');"
+                       "insert into quarn_pcp.motivo_bloqueio values (1, 'T', 'Temperatura'), (2, "
+                       "'E', 'Embalagem');"
+                       "insert into quarn_pcp.hist_bloqueio_lote_entrada (id_lote_entrada, "
+                       "id_setor_bloqueio, id_motivo_bloqueio, data) "
+                       "values (1, 1, 1, localtimestamp - interval '2 days'), (1, 1, 2, "
+                       "localtimestamp - interval '1 day');"));
     EXPECT_EQ(um(QStringLiteral("select mensagem_erro from quarn_pcp.v_hist_bloqueio_lote_entrada "
                                 "where id_lote_entrada = 1 and ordem = 1")),
-              QStringLiteral("Operação não permitida! Esse produto foi bloqueado pelo Setor: QL-Qualidade! "
-                             "Pelo motivo: E-Embalagem! Verifique!"));
+              QStringLiteral(
+                  "Operação não permitida! Esse produto foi bloqueado pelo Setor: QL-Qualidade! "
+                  "Pelo motivo: E-Embalagem! Verifique!"));
 
     // on only inside the transaction that switched it on
     db->startTransaction();

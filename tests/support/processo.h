@@ -23,9 +23,9 @@ struct SaidaProcesso
 };
 
 // Runs a built program as an installer or a script would, and waits for its end.
-inline SaidaProcesso executaProcesso(
-    const QString &programa, const QStringList &args,
-    const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment())
+inline SaidaProcesso
+executaProcesso(const QString &programa, const QStringList &args,
+                const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment())
 {
     QProcess p;
     p.setProcessEnvironment(env);

@@ -44,7 +44,8 @@ void run(PGconn *c, const QString &sql)
 
 FreshDatabase::FreshDatabase()
 {
-    const QString tmpl = qEnvironmentVariable("QUARN_TEST_TEMPLATE", QStringLiteral("quarn_template"));
+    const QString tmpl =
+        qEnvironmentVariable("QUARN_TEST_TEMPLATE", QStringLiteral("quarn_template"));
     m_name = QStringLiteral("t_%1_%2").arg(QCoreApplication::applicationPid()).arg(++g_counter);
     PGconn *server = open(QStringLiteral("postgres"));
     try {
@@ -81,9 +82,15 @@ void FreshDatabase::adminServer(const QString &sql)
     PQfinish(server);
 }
 
-PGconn *FreshDatabase::connect() const { return open(m_name); }
+PGconn *FreshDatabase::connect() const
+{
+    return open(m_name);
+}
 
-void FreshDatabase::admin(const QString &sql) const { run(m_admin, sql); }
+void FreshDatabase::admin(const QString &sql) const
+{
+    run(m_admin, sql);
+}
 
 QString FreshDatabase::adminValue(const QString &sql) const
 {
@@ -93,14 +100,17 @@ QString FreshDatabase::adminValue(const QString &sql) const
         PQclear(r);
         throw std::runtime_error("admin query failed: " + error);
     }
-    QString v = PQntuples(r) && !PQgetisnull(r, 0, 0) ? QString::fromUtf8(PQgetvalue(r, 0, 0))
-                                                      : QString();
+    QString v =
+        PQntuples(r) && !PQgetisnull(r, 0, 0) ? QString::fromUtf8(PQgetvalue(r, 0, 0)) : QString();
     PQclear(r);
     return v;
 }
 
 ScriptedPrompter::ScriptedPrompter() : m_previous(data::setPrompter(this)) {}
-ScriptedPrompter::~ScriptedPrompter() { data::setPrompter(m_previous); }
+ScriptedPrompter::~ScriptedPrompter()
+{
+    data::setPrompter(m_previous);
+}
 
 int ScriptedPrompter::message(data::MessageKind, const QString &text, const QList<int> &,
                               const QString &)

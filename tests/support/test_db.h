@@ -42,9 +42,9 @@ class ScriptedPrompter : public data::Prompter
 public:
     ScriptedPrompter();
     ~ScriptedPrompter() override;
-    std::deque<int> answers;          // message answers; AnswerOk when the script runs out
-    std::deque<QString> inputs;       // input texts; cancelled when the script runs out
-    QStringList asked;                // every message and input label, in order
+    std::deque<int> answers;    // message answers; AnswerOk when the script runs out
+    std::deque<QString> inputs; // input texts; cancelled when the script runs out
+    QStringList asked;          // every message and input label, in order
 
     int message(data::MessageKind kind, const QString &text, const QList<int> &buttons,
                 const QString &title) override;

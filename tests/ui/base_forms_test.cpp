@@ -5,8 +5,8 @@
 #include "filter_dialogs.h"
 #include "forms.h"
 #include "grid_model.h"
-#include "test_db.h"
 #include "modal_script.h"
+#include "test_db.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -51,7 +51,8 @@ void monta(Janela &j)
     j.padrao = new QPushButton(QStringLiteral("Confirmar"));
     j.padrao->setDefault(true);
     QObject::connect(j.padrao, &QPushButton::clicked, [&j] { ++j.cliquesPadrao; });
-    for (QWidget *c : std::initializer_list<QWidget *>{j.primeiro, j.memo, j.grade, j.ultimo, j.padrao})
+    for (QWidget *c :
+         std::initializer_list<QWidget *>{j.primeiro, j.memo, j.grade, j.ultimo, j.padrao})
         l->addWidget(c);
 }
 
@@ -67,7 +68,10 @@ protected:
     }
     void restricoes(int ins, int upd, int del)
     {
-        db->exec(QStringLiteral("CALL quarn.pkg_quarn__set_restricoes(%1, %2, %3)").arg(ins).arg(upd).arg(del));
+        db->exec(QStringLiteral("CALL quarn.pkg_quarn__set_restricoes(%1, %2, %3)")
+                     .arg(ins)
+                     .arg(upd)
+                     .arg(del));
     }
     std::unique_ptr<ui::JanelaBase> cria(const QString &tipo)
     {
@@ -94,7 +98,7 @@ TEST_F(BaseFormsTest, enterMovesToTheNextControlAndAcrossGridColumnsInEveryBase)
         const char *tipo;
         bool memoMantemEnter;
     };
-    const Case cases[] = {{"Single", false},     {"Single5", true}, {"EntryGrid2", false},
+    const Case cases[] = {{"Single", false},     {"Single5", true},     {"EntryGrid2", false},
                           {"DetailGrid2", true}, {"DetailGrid5", true}, {"Filter", true},
                           {"Filter5", false}};
     for (const Case &c : cases) {
@@ -139,7 +143,8 @@ TEST_F(BaseFormsTest, enterMovesToTheNextControlAndAcrossGridColumnsInEveryBase)
 
 TEST_F(BaseFormsTest, escapeClosesEveryBaseThroughItsExitButton)
 {
-    for (const char *tipo : {"Single", "Single5", "EntryGrid2", "DetailGrid2", "DetailGrid5", "Filter", "Filter5"}) {
+    for (const char *tipo :
+         {"Single", "Single5", "EntryGrid2", "DetailGrid2", "DetailGrid5", "Filter", "Filter5"}) {
         SCOPED_TRACE(tipo);
         Janela j;
         j.w = cria(QString::fromLatin1(tipo));
@@ -352,7 +357,8 @@ TEST_F(BaseFormsTest, menuItemsAreFoundByNameWhereverTheyMove)
     ui::TF_EntryGrid2 lista(*db);
     ui::TF_Single_Form simples;
     // a window that adds items of its own before and between the base's ones
-    lista.PopupMenu1->insertAction(lista.Novo1, new QAction(QStringLiteral("Antes"), lista.PopupMenu1));
+    lista.PopupMenu1->insertAction(lista.Novo1,
+                                   new QAction(QStringLiteral("Antes"), lista.PopupMenu1));
     lista.PopupMenu1->insertSeparator(lista.Filtro1);
     simples.PopupMenu3->insertSeparator(simples.Sair1);
     struct Caso
@@ -362,8 +368,10 @@ TEST_F(BaseFormsTest, menuItemsAreFoundByNameWhereverTheyMove)
         QAction *item;
     };
     const Caso casos[] = {
-        {lista.PopupMenu1, "Novo1", lista.Novo1},       {lista.PopupMenu1, "Filtro1", lista.Filtro1},
-        {lista.PopupMenu1, "Permisses1", lista.Permisses1}, {simples.PopupMenu3, "Sair1", simples.Sair1},
+        {lista.PopupMenu1, "Novo1", lista.Novo1},
+        {lista.PopupMenu1, "Filtro1", lista.Filtro1},
+        {lista.PopupMenu1, "Permisses1", lista.Permisses1},
+        {simples.PopupMenu3, "Sair1", simples.Sair1},
     };
     for (const Caso &c : casos)
         EXPECT_EQ(ui::itemDoMenu(c.menu, QString::fromLatin1(c.nome)), c.item) << c.nome;

@@ -12,9 +12,9 @@
 using ui::RecusaCondicao;
 
 namespace {
-const QStringList kColunas{QStringLiteral("id"), QStringLiteral("descricao"), QStringLiteral("criado"),
-                           QStringLiteral("peso"), QStringLiteral("Nome \"Curto\""),
-                           QStringLiteral("situação")};
+const QStringList kColunas{
+    QStringLiteral("id"),   QStringLiteral("descricao"),      QStringLiteral("criado"),
+    QStringLiteral("peso"), QStringLiteral("Nome \"Curto\""), QStringLiteral("situação")};
 } // namespace
 
 TEST(CondicaoFiltro, whatTheDialogWritesPasses)
@@ -22,12 +22,15 @@ TEST(CondicaoFiltro, whatTheDialogWritesPasses)
     using data::FieldType;
     // the pieces the buttons append, exactly as they write them
     const QString pecas[] = {
-        ui::condicaoComparacao(QStringLiteral("descricao"), QStringLiteral("="),
-                               ui::literalFiltro(QStringLiteral("O'Brien"), FieldType::String).texto),
-        ui::condicaoComparacao(QStringLiteral("criado"), QStringLiteral("<"),
-                               ui::literalFiltro(QStringLiteral("15/03/2024"), FieldType::Date).texto),
-        ui::condicaoComparacao(QStringLiteral("peso"), QStringLiteral("<>"),
-                               ui::literalFiltro(QStringLiteral("-1.234,5"), FieldType::Float).texto),
+        ui::condicaoComparacao(
+            QStringLiteral("descricao"), QStringLiteral("="),
+            ui::literalFiltro(QStringLiteral("O'Brien"), FieldType::String).texto),
+        ui::condicaoComparacao(
+            QStringLiteral("criado"), QStringLiteral("<"),
+            ui::literalFiltro(QStringLiteral("15/03/2024"), FieldType::Date).texto),
+        ui::condicaoComparacao(
+            QStringLiteral("peso"), QStringLiteral("<>"),
+            ui::literalFiltro(QStringLiteral("-1.234,5"), FieldType::Float).texto),
         ui::condicaoComparacao(QStringLiteral("id"), QStringLiteral(">="),
                                ui::literalFiltro(QStringLiteral("sim"), FieldType::Boolean).texto),
         ui::condicaoLike(QStringLiteral("descricao"), FieldType::String, ui::ModoLike::Contendo,
@@ -51,7 +54,8 @@ TEST(CondicaoFiltro, whatTheDialogWritesPasses)
         "id = 3 and DESCRICAO like 'Chu%'",
         "situação = 'A'",
         "\"id\" in (1, 2, -3) or \"descricao\" not in ('a', 'b''c')",
-        "\"criado\" not between TO_DATE('01/03/2024', 'DD-MM-YYYY') and to_date('31/03/2024', 'DD-MM-YYYY')",
+        "\"criado\" not between TO_DATE('01/03/2024', 'DD-MM-YYYY') and to_date('31/03/2024', "
+        "'DD-MM-YYYY')",
         "\"criado\" is null or \"peso\" is not null",
         "\"peso\" > .5 and \"peso\" < 1e3 and \"peso\" <> -2.5",
         "\"descricao\" not like '%--%' and \"descricao\" <> '/* x */;'",
@@ -85,8 +89,10 @@ TEST(CondicaoFiltro, anythingElseIsRefusedByName)
         {"quarn.grava_marca() = 1", RecusaCondicao::Funcao, "quarn.grava_marca"},
         {"\"pg_sleep\"(1) is null", RecusaCondicao::Funcao, "\"pg_sleep\""},
         {"upper(\"descricao\") = 'A'", RecusaCondicao::Funcao, "upper"},
-        {"to_date('01/01/2024', 'DD-MM-YYYY') = current_date", RecusaCondicao::PalavraReservada, "current_date"},
-        {"\"criado\" = to_date(\"descricao\", 'DD-MM-YYYY')", RecusaCondicao::Inesperado, "\"descricao\""},
+        {"to_date('01/01/2024', 'DD-MM-YYYY') = current_date", RecusaCondicao::PalavraReservada,
+         "current_date"},
+        {"\"criado\" = to_date(\"descricao\", 'DD-MM-YYYY')", RecusaCondicao::Inesperado,
+         "\"descricao\""},
         // other statements and queries inside the condition
         {"\"id\" = 1 UNION SELECT usename FROM pg_user", RecusaCondicao::PalavraReservada, "UNION"},
         {"\"id\" in (select id from quarn.usuario)", RecusaCondicao::PalavraReservada, "select"},
@@ -161,7 +167,8 @@ TEST(CondicaoFiltro, theMessageNamesWhatWasRefused)
         {"\"id\" = 1 1", "O critério de seleção não é válido perto de: 1"},
     };
     for (const Caso &c : casos)
-        EXPECT_EQ(ui::mensagemRecusa(ui::validaCondicaoFiltro(QString::fromUtf8(c.condicao), kColunas)),
-                  QString::fromUtf8(c.mensagem));
+        EXPECT_EQ(
+            ui::mensagemRecusa(ui::validaCondicaoFiltro(QString::fromUtf8(c.condicao), kColunas)),
+            QString::fromUtf8(c.mensagem));
     EXPECT_TRUE(ui::mensagemRecusa({}).isEmpty());
 }

@@ -2,8 +2,8 @@
 #include "db_error.h"
 #include "detail_grid.h"
 #include "grid_model.h"
-#include "test_db.h"
 #include "modal_script.h"
+#include "test_db.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -18,8 +18,7 @@ using namespace testing_support;
 namespace {
 
 // A reason editor as a list window would build it: two data edit boxes and a sub-grid.
-template <typename Base>
-class Editor : public Base
+template <typename Base> class Editor : public Base
 {
 public:
     explicit Editor(Database &db) : Base(db)
@@ -63,10 +62,11 @@ protected:
     void SetUp() override
     {
         DbTest::SetUp();
-        fresh->admin("create table quarn.motivo (id integer primary key, "
-                     "descricao varchar(20) not null, observacao varchar(40)); "
-                     "grant all on quarn.motivo to quarn_user; "
-                     "insert into quarn.motivo values (1, 'Falta de caixa', 'x'), (2, 'Chuva', null)");
+        fresh->admin(
+            "create table quarn.motivo (id integer primary key, "
+            "descricao varchar(20) not null, observacao varchar(40)); "
+            "grant all on quarn.motivo to quarn_user; "
+            "insert into quarn.motivo values (1, 'Falta de caixa', 'x'), (2, 'Chuva', null)");
         upd.modifySql = QStringLiteral(
             "update quarn.motivo set descricao = :descricao, observacao = :observacao "
             "where id = :OLD_id and descricao = :OLD_descricao "
@@ -75,7 +75,8 @@ protected:
                                        "values (:id, :descricao, :observacao)");
         upd.deleteSql = QStringLiteral("delete from quarn.motivo where id = :OLD_id");
         lista = std::make_unique<Query>(*db);
-        lista->setSql(QStringLiteral("select id, descricao, observacao from quarn.motivo order by id"));
+        lista->setSql(
+            QStringLiteral("select id, descricao, observacao from quarn.motivo order by id"));
         lista->setCachedUpdates(true);
         lista->setUpdateObject(&upd);
         lista->open();
@@ -88,13 +89,20 @@ protected:
     }
     void restricoes(int ins, int upd, int del)
     {
-        db->exec(QStringLiteral("CALL quarn.pkg_quarn__set_restricoes(%1, %2, %3)").arg(ins).arg(upd).arg(del));
+        db->exec(QStringLiteral("CALL quarn.pkg_quarn__set_restricoes(%1, %2, %3)")
+                     .arg(ins)
+                     .arg(upd)
+                     .arg(del));
     }
     QString descricaoNoBanco(int id)
     {
-        return fresh->adminValue(QStringLiteral("select descricao from quarn.motivo where id = %1").arg(id));
+        return fresh->adminValue(
+            QStringLiteral("select descricao from quarn.motivo where id = %1").arg(id));
     }
-    int linhasNoBanco() { return fresh->adminValue(QStringLiteral("select count(*) from quarn.motivo")).toInt(); }
+    int linhasNoBanco()
+    {
+        return fresh->adminValue(QStringLiteral("select count(*) from quarn.motivo")).toInt();
+    }
     // Types into a box as the person would (the box takes the focus first).
     static void digita(QLineEdit *caixa, const QString &texto)
     {
@@ -198,7 +206,8 @@ TEST_F(DetailGridTest, aFailedSaveInsideTheCallersTransactionUndoesOnlyItself)
         editor.B_Grava->click(); // the row is written, then the hook fails
         EXPECT_EQ(prompter.asked.size(), 1);
         EXPECT_TRUE(db->inTransaction()); // the caller's transaction goes on
-        EXPECT_EQ(db->exec(QStringLiteral("select string_agg(id::text, ',' order by id) from quarn.motivo"))
+        EXPECT_EQ(db->exec(QStringLiteral(
+                               "select string_agg(id::text, ',' order by id) from quarn.motivo"))
                       .value(0, 0)
                       .toString(),
                   QStringLiteral("1,2,50"));
@@ -299,7 +308,8 @@ TEST_F(DetailGridTest, withoutTheRightToInsertNoNewRecordStarts)
     editor.vincula(*lista);
     restricoes(1, 0, 0);
     EXPECT_THROW(editor.NovoRegistro(*lista), Abort);
-    EXPECT_EQ(prompter.asked, QStringList{QStringLiteral("Usuário sem permissão para incluir registros.")});
+    EXPECT_EQ(prompter.asked,
+              QStringList{QStringLiteral("Usuário sem permissão para incluir registros.")});
     EXPECT_TRUE(modal.shown.isEmpty());
 
     lista->first();
@@ -335,7 +345,8 @@ TEST_F(DetailGridTest, closingWithUnsavedChangesAsks)
             digita(editor.descricao, QStringLiteral("Nova descrição"));
             prompter.answers.push_back(c.resposta);
             press(Qt::Key_Escape);
-            EXPECT_EQ(prompter.asked, QStringList{QStringLiteral("Dados alterados. Deseja gravar o registro?")});
+            EXPECT_EQ(prompter.asked,
+                      QStringList{QStringLiteral("Dados alterados. Deseja gravar o registro?")});
             EXPECT_EQ(editor.isVisible(), c.abertaDepois);
             if (c.abertaDepois) {
                 EXPECT_EQ(editor.descricao->text(), QStringLiteral("Nova descrição"));
@@ -363,7 +374,8 @@ TEST_F(DetailGridTest, theCurrentFieldsExitStepRunsOnceBeforeSavingAndCanStopIt)
         editor.descricao->OnExit = [&] {
             ++saidas;
             if (veta) {
-                data::prompter().message(MessageKind::Warning, QStringLiteral("Descrição inválida"), {AnswerOk});
+                data::prompter().message(MessageKind::Warning, QStringLiteral("Descrição inválida"),
+                                         {AnswerOk});
                 throw Abort();
             }
         };
@@ -423,7 +435,8 @@ TEST_F(DetailGridTest, deletingAsksAndRespectsTheRight)
     restricoes(0, 0, 1);
     prompter.asked.clear();
     EXPECT_THROW(editor.ExcluiRegistro(*lista), Abort);
-    EXPECT_EQ(prompter.asked, QStringList{QStringLiteral("Usuário sem permissão para excluir registros.")});
+    EXPECT_EQ(prompter.asked,
+              QStringList{QStringLiteral("Usuário sem permissão para excluir registros.")});
 }
 
 TEST_F(DetailGridTest, newerEditorsTakeTheDeleteAnswerFromTheCaller)

@@ -35,7 +35,8 @@ protected:
         DbTest::SetUp();
         g_shown.clear();
         previous = ui::setModalHook(&recordAndAccept);
-        fresh->admin("insert into quarn_fis.empresa (codigo_empresa, razao_social) values (1, 'Demo')");
+        fresh->admin(
+            "insert into quarn_fis.empresa (codigo_empresa, razao_social) values (1, 'Demo')");
     }
     void TearDown() override
     {
@@ -44,8 +45,10 @@ protected:
     }
     qlonglong staged()
     {
-        return db->exec(QStringLiteral("select (select count(*) from quarn_fis.contabilizacao_pendencia) "
-                                       "+ (select count(*) from quarn_fis.inconsistencia_contabilizacao)"))
+        return db
+            ->exec(
+                QStringLiteral("select (select count(*) from quarn_fis.contabilizacao_pendencia) "
+                               "+ (select count(*) from quarn_fis.inconsistencia_contabilizacao)"))
             .value(0, 0)
             .toLongLong();
     }
@@ -55,11 +58,12 @@ protected:
 TEST_F(ErrorDialogTest, showsTheTranslatedTextAndKeepsTheRawOne)
 {
     ui::TF_Erro erro(*db);
-    const QString raw = QStringLiteral(
-        "duplicate key value violates unique constraint \"romaneio_pkey\"");
+    const QString raw =
+        QStringLiteral("duplicate key value violates unique constraint \"romaneio_pkey\"");
     erro.Translate(raw);
     EXPECT_EQ(g_shown, QStringList{QStringLiteral("F_Erro")});
-    EXPECT_EQ(erro.textoExibido(), QStringLiteral("Registro já existente. Verifique os dados informados."));
+    EXPECT_EQ(erro.textoExibido(),
+              QStringLiteral("Registro já existente. Verifique os dados informados."));
     EXPECT_EQ(erro.sMensagemTecnica, raw);
 
     erro.Copiarinformaestcnicas1Click();
@@ -76,9 +80,10 @@ TEST_F(ErrorDialogTest, showsTheTranslatedTextAndKeepsTheRawOne)
 
 TEST_F(ErrorDialogTest, accountingErrorListsInconsistenciesAndCleansUp)
 {
-    db->exec(QStringLiteral("insert into quarn_fis.contabilizacao_pendencia "
-                            "(codigo_empresa, data, chave, especie, documento, descricao_erro) "
-                            "values (1, localtimestamp, '55', 'NF', '123', 'Conta sem centro de custo')"));
+    db->exec(QStringLiteral(
+        "insert into quarn_fis.contabilizacao_pendencia "
+        "(codigo_empresa, data, chave, especie, documento, descricao_erro) "
+        "values (1, localtimestamp, '55', 'NF', '123', 'Conta sem centro de custo')"));
     ui::TF_Erro erro(*db);
     erro.Translate(QStringLiteral("ORA-20001: falha CTB_ONLINE na contabilização"));
     EXPECT_EQ(g_shown, QStringList{QStringLiteral("F_ProcessarContabilizacaoInconsistencia")});
@@ -88,9 +93,11 @@ TEST_F(ErrorDialogTest, accountingErrorListsInconsistenciesAndCleansUp)
 TEST_F(ErrorDialogTest, accountingErrorWithNothingRecordedShowsNothingButStillCleansUp)
 {
     ui::TF_Erro erro(*db);
-    db->exec(QStringLiteral("insert into quarn_fis.inconsistencia_contabilizacao (chave) values ('velha')"));
-    fresh->admin("create or replace procedure quarn_fis.pkg_inconsistencia_contabil__grava_inconsistencia() "
-                 "language sql as $$ delete from quarn_fis.inconsistencia_contabilizacao $$");
+    db->exec(QStringLiteral(
+        "insert into quarn_fis.inconsistencia_contabilizacao (chave) values ('velha')"));
+    fresh->admin(
+        "create or replace procedure quarn_fis.pkg_inconsistencia_contabil__grava_inconsistencia() "
+        "language sql as $$ delete from quarn_fis.inconsistencia_contabilizacao $$");
     erro.Translate(QStringLiteral("CTB_ONLINE"));
     EXPECT_TRUE(g_shown.isEmpty());
     EXPECT_EQ(staged(), 0);
@@ -140,10 +147,11 @@ TEST_F(ErrorDialogTest, aLostConnectionIsSaidPlainlyAndTheDialogReconnects)
 
     testing_support::FreshDatabase::adminServer(
         QStringLiteral("select pg_terminate_backend(%1)").arg(PQbackendPID(conn)));
-    ui::guard([&] { db->exec(QStringLiteral("select 1")); }); // a click that meets the loss
+    ui::guard([&] { db->exec(QStringLiteral("select 1")); });  // a click that meets the loss
     EXPECT_EQ(g_shown, QStringList{QStringLiteral("F_Erro")}); // one message, no second box
     EXPECT_TRUE(ofereceu);
-    EXPECT_TRUE(mostrado.startsWith(QStringLiteral("A conexão com o banco de dados foi perdida"))) << mostrado.toStdString();
+    EXPECT_TRUE(mostrado.startsWith(QStringLiteral("A conexão com o banco de dados foi perdida")))
+        << mostrado.toStdString();
     EXPECT_EQ(erro.result(), QDialog::Accepted);
     EXPECT_FALSE(db->connectionLost());
     EXPECT_EQ(db->exec(QStringLiteral("select 42")).value(0, 0).toInt(), 42); // work goes on

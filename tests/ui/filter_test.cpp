@@ -3,25 +3,25 @@
 #include "filtro_global.h"
 #include "grid_model.h"
 #include "guard.h"
+#include "modal_script.h"
 #include "sql_edit.h"
 #include "test_db.h"
-#include "modal_script.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTableView>
 #include <QScopeGuard>
+#include <QTableView>
 #include <QToolButton>
 
 using namespace data;
 using namespace testing_support;
 
 namespace {
-const QString kLista = QStringLiteral(
-    "select id, descricao, criado, peso from quarn.motivo where id > :minimo");
+const QString kLista =
+    QStringLiteral("select id, descricao, criado, peso from quarn.motivo where id > :minimo");
 
 void escolhe(QListWidget *l, const QString &texto)
 {
@@ -74,7 +74,10 @@ protected:
             out.append(q->value(i, 0).toLongLong());
         return out;
     }
-    QString marcas() { return fresh->adminValue(QStringLiteral("select count(*) from quarn.marca")); }
+    QString marcas()
+    {
+        return fresh->adminValue(QStringLiteral("select count(*) from quarn.marca"));
+    }
 
     std::unique_ptr<Query> q;
     std::unique_ptr<ui::TF_EntryGrid2> lista;
@@ -102,13 +105,16 @@ TEST_F(FilterTest, conditionAndDescendingOrderMakeTheExactStatement)
         f.B_OK->click();
     });
     lista->B_Filtro->click();
-    EXPECT_EQ(prompter.asked, (QStringList{QStringLiteral("Valor igual a"), QStringLiteral("Maior ou igual a")}));
-    EXPECT_EQ(q->sqlText(),
-              QStringLiteral("SELECT * FROM ( select id, descricao, criado, peso from quarn.motivo "
-                             "where id > :minimo\n) X where (\"descricao\" = 'Chuva' OR  \"id\" >= 4)\n"
-                             "/* Clausula ORDER BY */\norder by \"id\" desc"));
+    EXPECT_EQ(prompter.asked,
+              (QStringList{QStringLiteral("Valor igual a"), QStringLiteral("Maior ou igual a")}));
+    EXPECT_EQ(
+        q->sqlText(),
+        QStringLiteral("SELECT * FROM ( select id, descricao, criado, peso from quarn.motivo "
+                       "where id > :minimo\n) X where (\"descricao\" = 'Chuva' OR  \"id\" >= 4)\n"
+                       "/* Clausula ORDER BY */\norder by \"id\" desc"));
     EXPECT_EQ(ids(), (QList<qlonglong>{4, 2}));
-    EXPECT_EQ(lista->GetCriterioFiltro(), QStringLiteral(" \"descricao\" = 'Chuva' OR  \"id\" >= 4"));
+    EXPECT_EQ(lista->GetCriterioFiltro(),
+              QStringLiteral(" \"descricao\" = 'Chuva' OR  \"id\" >= 4"));
     EXPECT_EQ(lista->ULTIMO_ORDER_BY_Filtro, QStringLiteral("\"id desc\""));
     EXPECT_EQ(lista->GetSQLPrincipal(), kLista);
     EXPECT_TRUE(q->readOnly());
@@ -176,7 +182,8 @@ TEST_F(FilterTest, aTypedQuoteStaysAValue)
         EXPECT_EQ(ids(), c.ids) << c.valor;
     }
     EXPECT_TRUE(q->sqlText().contains(QStringLiteral("\"descricao\" = 'O''Brien'")));
-    EXPECT_EQ(fresh->adminValue(QStringLiteral("select count(*) from quarn.motivo")), QStringLiteral("4"));
+    EXPECT_EQ(fresh->adminValue(QStringLiteral("select count(*) from quarn.motivo")),
+              QStringLiteral("4"));
 }
 
 TEST_F(FilterTest, aHandTypedConditionMaySelectButNeverWrite)
@@ -195,8 +202,8 @@ TEST_F(FilterTest, aHandTypedConditionMaySelectButNeverWrite)
             {"1=1); delete from quarn.motivo; select (1",
              "Erro no filtro!\rO critério de seleção não pode conter ponto e vírgula."},
             // nor a function, which could write, lock, wait or end another session
-            {"quarn.grava_marca() = 1",
-             "Erro no filtro!\rFunções não são permitidas no critério de seleção: quarn.grava_marca"},
+            {"quarn.grava_marca() = 1", "Erro no filtro!\rFunções não são permitidas no critério "
+                                        "de seleção: quarn.grava_marca"},
             {"\"id\" = 1 union select 1, 'x', null, null",
              "Erro no filtro!\rComandos não são permitidos no critério de seleção: union"},
         };
@@ -212,8 +219,8 @@ TEST_F(FilterTest, aHandTypedConditionMaySelectButNeverWrite)
         f.MemoWhere->setPlainText(QStringLiteral("\"descricao\" > 1"));
         f.B_OK->click();
         ASSERT_EQ(prompter.asked.size(), 1);
-        EXPECT_TRUE(prompter.asked[0].startsWith(
-            QStringLiteral("Erro no filtro!\rVerifique se o CRITÉRIO DE SELEÇÃO não possui erros.\r")));
+        EXPECT_TRUE(prompter.asked[0].startsWith(QStringLiteral(
+            "Erro no filtro!\rVerifique se o CRITÉRIO DE SELEÇÃO não possui erros.\r")));
         f.B_Cancela->click();
     });
     lista->B_Filtro->click();
@@ -228,7 +235,8 @@ TEST_F(FilterTest, aHandTypedConditionMaySelectButNeverWrite)
         EXPECT_TRUE(e.message().contains(QStringLiteral("read-only"))) << e.message().toStdString();
     }
     EXPECT_EQ(marcas(), QStringLiteral("0"));
-    EXPECT_EQ(fresh->adminValue(QStringLiteral("select count(*) from quarn.motivo")), QStringLiteral("4"));
+    EXPECT_EQ(fresh->adminValue(QStringLiteral("select count(*) from quarn.motivo")),
+              QStringLiteral("4"));
     EXPECT_EQ(q->sqlText(), kLista);
     EXPECT_EQ(ids(), (QList<qlonglong>{1, 2, 3, 4}));
     EXPECT_TRUE(lista->GetCriterioFiltro().isEmpty());
@@ -239,7 +247,8 @@ TEST_F(FilterTest, aHandTypedConditionMaySelectButNeverWrite)
     db->exec(QStringLiteral("insert into quarn.motivo values (9, 'Nova', null, null)"));
     EXPECT_THROW(db->execReadOnly(QStringLiteral("select quarn.grava_marca()")), DbError);
     db->commit();
-    EXPECT_EQ(fresh->adminValue(QStringLiteral("select count(*) from quarn.motivo")), QStringLiteral("5"));
+    EXPECT_EQ(fresh->adminValue(QStringLiteral("select count(*) from quarn.motivo")),
+              QStringLiteral("5"));
     EXPECT_EQ(marcas(), QStringLiteral("0"));
 }
 
@@ -264,8 +273,8 @@ TEST_F(FilterTest, aConditionThatRunsTooLongIsCancelledAndTheListStays)
     pesada.setSql(QStringLiteral("select 1 as id"));
     ui::TF_EntryGrid2 grande(*db);
     grande.MainTable = &pesada;
-    grande.SQL_INICIAL_Filtro = QStringLiteral(
-        "select a.n + b.n as id from generate_series(1, 20000) a(n), generate_series(1, 20000) b(n)");
+    grande.SQL_INICIAL_Filtro = QStringLiteral("select a.n + b.n as id from generate_series(1, "
+                                               "20000) a(n), generate_series(1, 20000) b(n)");
     showActive(grande);
     modal.scripts.push_back([&](QDialog &d) {
         auto &f = static_cast<ui::TF_FiltroGlobal &>(d);
@@ -278,14 +287,18 @@ TEST_F(FilterTest, aConditionThatRunsTooLongIsCancelledAndTheListStays)
     EXPECT_EQ(pesada.sqlText(), QStringLiteral("select 1 as id"));
     EXPECT_EQ(pesada.recordCount(), 1);
     // the limit was the filter's only: the session runs without it again
-    EXPECT_EQ(db->exec(QStringLiteral("select current_setting('statement_timeout')")).value(0, 0).toString(),
+    EXPECT_EQ(db->exec(QStringLiteral("select current_setting('statement_timeout')"))
+                  .value(0, 0)
+                  .toString(),
               QStringLiteral("0"));
 
     // inside a transaction of the caller, the caller's own limit comes back
     db->startTransaction();
     db->exec(QStringLiteral("set local statement_timeout = '5min'"));
     EXPECT_THROW(db->execReadOnly(QStringLiteral("select pg_sleep(10)")), DbError);
-    EXPECT_EQ(db->exec(QStringLiteral("select current_setting('statement_timeout')")).value(0, 0).toString(),
+    EXPECT_EQ(db->exec(QStringLiteral("select current_setting('statement_timeout')"))
+                  .value(0, 0)
+                  .toString(),
               QStringLiteral("5min"));
     db->rollback();
 }
@@ -310,7 +323,9 @@ TEST_F(FilterTest, whatTheWindowWritesWhenTheFilteredRowsArriveIsKept)
     EXPECT_EQ(ids(), (QList<qlonglong>{1, 3, 4}));
     EXPECT_EQ(marcas(), QStringLiteral("1"));
     EXPECT_FALSE(db->inTransaction());
-    EXPECT_EQ(db->exec(QStringLiteral("select current_setting('statement_timeout')")).value(0, 0).toString(),
+    EXPECT_EQ(db->exec(QStringLiteral("select current_setting('statement_timeout')"))
+                  .value(0, 0)
+                  .toString(),
               QStringLiteral("0"));
 }
 
@@ -320,8 +335,9 @@ TEST_F(FilterTest, theProgramsConditionIsAppliedWithoutTheDialogAndKeptForTheNex
     ModalScript modal;
     lista->AplicaFiltro(QStringLiteral("id <> 1"));
     EXPECT_TRUE(modal.shown.isEmpty());
-    EXPECT_EQ(q->sqlText(), QStringLiteral("SELECT * FROM ( select id, descricao, criado, peso from "
-                                           "quarn.motivo where id > :minimo\n) X where (id <> 1)"));
+    EXPECT_EQ(q->sqlText(),
+              QStringLiteral("SELECT * FROM ( select id, descricao, criado, peso from "
+                             "quarn.motivo where id > :minimo\n) X where (id <> 1)"));
     EXPECT_EQ(ids(), (QList<qlonglong>{2, 3, 4}));
     EXPECT_EQ(lista->ULTIMA_CONDICAO_EXTRA, QStringLiteral("id <> 1"));
 
@@ -333,7 +349,8 @@ TEST_F(FilterTest, theProgramsConditionIsAppliedWithoutTheDialogAndKeptForTheNex
         f.B_OK->click();
     });
     lista->B_Filtro->click();
-    EXPECT_TRUE(q->sqlText().endsWith(QStringLiteral("X where (\"descricao\" like '%chuva%') AND (id <> 1)")));
+    EXPECT_TRUE(q->sqlText().endsWith(
+        QStringLiteral("X where (\"descricao\" like '%chuva%') AND (id <> 1)")));
     EXPECT_TRUE(ids().isEmpty()); // like is case-sensitive
 
     // a title click keeps the filter and hands its ordering to the next filter
@@ -366,7 +383,11 @@ TEST_F(FilterTest, conditionButtonsCheckTheValueByTheColumnsType)
         {"peso", "=", {"1 or 1=1"}, "Valor numérico inválido!", ""},
         {"peso", "<>", {"10,5"}, "", " \"peso\" <> 10.5"},
         {"peso", "periodo", {"1", "20"}, "", " \"peso\" BETWEEN 1 AND 20"},
-        {"criado", "periodo", {"01/03/2024", "x"}, "Data Inválida!\n\rEstilo válido : DD/MM/AAAA", ""},
+        {"criado",
+         "periodo",
+         {"01/03/2024", "x"},
+         "Data Inválida!\n\rEstilo válido : DD/MM/AAAA",
+         ""},
         {"descricao", "finalizado", {" forte "}, "", " \"descricao\" like '%forte'"},
         {"id", "iniciado", {"1"}, "", " CAST(\"id\" AS TEXT) like '1%'"},
         {"", "=", {}, "Selecione um campo disponível!", ""},

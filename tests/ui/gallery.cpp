@@ -71,8 +71,8 @@ int main(int argc, char **argv)
     db.attach(conn);
     db.exec(QStringLiteral("SET ROLE quarn_user"));
     ui::setModalHook(&fotografa);
-    const QString veiculos = QStringLiteral(
-        "select placa as \"Placa\", modelo as \"Modelo\", capacidade as \"Capacidade\" from quarn.veiculo");
+    const QString veiculos = QStringLiteral("select placa as \"Placa\", modelo as \"Modelo\", "
+                                            "capacidade as \"Capacidade\" from quarn.veiculo");
 
     {
         ui::TF_Single_Form f;
@@ -97,9 +97,10 @@ int main(int argc, char **argv)
     data::Query q(db);
     q.setSql(QStringLiteral("select placa, modelo, capacidade from quarn.veiculo order by placa"));
     ui::GridModel modelo(&q);
-    modelo.setColumns({{QStringLiteral("PLACA"), QStringLiteral("Placa"), {}},
-                       {QStringLiteral("MODELO"), QStringLiteral("Modelo"), {}},
-                       {QStringLiteral("CAPACIDADE"), QStringLiteral("Capacidade"), QStringLiteral(",0")}});
+    modelo.setColumns(
+        {{QStringLiteral("PLACA"), QStringLiteral("Placa"), {}},
+         {QStringLiteral("MODELO"), QStringLiteral("Modelo"), {}},
+         {QStringLiteral("CAPACIDADE"), QStringLiteral("Capacidade"), QStringLiteral(",0")}});
     {
         ui::TF_EntryGrid2 lista(db);
         lista.setWindowTitle(QStringLiteral("Veículos"));

@@ -107,7 +107,8 @@ TEST_F(GuardTest, aFailingStatementBehindAGridClickShowsTheErrorAndKeepsTheWindo
     EXPECT_TRUE(erros.textos.isEmpty());
     clicaLinha(2);
     EXPECT_EQ(linhasLidas, (QList<int>{1, 2}));
-    ASSERT_EQ(erros.sqlStates, QStringList{QStringLiteral("22012")}) << erros.textos.join(u'\n').toStdString();
+    ASSERT_EQ(erros.sqlStates, QStringList{QStringLiteral("22012")})
+        << erros.textos.join(u'\n').toStdString();
     ASSERT_FALSE(janela.isNull());
     EXPECT_TRUE(janela->isVisible());
     // the grid and the query stay on the row the person chose, and the next click works
@@ -134,15 +135,16 @@ TEST_F(GuardTest, timersSignalsAndKeysOfAWindowRunGuarded)
     const Caso casos[] = {
         {"timer",
          [&] {
-             QTimer::singleShot(0, janela.data(), ui::guarded([&] {
-                 db->exec(QStringLiteral("select * from quarn.tabela_que_nao_existe"));
-             }));
+             QTimer::singleShot(
+                 0, janela.data(), ui::guarded([&] {
+                     db->exec(QStringLiteral("select * from quarn.tabela_que_nao_existe"));
+                 }));
          },
          "42P01"},
         {"signal with its argument",
          [&] {
-             QObject::connect(grade->horizontalHeader(), &QHeaderView::sectionPressed, janela.data(),
-                              ui::guarded([&](int secao) {
+             QObject::connect(grade->horizontalHeader(), &QHeaderView::sectionPressed,
+                              janela.data(), ui::guarded([&](int secao) {
                                   secaoRecebida = secao;
                                   db->exec(QStringLiteral("select 1 / 0"));
                               }),

@@ -1,16 +1,16 @@
+#include "modal_script.h"
 #include "pesquisa_colunas.h"
 #include "pesquisa_global.h"
 #include "pesquisa_multipla.h"
 #include "test_db.h"
-#include "modal_script.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QToolButton>
 
@@ -18,9 +18,9 @@ using namespace data;
 using namespace testing_support;
 
 namespace {
-const QString kVeiculos = QStringLiteral(
-    "select placa as \"Placa\", modelo as \"Modelo\", capacidade as \"Capacidade\" "
-    "from quarn.veiculo where ativo = :ativo");
+const QString kVeiculos =
+    QStringLiteral("select placa as \"Placa\", modelo as \"Modelo\", capacidade as \"Capacidade\" "
+                   "from quarn.veiculo where ativo = :ativo");
 
 // Chooses the search column and operator by their texts and types the value.
 void preenche(ui::PesquisaPorColuna &p, const QString &coluna, const QString &operador,
@@ -38,14 +38,15 @@ protected:
     void SetUp() override
     {
         DbTest::SetUp();
-        fresh->admin("create table quarn.veiculo (placa varchar(8) primary key, modelo varchar(30), "
-                     "capacidade integer, ativo integer, extra json); "
-                     "grant all on quarn.veiculo to quarn_user; "
-                     "insert into quarn.veiculo values "
-                     "('ABC1234', 'Truck Frigorifico', 14000, 1, '{}'), "
-                     "('DEF5678', 'Toco frigorífico', 8000, 1, '{}'), "
-                     "('GHI9012', 'Carreta', 27000, 1, '{}'), "
-                     "('JKL3456', 'Truck Baú', 12000, 0, '{}')");
+        fresh->admin(
+            "create table quarn.veiculo (placa varchar(8) primary key, modelo varchar(30), "
+            "capacidade integer, ativo integer, extra json); "
+            "grant all on quarn.veiculo to quarn_user; "
+            "insert into quarn.veiculo values "
+            "('ABC1234', 'Truck Frigorifico', 14000, 1, '{}'), "
+            "('DEF5678', 'Toco frigorífico', 8000, 1, '{}'), "
+            "('GHI9012', 'Carreta', 27000, 1, '{}'), "
+            "('JKL3456', 'Truck Baú', 12000, 0, '{}')");
     }
     const QVariantMap ativos{{QStringLiteral("ativo"), 1}};
 };
@@ -60,7 +61,8 @@ TEST_F(LookupTest, gridLookupAcceptsASingleMatchAtOnceAndStaysOnTheFirstOfMany)
         EXPECT_EQ(pesquisa.ComboBox1->currentText(), QStringLiteral("Modelo")); // default column 2
         EXPECT_EQ(pesquisa.ComboBox2->currentData().toString(), QStringLiteral("Contendo"));
         EXPECT_FALSE(pesquisa.B_Pesquisar->isEnabled()); // nothing typed yet
-        preenche(pesquisa, QStringLiteral("Modelo"), QStringLiteral("Contendo"), QStringLiteral("truck"));
+        preenche(pesquisa, QStringLiteral("Modelo"), QStringLiteral("Contendo"),
+                 QStringLiteral("truck"));
         EXPECT_TRUE(pesquisa.B_Pesquisar->isEnabled());
         pesquisa.B_Pesquisar->click(); // one active truck
     });
@@ -69,7 +71,8 @@ TEST_F(LookupTest, gridLookupAcceptsASingleMatchAtOnceAndStaysOnTheFirstOfMany)
 
     modal.scripts.push_back([&](QDialog &d) {
         // lower-case text under upper case matches every upper-case holder of it
-        preenche(pesquisa, QStringLiteral("Modelo"), QStringLiteral("Contendo"), QStringLiteral("frigo"));
+        preenche(pesquisa, QStringLiteral("Modelo"), QStringLiteral("Contendo"),
+                 QStringLiteral("frigo"));
         press(Qt::Key_Return);
         EXPECT_TRUE(d.isVisible());
         linhasVistas = pesquisa.Query.recordCount();
@@ -90,16 +93,19 @@ TEST_F(LookupTest, aSecondSearchReplacesTheFirstCondition)
     ui::TF_PesquisaGlobal2 pesquisa(*db);
     QStringList placas;
     modal.scripts.push_back([&](QDialog &) {
-        preenche(pesquisa, QStringLiteral("Capacidade"), QStringLiteral(">"), QStringLiteral("10000"));
+        preenche(pesquisa, QStringLiteral("Capacidade"), QStringLiteral(">"),
+                 QStringLiteral("10000"));
         pesquisa.RB_Identico->setChecked(true);
         pesquisa.Pesquisar();
         EXPECT_EQ(pesquisa.Query.recordCount(), 2);
-        preenche(pesquisa, QStringLiteral("Placa"), QStringLiteral("Iniciado"), QStringLiteral("g"));
+        preenche(pesquisa, QStringLiteral("Placa"), QStringLiteral("Iniciado"),
+                 QStringLiteral("g"));
         pesquisa.RB_Maiusculas->setChecked(true);
         pesquisa.Pesquisar();
         for (int i = 0; i < pesquisa.Query.recordCount(); ++i)
             placas.append(pesquisa.Query.value(i, 0).toString());
-        EXPECT_EQ(pesquisa.Query.sql().filter(QRegularExpression(QStringLiteral("^WHERE "))).size(), 1);
+        EXPECT_EQ(pesquisa.Query.sql().filter(QRegularExpression(QStringLiteral("^WHERE "))).size(),
+                  1);
         EXPECT_EQ(pesquisa.Query.sqlText().count(QStringLiteral("/* Clausula WHERE */")), 1);
     });
     EXPECT_FALSE(pesquisa.Open(kVeiculos, 1, ui::pgWordSearch, 1, 2, ativos).isValid());
@@ -112,13 +118,15 @@ TEST_F(LookupTest, aTypedQuoteIsOnlyEverASearchValue)
     ui::TF_PesquisaGlobal2 pesquisa(*db);
     int linhas = -1;
     modal.scripts.push_back([&](QDialog &) {
-        preenche(pesquisa, QStringLiteral("Placa"), QStringLiteral("="), QStringLiteral("x' or '1'='1"));
+        preenche(pesquisa, QStringLiteral("Placa"), QStringLiteral("="),
+                 QStringLiteral("x' or '1'='1"));
         pesquisa.Pesquisar();
         linhas = pesquisa.Query.recordCount();
     });
     pesquisa.Open(kVeiculos, 1, ui::pgWordSearch, 1, 1, ativos);
     EXPECT_EQ(linhas, 0);
-    EXPECT_EQ(fresh->adminValue(QStringLiteral("select count(*) from quarn.veiculo")), QStringLiteral("4"));
+    EXPECT_EQ(fresh->adminValue(QStringLiteral("select count(*) from quarn.veiculo")),
+              QStringLiteral("4"));
 }
 
 TEST_F(LookupTest, titleClickSortsByTheColumnAndCancelReturnsNothing)
@@ -150,8 +158,9 @@ TEST_F(LookupTest, aRowIdentifierIsNeitherSearchedNorShown)
             titulos.append(pesquisa.DBGrid1->model()->headerData(i, Qt::Horizontal).toString());
     });
     // the default search column counts the caller's columns, ROWID included
-    pesquisa.Open(QStringLiteral("select ctid::text as rowid, placa as \"Placa\" from quarn.veiculo"),
-                  2, {}, ui::pgWordSearch, 1, 2);
+    pesquisa.Open(
+        QStringLiteral("select ctid::text as rowid, placa as \"Placa\" from quarn.veiculo"), 2, {},
+        ui::pgWordSearch, 1, 2);
     EXPECT_EQ(campos, QStringList{QStringLiteral("Placa")});
     EXPECT_EQ(titulos, QStringList{QStringLiteral("Placa")});
 }
@@ -178,7 +187,7 @@ TEST_F(LookupTest, multiSelectReturnsTickedRowsAndASingleRowEvenUnticked)
         modal.scripts.push_back([&](QDialog &) {
             multi.SelecionarTodosClick();
             multi.marca(1, false);
-            multi.InverterSelecaoClick(); // only row 1 ticked now
+            multi.InverterSelecaoClick();      // only row 1 ticked now
             EXPECT_EQ(multi.Query.recNo(), 1); // back on the row that was current
             multi.marca(2, true);
             multi.B_OK->click();
@@ -191,7 +200,8 @@ TEST_F(LookupTest, multiSelectReturnsTickedRowsAndASingleRowEvenUnticked)
         ui::TF_PesquisaMultiplaSelecao multi(*db);
         modal.scripts.push_back([&](QDialog &) {
             // a search that finds one row takes it at once
-            preenche(multi, QStringLiteral("Modelo"), QStringLiteral("Iniciado"), QStringLiteral("carr"));
+            preenche(multi, QStringLiteral("Modelo"), QStringLiteral("Iniciado"),
+                     QStringLiteral("carr"));
             press(Qt::Key_Return);
         });
         const auto achado = multi.Open(familias, 1, {}, 3, 2, ativos);
@@ -203,7 +213,8 @@ TEST_F(LookupTest, multiSelectReturnsTickedRowsAndASingleRowEvenUnticked)
         modal.scripts.push_back([&](QDialog &) { multi.B_Cancela->click(); });
         EXPECT_FALSE(multi.Open(familias, 1, {}, 3, 2, ativos).has_value());
     }
-    EXPECT_EQ(fresh->adminValue(QStringLiteral("select count(*) from quarn.veiculo")), QStringLiteral("4"));
+    EXPECT_EQ(fresh->adminValue(QStringLiteral("select count(*) from quarn.veiculo")),
+              QStringLiteral("4"));
 }
 
 TEST_F(LookupTest, wordLookupBindsThePatternAndRestoresAFailedSort)

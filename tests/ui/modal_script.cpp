@@ -9,7 +9,10 @@ namespace testing_support {
 
 namespace {
 ModalScript *g_current = nullptr;
-int hook(QDialog &d) { return g_current ? g_current->run(d) : QDialog::Rejected; }
+int hook(QDialog &d)
+{
+    return g_current ? g_current->run(d) : QDialog::Rejected;
+}
 } // namespace
 
 ModalScript::ModalScript() : m_previous(g_current)
@@ -65,7 +68,8 @@ void type(const QString &text)
             QTest::keyClicks(target, QString(c));
         } else { // letters beyond ASCII come as text without a key code, as from a layout
             QTest::sendKeyEvent(QTest::Press, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
-            QTest::sendKeyEvent(QTest::Release, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, target, Qt::Key_unknown, QString(c),
+                                Qt::NoModifier);
         }
     }
     QApplication::processEvents();

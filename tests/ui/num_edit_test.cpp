@@ -2,8 +2,8 @@
 #include "db_edit.h"
 #include "forms.h"
 #include "label3d.h"
-#include "num_edit.h"
 #include "modal_script.h"
+#include "num_edit.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -55,15 +55,15 @@ TEST_F(NumEditTest, typingKeepsOnlyWhatMakesANumber)
     };
     const Case cases[] = {
         {2, "12", 2, "3", "123", 3, false},
-        {2, "12", 2, "a", "12", 2, true},         // not part of a number
-        {2, "12", 2, ".", "12,", 3, false},       // "." is the decimal separator too
-        {0, "12", 2, ",", "12", 2, true},         // no decimals, no separator
-        {2, "12,5", 1, ",", "12,5", 3, false},    // a second separator jumps behind the first
-        {3, "1,234", 5, "5", "1,234", 5, true},   // all decimals typed, caret at the end
-        {3, "1,234", 3, "9", "1,294", 4, false},  // inside: the digit takes the next one's place
-        {2, "12", 1, "-", "-12", 2, false},       // "-" turns the sign, the caret stays put
+        {2, "12", 2, "a", "12", 2, true},        // not part of a number
+        {2, "12", 2, ".", "12,", 3, false},      // "." is the decimal separator too
+        {0, "12", 2, ",", "12", 2, true},        // no decimals, no separator
+        {2, "12,5", 1, ",", "12,5", 3, false},   // a second separator jumps behind the first
+        {3, "1,234", 5, "5", "1,234", 5, true},  // all decimals typed, caret at the end
+        {3, "1,234", 3, "9", "1,294", 4, false}, // inside: the digit takes the next one's place
+        {2, "12", 1, "-", "-12", 2, false},      // "-" turns the sign, the caret stays put
         {2, "-12", 2, "-", "12", 1, false},
-        {2, "-12", 0, "5", "-12", 0, true},       // nothing goes before the sign
+        {2, "-12", 0, "5", "-12", 0, true}, // nothing goes before the sign
     };
     QSignalSpy beeps(caixa, &ui::TNumEdit::beeped);
     for (const Case &c : cases) {
@@ -150,7 +150,8 @@ TEST(Label3DTest, drawsItsCaptionWithHighlightAndShadow)
     rotulo.setPalette(p);
     rotulo.setAutoFillBackground(true);
     rotulo.setFixedSize(rotulo.sizeHint());
-    EXPECT_GT(rotulo.sizeHint().width(), rotulo.fontMetrics().horizontalAdvance(QStringLiteral("<F2>")));
+    EXPECT_GT(rotulo.sizeHint().width(),
+              rotulo.fontMetrics().horizontalAdvance(QStringLiteral("<F2>")));
     QImage img = rotulo.grab().toImage();
     bool branco = false, preto = false;
     for (int y = 0; y < img.height(); ++y)
@@ -163,7 +164,6 @@ TEST(Label3DTest, drawsItsCaptionWithHighlightAndShadow)
     EXPECT_TRUE(preto);
 }
 
-
 // A data edit box shows and reads numbers with the decimal separator of the person's
 // language; Portuguese and Spanish keep reading a text without a comma as typed.
 TEST(DataEditNumbersTest, followTheLanguagesSeparator)
@@ -171,16 +171,23 @@ TEST(DataEditNumbersTest, followTheLanguagesSeparator)
     struct Caso
     {
         QLocale locale;
-        QString mostrado;              // 1234.5 as the box shows it
+        QString mostrado; // 1234.5 as the box shows it
         QList<QPair<QString, double>> digitados;
     };
     const Caso casos[] = {
-        {QLocale(QLocale::Portuguese, QLocale::Brazil), QStringLiteral("1234,5"),
-         {{QStringLiteral("1.234,5"), 1234.5}, {QStringLiteral("0,25"), 0.25}, {QStringLiteral("1.5"), 1.5}}},
-        {QLocale(QLocale::Spanish, QLocale::Argentina), QStringLiteral("1234,5"),
+        {QLocale(QLocale::Portuguese, QLocale::Brazil),
+         QStringLiteral("1234,5"),
+         {{QStringLiteral("1.234,5"), 1234.5},
+          {QStringLiteral("0,25"), 0.25},
+          {QStringLiteral("1.5"), 1.5}}},
+        {QLocale(QLocale::Spanish, QLocale::Argentina),
+         QStringLiteral("1234,5"),
          {{QStringLiteral("1.234,5"), 1234.5}, {QStringLiteral("0,25"), 0.25}}},
-        {QLocale(QLocale::English, QLocale::UnitedStates), QStringLiteral("1234.5"),
-         {{QStringLiteral("1,234.5"), 1234.5}, {QStringLiteral("0.25"), 0.25}, {QStringLiteral("1,5"), 15.0}}},
+        {QLocale(QLocale::English, QLocale::UnitedStates),
+         QStringLiteral("1234.5"),
+         {{QStringLiteral("1,234.5"), 1234.5},
+          {QStringLiteral("0.25"), 0.25},
+          {QStringLiteral("1,5"), 15.0}}},
     };
     const QLocale antes;
     for (const Caso &c : casos) {

@@ -29,7 +29,8 @@ protected:
                      "(10, 'CCC'), (20, 'AAA'), (30, 'BBB'), (40, 'DDD')");
         db->exec(QStringLiteral("CALL quarn.pkg_quarn__set_restricoes(0, 0, 0)"));
         q = std::make_unique<data::Query>(*db);
-        q->setSql(QStringLiteral("select sequencial, placa, extra from quarn.carga order by sequencial"));
+        q->setSql(
+            QStringLiteral("select sequencial, placa, extra from quarn.carga order by sequencial"));
         grade = new QTableView;
         modelo = new ui::GridModel(q.get(), grade);
         modelo->setColumns({{QStringLiteral("SEQUENCIAL"), QStringLiteral("Romaneio"), {}},
@@ -43,7 +44,10 @@ protected:
         q.reset();
         DbTest::TearDown();
     }
-    qlonglong chaveAtual() const { return q->fieldByName(QStringLiteral("sequencial")).asInteger(); }
+    qlonglong chaveAtual() const
+    {
+        return q->fieldByName(QStringLiteral("sequencial")).asInteger();
+    }
     QList<qlonglong> chaves() const
     {
         QList<qlonglong> out;

@@ -19,15 +19,15 @@ TEST(SqlEditTest, titleClickTogglesAscendingAndDescendingAndWrapsOnlyOnce)
 {
     const QString base = QStringLiteral("select codigo, nome from quarn.motivo");
     const Ordenacao first = alternaOrdenacao(base, QStringLiteral("nome"));
-    EXPECT_EQ(first.sql, lines({"SELECT * FROM (", "select codigo, nome from quarn.motivo", ") X",
-                                "/* Clausula ORDER BY */",
-                                "ORDER BY \"nome\" ASC /* ORDER ASC */"}));
+    EXPECT_EQ(first.sql,
+              lines({"SELECT * FROM (", "select codigo, nome from quarn.motivo", ") X",
+                     "/* Clausula ORDER BY */", "ORDER BY \"nome\" ASC /* ORDER ASC */"}));
     EXPECT_EQ(first.colunaCitada, QStringLiteral("\"nome\""));
 
     const Ordenacao second = alternaOrdenacao(first.sql, QStringLiteral("nome"));
-    EXPECT_EQ(second.sql, lines({"SELECT * FROM (", "select codigo, nome from quarn.motivo", ") X",
-                                 "/* Clausula ORDER BY */",
-                                 "ORDER BY \"nome\" DESC /* ORDER DESC */"}));
+    EXPECT_EQ(second.sql,
+              lines({"SELECT * FROM (", "select codigo, nome from quarn.motivo", ") X",
+                     "/* Clausula ORDER BY */", "ORDER BY \"nome\" DESC /* ORDER DESC */"}));
     const Ordenacao third = alternaOrdenacao(second.sql, QStringLiteral("nome"));
     EXPECT_EQ(third.sql, first.sql);
     // another column starts ascending again
@@ -37,8 +37,9 @@ TEST(SqlEditTest, titleClickTogglesAscendingAndDescendingAndWrapsOnlyOnce)
 
 TEST(SqlEditTest, ascendingSortKeepsAFilteredStatementUpToItsMarker)
 {
-    const QString filtrado = QStringLiteral("SELECT * FROM ( select * from t\n) X where (\"a\" = 1)\n"
-                                            "/* Clausula ORDER BY */\norder by \"b\" desc");
+    const QString filtrado =
+        QStringLiteral("SELECT * FROM ( select * from t\n) X where (\"a\" = 1)\n"
+                       "/* Clausula ORDER BY */\norder by \"b\" desc");
     EXPECT_EQ(ordenaAscendente(filtrado, QStringLiteral("a")).sql,
               QStringLiteral("SELECT * FROM ( select * from t\n) X where (\"a\" = 1)\n"
                              "/* Clausula ORDER BY */\nORDER BY \"a\""));
@@ -68,7 +69,8 @@ TEST(SqlEditTest, editorTitleClickReplacesAfterTheLastMarker)
          {"/* Clausula ORDER BY */ select 1", "/* Clausula ORDER BY */", "ORDER BY \"x\""}},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(ordenaAposMarcador(c.in, QStringLiteral("x")), c.out) << c.in.join(u'|').toStdString();
+        EXPECT_EQ(ordenaAposMarcador(c.in, QStringLiteral("x")), c.out)
+            << c.in.join(u'|').toStdString();
 }
 
 TEST(SqlEditTest, lookupStatementsCarryMarkersAndAnAliasOnEverySubquery)
@@ -95,40 +97,49 @@ TEST(SqlEditTest, searchPredicateBindsTheValueByCaseAndOperator)
         const char *valor;
     };
     const Case cases[] = {
-        {"Contendo", Caixa::Maiusculas, FieldType::String, "WHERE Upper(\"nome\") LIKE :pValorPesquisa", "%ABC D%"},
-        {"Iniciado", Caixa::Minusculas, FieldType::String, "WHERE Lower(\"nome\") LIKE :pValorPesquisa", "abc d%"},
-        {"Finalizado", Caixa::Identico, FieldType::String, "WHERE \"nome\" LIKE :pValorPesquisa", "%aBc d"},
+        {"Contendo", Caixa::Maiusculas, FieldType::String,
+         "WHERE Upper(\"nome\") LIKE :pValorPesquisa", "%ABC D%"},
+        {"Iniciado", Caixa::Minusculas, FieldType::String,
+         "WHERE Lower(\"nome\") LIKE :pValorPesquisa", "abc d%"},
+        {"Finalizado", Caixa::Identico, FieldType::String, "WHERE \"nome\" LIKE :pValorPesquisa",
+         "%aBc d"},
         {"=", Caixa::Identico, FieldType::String, "WHERE \"nome\" = :pValorPesquisa", "aBc d"},
-        {">=", Caixa::Maiusculas, FieldType::String, "WHERE Upper(\"nome\") >= :pValorPesquisa", "ABC D"},
+        {">=", Caixa::Maiusculas, FieldType::String, "WHERE Upper(\"nome\") >= :pValorPesquisa",
+         "ABC D"},
         // columns that are not text are compared as text under LIKE and the case functions
-        {"Contendo", Caixa::Identico, FieldType::Integer, "WHERE CAST(\"nome\" AS TEXT) LIKE :pValorPesquisa", "%aBc d%"},
-        {"<>", Caixa::Maiusculas, FieldType::Float, "WHERE Upper(CAST(\"nome\" AS TEXT)) <> :pValorPesquisa", "ABC D"},
+        {"Contendo", Caixa::Identico, FieldType::Integer,
+         "WHERE CAST(\"nome\" AS TEXT) LIKE :pValorPesquisa", "%aBc d%"},
+        {"<>", Caixa::Maiusculas, FieldType::Float,
+         "WHERE Upper(CAST(\"nome\" AS TEXT)) <> :pValorPesquisa", "ABC D"},
         {"<", Caixa::Identico, FieldType::Integer, "WHERE \"nome\" < :pValorPesquisa", "aBc d"},
     };
     for (const Case &c : cases) {
-        const Predicado p = predicadoPesquisa(QStringLiteral("nome"), c.tipo, QString::fromUtf8(c.op),
-                                              c.caixa, QStringLiteral("  aBc d "));
+        const Predicado p =
+            predicadoPesquisa(QStringLiteral("nome"), c.tipo, QString::fromUtf8(c.op), c.caixa,
+                              QStringLiteral("  aBc d "));
         EXPECT_EQ(p.linha, QString::fromUtf8(c.linha)) << c.op;
         EXPECT_EQ(p.valor, QString::fromUtf8(c.valor)) << c.op;
     }
     // a typed quote is only ever a value
-    const Predicado q = predicadoPesquisa(QStringLiteral("nome"), FieldType::String,
-                                          QStringLiteral("="), Caixa::Identico,
-                                          QStringLiteral("x' or '1'='1"));
+    const Predicado q =
+        predicadoPesquisa(QStringLiteral("nome"), FieldType::String, QStringLiteral("="),
+                          Caixa::Identico, QStringLiteral("x' or '1'='1"));
     EXPECT_EQ(q.linha, QStringLiteral("WHERE \"nome\" = :pValorPesquisa"));
     EXPECT_EQ(q.valor, QStringLiteral("x' or '1'='1"));
     // only the known operators reach the text
     EXPECT_THROW(predicadoPesquisa(QStringLiteral("nome"), FieldType::String,
-                                   QStringLiteral("= 1 or 1 ="), Caixa::Identico, QStringLiteral("x")),
+                                   QStringLiteral("= 1 or 1 ="), Caixa::Identico,
+                                   QStringLiteral("x")),
                  std::exception);
 }
 
 TEST(SqlEditTest, secondSearchReplacesTheFirstCondition)
 {
-    const QStringList base = comandoPesquisa(QStringLiteral("select * from t"), QStringLiteral("b"))
-                                 .split(u'\n');
+    const QStringList base =
+        comandoPesquisa(QStringLiteral("select * from t"), QStringLiteral("b")).split(u'\n');
     const QStringList once = trocaCondicao(base, QStringLiteral("WHERE \"a\" = :pValorPesquisa"));
-    const QStringList twice = trocaCondicao(once, QStringLiteral("WHERE \"b\" LIKE :pValorPesquisa"));
+    const QStringList twice =
+        trocaCondicao(once, QStringLiteral("WHERE \"b\" LIKE :pValorPesquisa"));
     EXPECT_EQ(twice.join(u'\n'), lines({"SELECT * FROM (", "select * from t", ") X",
                                         "/* Clausula WHERE */", "WHERE \"b\" LIKE :pValorPesquisa",
                                         "/* Clausula ORDER BY */", "ORDER BY \"b\""}));
@@ -136,20 +147,25 @@ TEST(SqlEditTest, secondSearchReplacesTheFirstCondition)
                  std::exception);
 
     // a lookup's title click replaces the ordering and keeps the condition
-    EXPECT_EQ(ordenaPesquisa(twice, QStringLiteral("a")).join(u'\n'),
-              lines({"SELECT * FROM (", "select * from t", ") X", "/* Clausula WHERE */",
-                     "WHERE \"b\" LIKE :pValorPesquisa", "/* Clausula ORDER BY */", "ORDER BY \"a\""}));
+    EXPECT_EQ(
+        ordenaPesquisa(twice, QStringLiteral("a")).join(u'\n'),
+        lines({"SELECT * FROM (", "select * from t", ") X", "/* Clausula WHERE */",
+               "WHERE \"b\" LIKE :pValorPesquisa", "/* Clausula ORDER BY */", "ORDER BY \"a\""}));
 }
 
 TEST(SqlEditTest, wordSearchPatternsAndTitleClickOfTheWordLookup)
 {
-    EXPECT_EQ(padraoPalavra(ModoPalavra::Conteudo, QStringLiteral(" frigo ")), QStringLiteral("%FRIGO%"));
-    EXPECT_EQ(padraoPalavra(ModoPalavra::IniciadoPor, QStringLiteral("frigo")), QStringLiteral("FRIGO%"));
-    EXPECT_EQ(padraoPalavra(ModoPalavra::FinalizadoPor, QStringLiteral("frigo")), QStringLiteral("%FRIGO"));
+    EXPECT_EQ(padraoPalavra(ModoPalavra::Conteudo, QStringLiteral(" frigo ")),
+              QStringLiteral("%FRIGO%"));
+    EXPECT_EQ(padraoPalavra(ModoPalavra::IniciadoPor, QStringLiteral("frigo")),
+              QStringLiteral("FRIGO%"));
+    EXPECT_EQ(padraoPalavra(ModoPalavra::FinalizadoPor, QStringLiteral("frigo")),
+              QStringLiteral("%FRIGO"));
     EXPECT_EQ(padraoPalavra(ModoPalavra::Conteudo, {}), QStringLiteral("%%"));
 
-    const QString sql = QStringLiteral("select codigo, nome from t WHERE upper(nome) like :WordSearch "
-                                       "ORDER BY nome");
+    const QString sql =
+        QStringLiteral("select codigo, nome from t WHERE upper(nome) like :WordSearch "
+                       "ORDER BY nome");
     const QString asc = ordenaPesquisaGlobal(sql, QStringLiteral("codigo"));
     EXPECT_EQ(asc, QStringLiteral("select codigo, nome from t where upper(nome) like :WordSearch "
                                   "order by \"codigo\" ASC /* ORDER ASC */"));
@@ -196,15 +212,20 @@ TEST(SqlEditTest, filterValuesBecomeLiteralsThatCannotChangeTheStatement)
 
 TEST(SqlEditTest, filterConditionPiecesQuoteColumnsAndValues)
 {
-    EXPECT_EQ(condicaoComparacao(QStringLiteral("nome"), QStringLiteral("="), QStringLiteral("'a'")),
-              QStringLiteral(" \"nome\" = 'a'"));
-    EXPECT_THROW(condicaoComparacao(QStringLiteral("nome"), QStringLiteral("= 1 or"), QStringLiteral("1")),
-                 std::exception);
-    EXPECT_EQ(condicaoLike(QStringLiteral("nome"), FieldType::String, ModoLike::IniciadoPor, QStringLiteral(" ab ")),
+    EXPECT_EQ(
+        condicaoComparacao(QStringLiteral("nome"), QStringLiteral("="), QStringLiteral("'a'")),
+        QStringLiteral(" \"nome\" = 'a'"));
+    EXPECT_THROW(
+        condicaoComparacao(QStringLiteral("nome"), QStringLiteral("= 1 or"), QStringLiteral("1")),
+        std::exception);
+    EXPECT_EQ(condicaoLike(QStringLiteral("nome"), FieldType::String, ModoLike::IniciadoPor,
+                           QStringLiteral(" ab ")),
               QStringLiteral(" \"nome\" like 'ab%'"));
-    EXPECT_EQ(condicaoLike(QStringLiteral("nome"), FieldType::String, ModoLike::Contendo, QStringLiteral("d'a")),
+    EXPECT_EQ(condicaoLike(QStringLiteral("nome"), FieldType::String, ModoLike::Contendo,
+                           QStringLiteral("d'a")),
               QStringLiteral(" \"nome\" like '%d''a%'"));
-    EXPECT_EQ(condicaoLike(QStringLiteral("codigo"), FieldType::Integer, ModoLike::FinalizadoPor, QStringLiteral("7")),
+    EXPECT_EQ(condicaoLike(QStringLiteral("codigo"), FieldType::Integer, ModoLike::FinalizadoPor,
+                           QStringLiteral("7")),
               QStringLiteral(" CAST(\"codigo\" AS TEXT) like '%7'"));
     EXPECT_EQ(condicaoPeriodo(QStringLiteral("data"), QStringLiteral("A"), QStringLiteral("B")),
               QStringLiteral(" \"data\" BETWEEN A AND B"));
@@ -217,7 +238,8 @@ TEST(SqlEditTest, filterStatementJoinsConditionsAndQuotesTheOrdering)
     EXPECT_EQ(condicaoFiltro(QStringLiteral(" \"a\" = 1"), QStringLiteral("b = 2")),
               QStringLiteral("(\"a\" = 1) AND (b = 2)"));
     EXPECT_EQ(condicaoFiltro({}, QStringLiteral("b = 2")), QStringLiteral("(b = 2)"));
-    EXPECT_EQ(condicaoFiltro(QStringLiteral("a = 1"), QStringLiteral("  ")), QStringLiteral("(a = 1)"));
+    EXPECT_EQ(condicaoFiltro(QStringLiteral("a = 1"), QStringLiteral("  ")),
+              QStringLiteral("(a = 1)"));
     EXPECT_EQ(condicaoFiltro(QStringLiteral(" "), {}), QString());
 
     EXPECT_EQ(ordenacaoFiltro({QStringLiteral("nome"), QStringLiteral("codigo desc")}),
@@ -245,6 +267,7 @@ TEST(SqlEditTest, commaTextRoundTripsOrderingEntries)
     EXPECT_EQ(leCommaText(texto), itens);
     // a title click's quoted column reads back as the plain column
     EXPECT_EQ(leCommaText(QStringLiteral("\"nome\"")), QStringList{QStringLiteral("nome")});
-    EXPECT_EQ(leCommaText(QStringLiteral(" a , b ")), (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
+    EXPECT_EQ(leCommaText(QStringLiteral(" a , b ")),
+              (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
     EXPECT_TRUE(leCommaText({}).isEmpty());
 }

@@ -42,14 +42,16 @@ protected:
     QString v(const QString &sql) const { return banco->adminValue(sql); }
     int linhas(const QString &caixa) const
     {
-        return v(QStringLiteral("select count(*) from quarn_ven.item_pedido_lote where numero_caixa = '%1'")
+        return v(QStringLiteral(
+                     "select count(*) from quarn_ven.item_pedido_lote where numero_caixa = '%1'")
                      .arg(caixa))
             .toInt();
     }
     QString itemDe(const QString &caixa) const
     {
         return v(QStringLiteral("select sequencial_item_pedido from quarn_ven.item_pedido_lote "
-                                "where numero_caixa = '%1'").arg(caixa));
+                                "where numero_caixa = '%1'")
+                     .arg(caixa));
     }
 
     // The dispatcher's session on this database, as the host opens it.
@@ -117,14 +119,14 @@ TEST(OperadorPolitica, RefusingRecordsNothingAndAcceptingRecordsAndKeepsTheItemO
     };
     const Caso casos[] = {
         {Painel::Mensagem, 0, 0},
-        {Painel::LimiteExcedido, 1, 3},   // "Não aceita e Continua" / "Aceita e Encerra"
-        {Painel::EncerrarItem, 0, 0},     // the box is recorded either way: the item stays open
-        {Painel::TrocaProduto, 0, 1},     // "Deseja Cancelar" / substitute
-        {Painel::Liberacao, 0, 0},        // a supervisor's release: nobody is there
-        {Painel::OpcaoPeso, 1, 3},        // "Não aceita e Continua" / "Aceita e Continua"
+        {Painel::LimiteExcedido, 1, 3}, // "Não aceita e Continua" / "Aceita e Encerra"
+        {Painel::EncerrarItem, 0, 0},   // the box is recorded either way: the item stays open
+        {Painel::TrocaProduto, 0, 1},   // "Deseja Cancelar" / substitute
+        {Painel::Liberacao, 0, 0},      // a supervisor's release: nobody is there
+        {Painel::OpcaoPeso, 1, 3},      // "Não aceita e Continua" / "Aceita e Continua"
         {Painel::DiferencaProduto, 0, 0},
-        {Painel::CargaMaxima, 1, 1},      // "Voltar": releasing the load needs a supervisor
-        {Painel::ArquivoComErros, 2, 2},  // cancel
+        {Painel::CargaMaxima, 1, 1},     // "Voltar": releasing the load needs a supervisor
+        {Painel::ArquivoComErros, 2, 2}, // cancel
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(int(c.painel));
@@ -132,16 +134,25 @@ TEST(OperadorPolitica, RefusingRecordsNothingAndAcceptingRecordsAndKeepsTheItemO
         EXPECT_EQ(unattended::resposta(Politica::Aceita, c.painel), c.aceita);
     }
     // the decision routines turn those tags into what the box routine does
-    EXPECT_EQ(station::resultadoLimiteExcedido(unattended::resposta(Politica::Recusa, Painel::LimiteExcedido)), 0);
-    EXPECT_EQ(station::resultadoLimiteExcedido(unattended::resposta(Politica::Aceita, Painel::LimiteExcedido)), 2);
-    EXPECT_EQ(station::resultadoOpcaoPeso(unattended::resposta(Politica::Recusa, Painel::OpcaoPeso)), 0);
-    EXPECT_EQ(station::resultadoOpcaoPeso(unattended::resposta(Politica::Aceita, Painel::OpcaoPeso)), 3);
-    EXPECT_EQ(station::resultadoCargaMaxima(unattended::resposta(Politica::Aceita, Painel::CargaMaxima)), 0);
+    EXPECT_EQ(station::resultadoLimiteExcedido(
+                  unattended::resposta(Politica::Recusa, Painel::LimiteExcedido)),
+              0);
+    EXPECT_EQ(station::resultadoLimiteExcedido(
+                  unattended::resposta(Politica::Aceita, Painel::LimiteExcedido)),
+              2);
+    EXPECT_EQ(
+        station::resultadoOpcaoPeso(unattended::resposta(Politica::Recusa, Painel::OpcaoPeso)), 0);
+    EXPECT_EQ(
+        station::resultadoOpcaoPeso(unattended::resposta(Politica::Aceita, Painel::OpcaoPeso)), 3);
+    EXPECT_EQ(
+        station::resultadoCargaMaxima(unattended::resposta(Politica::Aceita, Painel::CargaMaxima)),
+        0);
 
     using data::AnswerCancel, data::AnswerNo, data::AnswerOk, data::AnswerYes;
     EXPECT_EQ(unattended::respostaMensagem(Politica::Recusa, {AnswerYes, AnswerNo}), AnswerNo);
     EXPECT_EQ(unattended::respostaMensagem(Politica::Aceita, {AnswerYes, AnswerNo}), AnswerYes);
-    EXPECT_EQ(unattended::respostaMensagem(Politica::Recusa, {AnswerOk, AnswerCancel}), AnswerCancel);
+    EXPECT_EQ(unattended::respostaMensagem(Politica::Recusa, {AnswerOk, AnswerCancel}),
+              AnswerCancel);
     EXPECT_EQ(unattended::respostaMensagem(Politica::Aceita, {AnswerOk, AnswerCancel}), AnswerOk);
     EXPECT_EQ(unattended::respostaMensagem(Politica::Recusa, {AnswerOk}), AnswerOk);
 
@@ -177,9 +188,10 @@ TEST(LeituraJson, OneObjectPerReadingWithItsKeysInOrder)
     l.gravou = false;
     l.mensagem = "Pallet Vazio !\r%1";
     l.item = QVariant();
-    EXPECT_EQ(unattended::linhaJson(l),
-              R"({"code":"0090\"1\\","outcome":"refused","message":"Pallet Vazio !\r%1","order":20501,)"
-              R"("item":null,"round_trips":3,"ms":1.250})");
+    EXPECT_EQ(
+        unattended::linhaJson(l),
+        R"({"code":"0090\"1\\","outcome":"refused","message":"Pallet Vazio !\r%1","order":20501,)"
+        R"("item":null,"round_trips":3,"ms":1.250})");
 }
 
 TEST_F(DemoTest, AScannerOnAPseudoTerminalShipsDemoBoxesAndPalletsOfRomaneio2050)
@@ -190,7 +202,8 @@ TEST_F(DemoTest, AScannerOnAPseudoTerminalShipsDemoBoxesAndPalletsOfRomaneio2050
                                 "porta_leitor = '%1' where estacao = 'DOCA01'")
                      .arg(pty.porta()));
     // the station as the dispatcher opens it, its scanner on the pseudo-terminal
-    const QByteArray conninfo = QStringLiteral("dbname=%1 user=DESPACHO").arg(banco->name()).toUtf8();
+    const QByteArray conninfo =
+        QStringLiteral("dbname=%1 user=DESPACHO").arg(banco->name()).toUtf8();
     PGconn *conn = PQconnectdb(conninfo.constData());
     ASSERT_EQ(PQstatus(conn), CONNECTION_OK) << PQerrorMessage(conn);
     {
@@ -234,11 +247,17 @@ TEST_F(DemoTest, AScannerOnAPseudoTerminalShipsDemoBoxesAndPalletsOfRomaneio2050
     for (const QString &c : caixas) {
         EXPECT_EQ(linhas(c), 1) << c.toStdString();
         EXPECT_EQ(itemDe(c), "205012");
-        EXPECT_EQ(v(QStringLiteral("select expedido from quarn_pcp.lote_entrada where numero_caixa = '%1'").arg(c)), "1");
+        EXPECT_EQ(v(QStringLiteral(
+                        "select expedido from quarn_pcp.lote_entrada where numero_caixa = '%1'")
+                        .arg(c)),
+                  "1");
     }
     for (int n = 1; n <= 4; ++n)
-        EXPECT_EQ(itemDe(QStringLiteral("0770100") + QString::number(n) + QStringLiteral("101")), "205013") << n;
-    EXPECT_EQ(v("select count(*) from quarn_ven.item_pedido_lote where numero_caixa like '07702%'"), "0");
+        EXPECT_EQ(itemDe(QStringLiteral("0770100") + QString::number(n) + QStringLiteral("101")),
+                  "205013")
+            << n;
+    EXPECT_EQ(v("select count(*) from quarn_ven.item_pedido_lote where numero_caixa like '07702%'"),
+              "0");
     EXPECT_EQ(linhas("07703001101"), 0);
 }
 
@@ -260,10 +279,22 @@ TEST_F(DemoTest, TheUnattendedStationReportsEachReadingAndEndsWithItsInput)
     };
     const QList<Esperado> esperado{
         {caixa, "recorded", {}, 205012},
-        {"12345", "refused", "É necessário parametrizar o Código de Barras no Parâmetros de Código de Barra !\rChave: 5\rCampo:", {}},
-        {"07703001101", "refused", "Esta etiqueta não pode ser expedida, pois está endereçada em uma câmara marcada como \"Não disponível para venda\". Verifique Cadastro de Camara!", {}},
+        {"12345",
+         "refused",
+         "É necessário parametrizar o Código de Barras no Parâmetros de Código de Barra !\rChave: "
+         "5\rCampo:",
+         {}},
+        {"07703001101",
+         "refused",
+         "Esta etiqueta não pode ser expedida, pois está endereçada em uma câmara marcada como "
+         "\"Não disponível para venda\". Verifique Cadastro de Camara!",
+         {}},
         {"P7701", "recorded", {}, 205013},
-        {"P7702", "refused", "Operação não permitida! Existem etiquetas bloqueadas pelo Setor: CQ-Controle de Qualidade! Pelo motivo: 12-Embalagem danificada dentro deste Pallet! Verifique!", {}},
+        {"P7702",
+         "refused",
+         "Operação não permitida! Existem etiquetas bloqueadas pelo Setor: CQ-Controle de "
+         "Qualidade! Pelo motivo: 12-Embalagem danificada dentro deste Pallet! Verifique!",
+         {}},
         // the same box again at once: refused as shipped, without a word
         {caixa, "refused", {}, {}},
     };
@@ -287,7 +318,8 @@ TEST_F(DemoTest, TheUnattendedStationReportsEachReadingAndEndsWithItsInput)
     // an ordinary box: the reading's checks, the box lookup and the recording
     EXPECT_EQ(e.leituras[0]["round_trips"].toInt(), 3);
     EXPECT_EQ(linhas(caixa), 1);
-    EXPECT_EQ(v("select count(*) from quarn_ven.item_pedido_lote where numero_caixa like '07701%'"), "4");
+    EXPECT_EQ(v("select count(*) from quarn_ven.item_pedido_lote where numero_caixa like '07701%'"),
+              "4");
 
     // another order of the romaneio, asked for
     const Execucao outra = estacao({"12345"}, {"--order", "20502"});
@@ -308,9 +340,15 @@ TEST_F(DemoTest, TheUnattendedStationCannotStartWithoutItsDatabaseRomaneioOrStat
     const QStringList base{"--romaneio", "2050", "--station", "DOCA01"};
     const QList<Caso> casos{
         {"no connection", base, "/naoexiste", "sem conexão com o banco de dados"},
-        {"no such romaneio", {"--romaneio", "999", "--station", "DOCA01"}, {}, "Romaneio 999 não encontrado."},
+        {"no such romaneio",
+         {"--romaneio", "999", "--station", "DOCA01"},
+         {},
+         "Romaneio 999 não encontrado."},
         {"no such station", {"--romaneio", "2050", "--station", "DOCA99"}, {}, "DOCA99"},
-        {"no such order", base + QStringList{"--order", "99"}, {}, "o pedido 99 não está no romaneio 2050"},
+        {"no such order",
+         base + QStringList{"--order", "99"},
+         {},
+         "o pedido 99 não está no romaneio 2050"},
         {"a station's name missing", {"--romaneio", "2050"}, {}, "--station"},
         {"an unknown option", base + QStringList{"--verbose", "1"}, {}, "--verbose"},
         {"an unknown policy", base + QStringList{"--answers", "maybe"}, {}, "--answers"},
@@ -334,7 +372,8 @@ TEST_F(DemoTest, TwoUnattendedStationsFedTheSameCodesRecordEachBoxOnce)
 {
     QStringList caixas = caixasMaisAntigas(*banco, 2, 6);
     for (int n = 1; n <= 4; ++n)
-        caixas.append(QStringLiteral("0770100") + QString::number(n) + QStringLiteral("101")); // hamburgers of pallet 7701, one by one
+        caixas.append(QStringLiteral("0770100") + QString::number(n) +
+                      QStringLiteral("101")); // hamburgers of pallet 7701, one by one
     QProcess a, b;
     inicia(a, {"--romaneio", "2050", "--station", "DOCA01", "--answers", "accept"}, ambiente());
     inicia(b, {"--romaneio", "2050", "--station", "DOCA01", "--answers", "accept"}, ambiente());
@@ -350,15 +389,19 @@ TEST_F(DemoTest, TwoUnattendedStationsFedTheSameCodesRecordEachBoxOnce)
     ASSERT_EQ(rb.leituras.size(), caixas.size());
     int gravadas = 0;
     for (int i = 0; i < caixas.size(); ++i) {
-        const int aqui = (ra.leituras[i]["outcome"] == "recorded") + (rb.leituras[i]["outcome"] == "recorded");
-        EXPECT_EQ(aqui, 1) << caixas[i].toStdString() << "\n" << ra.linhas[i].toStdString() << "\n"
+        const int aqui =
+            (ra.leituras[i]["outcome"] == "recorded") + (rb.leituras[i]["outcome"] == "recorded");
+        EXPECT_EQ(aqui, 1) << caixas[i].toStdString() << "\n"
+                           << ra.linhas[i].toStdString() << "\n"
                            << rb.linhas[i].toStdString();
         gravadas += aqui;
         EXPECT_EQ(linhas(caixas[i]), 1) << caixas[i].toStdString();
     }
     EXPECT_EQ(gravadas, caixas.size());
-    EXPECT_EQ(v("select sum(caixas) from quarn_ven.item_pedido_expedicao where sequencial_item_pedido = 205013"),
-              v("select count(*) from quarn_ven.item_pedido_lote where sequencial_item_pedido = 205013"));
+    EXPECT_EQ(
+        v("select sum(caixas) from quarn_ven.item_pedido_expedicao where sequencial_item_pedido = "
+          "205013"),
+        v("select count(*) from quarn_ven.item_pedido_lote where sequencial_item_pedido = 205013"));
 }
 
 TEST_F(DemoTest, TheUnattendedStationReadsItsSerialScannerUntilItIsUnplugged)
@@ -385,8 +428,10 @@ TEST_F(DemoTest, TheUnattendedStationReadsItsSerialScannerUntilItIsUnplugged)
     EXPECT_EQ(e.saida, 0) << e.erros.toStdString();
     const QList<QByteArray> linhasSaida = saida.trimmed().split('\n');
     ASSERT_EQ(linhasSaida.size(), 3) << saida.toStdString();
-    EXPECT_TRUE(linhasSaida[0].contains("\"outcome\":\"recorded\"")) << linhasSaida[0].toStdString();
-    EXPECT_TRUE(linhasSaida[1].contains("\"outcome\":\"recorded\"")) << linhasSaida[1].toStdString();
+    EXPECT_TRUE(linhasSaida[0].contains("\"outcome\":\"recorded\""))
+        << linhasSaida[0].toStdString();
+    EXPECT_TRUE(linhasSaida[1].contains("\"outcome\":\"recorded\""))
+        << linhasSaida[1].toStdString();
     EXPECT_TRUE(linhasSaida[2].contains("\"code\":\"P7702\",\"outcome\":\"refused\""));
     for (const QString &c : caixas)
         EXPECT_EQ(linhas(c), 1) << c.toStdString();

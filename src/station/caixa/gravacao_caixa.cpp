@@ -93,27 +93,31 @@ void ProcessarEtiqueta::gravar(bool aceita, bool encerra, bool logEncerramento, 
                                    usuario, false, item));
     if (logForaFaixa)
         lote.push_back(adicionaLog(
-            QStringLiteral("(PESO FORA DA FAIXA) - PRODUTO : %1 - PEDIDO : %2 - PESO_MEDIO : %3 - PESO : %4")
+            QStringLiteral(
+                "(PESO FORA DA FAIXA) - PRODUTO : %1 - PEDIDO : %2 - PESO_MEDIO : %3 - PESO : %4")
                 .arg(m_codigoProdutoLido, pedido,
                      decimal(m_fatosCaixa.value(QStringLiteral("PESO_NOMINAL")).toDouble()),
                      decimal(m_l.peso)),
             usuario, false, item));
     // what follows a shipped box: nothing of it for a box that was not accepted
-    const bool mensagemPallet = aceita && !m_e.leituraDePallets &&
-                                s.CodBarra.trimmed().toUpper().startsWith(u'P');
+    const bool mensagemPallet =
+        aceita && !m_e.leituraDePallets && s.CodBarra.trimmed().toUpper().startsWith(u'P');
     if (aceita) {
         if (m_trocaProduto)
             lote.push_back(adicionaLog(
-                QStringLiteral("(TROCA PRODUTO) - PRODUTO PEDIDO : %1 - PRODUTO EXPEDIDO : %2 - PEDIDO : %3")
+                QStringLiteral(
+                    "(TROCA PRODUTO) - PRODUTO PEDIDO : %1 - PRODUTO EXPEDIDO : %2 - PEDIDO : %3")
                     .arg(m_codigoProdutoPedido, m_codigoProdutoLido, pedido),
                 usuario, false, item));
         if (m_caixaPrateleira)
-            lote.push_back(data::namedStatement(
-                QString::fromUtf8(sql::Q_ItemPrateleira),
-                {{QStringLiteral("ID_ITEM_PRATELEIRA"), m_fatosCaixa.value(QStringLiteral("ID_ITEM_PRATELEIRA"))},
-                 {QStringLiteral("ID_LOTE_ENTRADA"), idLoteEntrada}}));
+            lote.push_back(
+                data::namedStatement(QString::fromUtf8(sql::Q_ItemPrateleira),
+                                     {{QStringLiteral("ID_ITEM_PRATELEIRA"),
+                                       m_fatosCaixa.value(QStringLiteral("ID_ITEM_PRATELEIRA"))},
+                                      {QStringLiteral("ID_LOTE_ENTRADA"), idLoteEntrada}}));
         const QVariant pallet = m_l.loteEntrada.value(QStringLiteral("ID_PALLET"));
-        if (!mensagemPallet && !pallet.isNull() && numero(m_fatosCaixa, "DESMONTAR_AUTOMATICO") == 1)
+        if (!mensagemPallet && !pallet.isNull() &&
+            numero(m_fatosCaixa, "DESMONTAR_AUTOMATICO") == 1)
             lote.push_back(data::namedStatement(QString::fromUtf8(sql::Q_DesmontarPallet),
                                                 {{QStringLiteral("ID_PALLET"), pallet}}));
     }

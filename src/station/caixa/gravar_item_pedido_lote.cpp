@@ -70,10 +70,10 @@ data::Statement comandoGravacao(const ParametrosGravacao &p)
 ResultadoGravacao lerGravacao(const data::Result &res)
 {
     if (res.rowCount() == 0)
-        throw data::DbError(QCoreApplication::translate(
-                                "station::GravarItemPedidoLote",
-                                "A gravação da caixa não devolveu o item do pedido."),
-                            QString::fromLatin1(data::sqlstate::ClientFailure));
+        throw data::DbError(
+            QCoreApplication::translate("station::GravarItemPedidoLote",
+                                        "A gravação da caixa não devolveu o item do pedido."),
+            QString::fromLatin1(data::sqlstate::ClientFailure));
     ResultadoGravacao r;
     r.situacao = SituacaoGravacao::Gravado;
     r.idItemPedidoLote = res.value(0, QStringLiteral("ID_ITEM_PEDIDO_LOTE"));
@@ -94,8 +94,8 @@ std::optional<ResultadoGravacao> recusaGravacao(const data::DbError &e)
         r.situacao = SituacaoGravacao::JaExpedido;
         r.pedido = partes.value(0);
         r.romaneio = partes.value(1);
-        const QDateTime lida = QDateTime::fromString(partes.value(2),
-                                                     QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        const QDateTime lida =
+            QDateTime::fromString(partes.value(2), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
         if (lida.isValid())
             r.dataMovimentacao = QDateTime(lida.date(), lida.time(), Qt::UTC);
         return r;

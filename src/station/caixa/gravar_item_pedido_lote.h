@@ -18,25 +18,25 @@ namespace station {
 // travel as NULL.
 struct ParametrosGravacao
 {
-    bool aceita = true;            // ACEITA: the box is shipped
-    bool encerra = false;          // ENCERRA: the item is closed
+    bool aceita = true;   // ACEITA: the box is shipped
+    bool encerra = false; // ENCERRA: the item is closed
     qlonglong sequencialItemPedido = 0;
-    QVariant idItemPedidoLote;     // null: the server takes the next number of its sequence
-    QString idLote;                // the label as read
+    QVariant idItemPedidoLote; // null: the server takes the next number of its sequence
+    QString idLote;            // the label as read
     double peso = 0;
     QString numeroCaixa;
-    QVariant dataProducao;         // QDateTime or QDate
-    QString codigoProduto;         // the product read (possibly a substitute)
+    QVariant dataProducao; // QDateTime or QDate
+    QString codigoProduto; // the product read (possibly a substitute)
     double quantidade = 1;
-    QVariant dataMovimentacao;     // null: the server's clock
-    QVariant codigoAlmoxarifado;   // null or 0: none
-    bool importado = false;        // from the warehouse file
+    QVariant dataMovimentacao;   // null: the server's clock
+    QVariant codigoAlmoxarifado; // null or 0: none
+    bool importado = false;      // from the warehouse file
     QString nomeTerminal;
     QVariant idItemPedidoLoteCapote;
     QVariant tara;
-    bool lendoGancheira = false;   // a group reading: sets the stock entry's total tare
+    bool lendoGancheira = false; // a group reading: sets the stock entry's total tare
     QVariant taraTotal;
-    QVariant idLoteEntrada;        // the stock entry; null: the box's newest entry in stock
+    QVariant idLoteEntrada; // the stock entry; null: the box's newest entry in stock
     // What the range decision was taken on: the item's shipped total (PESADO) and its
     // closed flag as the station read them. Null skips the comparison.
     QVariant pesadoLido;
@@ -45,25 +45,25 @@ struct ParametrosGravacao
 
 // How a recording ended.
 enum class SituacaoGravacao {
-    Gravado,     // recorded (or, without ACEITA, the item closed as asked)
-    JaExpedido,  // the box was shipped meanwhile: nothing recorded
-    TotalMudou,  // another station shipped to the item meanwhile: decide again
+    Gravado,    // recorded (or, without ACEITA, the item closed as asked)
+    JaExpedido, // the box was shipped meanwhile: nothing recorded
+    TotalMudou, // another station shipped to the item meanwhile: decide again
 };
 
 struct ResultadoGravacao
 {
     SituacaoGravacao situacao = SituacaoGravacao::Gravado;
     // recorded: the new row and the item's figures after it
-    QVariant idItemPedidoLote;     // null when the box was not accepted
+    QVariant idItemPedidoLote; // null when the box was not accepted
     double quantidadeExpedido = 0;
     double pesoExpedido = 0;
-    double pesado = 0;             // the item's shipped total as the range decision counts it
+    double pesado = 0; // the item's shipped total as the range decision counts it
     double restante = 0;
     int expedido = 0;
     // already shipped: where (empty when unknown)
     QString pedido;
     QString romaneio;
-    QDateTime dataMovimentacao;    // the stored digits, Qt::UTC as the data layer reads them
+    QDateTime dataMovimentacao; // the stored digits, Qt::UTC as the data layer reads them
     // total changed: the item's figures under the lock
     QVariant pesadoAtual;
     QVariant expedidoAtual;

@@ -135,8 +135,9 @@ QString textoDataHora(const QDateTime &quando)
 
 QString textoJaExpedida(const QString &pedido, const QString &romaneio, const QDateTime &quando)
 {
-    return labels::recusa(labels::Motivo::JaExpedida).mensagem + pedido + Textos::tr(", Romaneio: ") +
-           romaneio + Textos::tr(" em: ") + textoDataHora(quando) + u'!';
+    return labels::recusa(labels::Motivo::JaExpedida).mensagem + pedido +
+           Textos::tr(", Romaneio: ") + romaneio + Textos::tr(" em: ") + textoDataHora(quando) +
+           u'!';
 }
 
 QString textoSifRestrito(const QString &codigoSif, const QString &codigoCliente,
@@ -193,8 +194,7 @@ labels::EtiquetaDecodificada LocalizaEtiqueta::decodifica(const QString &CodBarr
     return labels::decodificar(CodBarra, m_layouts, m_imprimeEmpresa, f);
 }
 
-ConsultaCaixa LocalizaEtiqueta::consultaCaixa(const QString &numeroCaixa,
-                                              const FatosLeitura &fatos)
+ConsultaCaixa LocalizaEtiqueta::consultaCaixa(const QString &numeroCaixa, const FatosLeitura &fatos)
 {
     // an empty box number would match nothing here, but is refused before it gets here
     if (numeroCaixa.isEmpty())
@@ -216,7 +216,8 @@ ConsultaCaixa LocalizaEtiqueta::consultaCaixa(const QString &numeroCaixa,
     }
     // read for every box: parsed and planned once per connection
     auto r = m_db.execBatch(data::preparadas(std::move(lote)));
-    resultadosJunto.assign(std::make_move_iterator(r.begin() + 3), std::make_move_iterator(r.end()));
+    resultadosJunto.assign(std::make_move_iterator(r.begin() + 3),
+                           std::make_move_iterator(r.end()));
     return {r[0], r[1], r[2].value(0, 0).toDateTime()};
 }
 
@@ -242,7 +243,7 @@ std::optional<labels::Recusa> LocalizaEtiqueta::recusaJaExpedida(const data::Res
 }
 
 std::optional<labels::Recusa> LocalizaEtiqueta::identificaProduto(LeituraCaixa &l,
-                                                                   const FatosLeitura &fatos)
+                                                                  const FatosLeitura &fatos)
 {
     using labels::Motivo;
     const labels::EtiquetaDecodificada &e = l.etiqueta;
@@ -255,14 +256,14 @@ std::optional<labels::Recusa> LocalizaEtiqueta::identificaProduto(LeituraCaixa &
     if (e.origem == labels::Origem::Gs1) {
         // a GTIN is exact: the GTIN-14 as registered, or its 13-digit form
         padrao1 = labels::escapaLike(ean);
-        padrao2 = ean.size() == 14 && ean.startsWith(u'0') ? labels::escapaLike(ean.mid(1))
-                                                             : padrao1;
+        padrao2 =
+            ean.size() == 14 && ean.startsWith(u'0') ? labels::escapaLike(ean.mid(1)) : padrao1;
     } else {
         padrao1 = u'%' + labels::escapaLike(ean);
         padrao2 = labels::escapaLike(ean) + u'%';
     }
-    const bool verificaEstoque = !fatos.modoBalanca && !fatos.permiteTendal &&
-                                 !fatos.produtoSemEtiqueta;
+    const bool verificaEstoque =
+        !fatos.modoBalanca && !fatos.permiteTendal && !fatos.produtoSemEtiqueta;
     const QVariantMap valores{
         {QStringLiteral("PADRAO1"), padrao1},
         {QStringLiteral("PADRAO2"), padrao2},
@@ -291,12 +292,12 @@ std::optional<labels::Recusa> LocalizaEtiqueta::identificaProduto(LeituraCaixa &
     l.quartoTraseiro = produto.value(0, 3);
     const data::Result &estorno = r[1];
     if (estorno.rowCount() > 0)
-        return recusaCom(Motivo::CaixaEstornada,
-                         Textos::tr("Caixa Estornada no dia ") +
-                             textoDataHora(estorno.value(0, QStringLiteral("DATA_ESTORNO"))
-                                               .toDateTime()) +
-                             Textos::tr(" por ") +
-                             estorno.value(0, QStringLiteral("USUARIO_ESTORNO")).toString());
+        return recusaCom(
+            Motivo::CaixaEstornada,
+            Textos::tr("Caixa Estornada no dia ") +
+                textoDataHora(estorno.value(0, QStringLiteral("DATA_ESTORNO")).toDateTime()) +
+                Textos::tr(" por ") +
+                estorno.value(0, QStringLiteral("USUARIO_ESTORNO")).toString());
     if (verificaEstoque && r[2].rowCount() == 0)
         return labels::recusa(Motivo::NaoLocalizadaNoEstoque);
     return std::nullopt;
@@ -395,13 +396,16 @@ LeituraCaixa LocalizaEtiqueta::localizar(const QString &CodBarra, const FatosLei
                             fatos.v_confirma_peso_expedicao != 0 && l.emEstoque &&
                             !le.value(QStringLiteral("NUMERO_CAIXA")).toString().contains(u'R');
     if (fatos.pesoDoChamador || quebraFrio) {
-        l.pesoExato = labels::Decimal::ler(QString::number(l.peso, 'f', 3)).value_or(labels::Decimal());
+        l.pesoExato =
+            labels::Decimal::ler(QString::number(l.peso, 'f', 3)).value_or(labels::Decimal());
     } else {
         if (l.emEstoque) {
-            const labels::Decimal expedido = decimalDe(le.value(QStringLiteral("PESO_EXPEDIDO_TEXTO")));
-            const bool usaExpedido = expedido > labels::Decimal() &&
-                                     !fatos.vExpedidoPesandoCapoteSemEtiqueta;
-            l.pesoExato = usaExpedido ? expedido : decimalDe(le.value(QStringLiteral("PESO_TEXTO")));
+            const labels::Decimal expedido =
+                decimalDe(le.value(QStringLiteral("PESO_EXPEDIDO_TEXTO")));
+            const bool usaExpedido =
+                expedido > labels::Decimal() && !fatos.vExpedidoPesandoCapoteSemEtiqueta;
+            l.pesoExato =
+                usaExpedido ? expedido : decimalDe(le.value(QStringLiteral("PESO_TEXTO")));
             l.peso = l.pesoExato.paraDouble();
             l.vPesoBrutoLE =
                 l.peso + decimalDe(le.value(QStringLiteral("TARA_TOTAL_TEXTO"))).paraDouble();
@@ -411,7 +415,8 @@ LeituraCaixa LocalizaEtiqueta::localizar(const QString &CodBarra, const FatosLei
             }
         } else if (fatos.produtoSemEtiqueta) {
             l.peso = fatos.peso_liquido_estabilizado;
-            l.pesoExato = labels::Decimal::ler(QString::number(l.peso, 'f', 3)).value_or(labels::Decimal());
+            l.pesoExato =
+                labels::Decimal::ler(QString::number(l.peso, 'f', 3)).value_or(labels::Decimal());
         } else {
             const labels::PesoDaEtiqueta p = labels::pesoDaEtiqueta(e, fatos.peso == 0);
             if (p.recusa) {
@@ -425,8 +430,8 @@ LeituraCaixa LocalizaEtiqueta::localizar(const QString &CodBarra, const FatosLei
 
     // production date, expiry and lot
     if (l.emEstoque) {
-        l.dataProducao = obterDataProducao(
-            le.value(QStringLiteral("DATA_IMPRESSA")).toDateTime().date(), fatos);
+        l.dataProducao =
+            obterDataProducao(le.value(QStringLiteral("DATA_IMPRESSA")).toDateTime().date(), fatos);
     } else {
         const labels::DataDaEtiqueta d = labels::dataProducaoDaEtiqueta(e, l.hoje);
         if (d.recusa) {

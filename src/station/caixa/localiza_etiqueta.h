@@ -16,16 +16,16 @@ namespace station {
 // flags and the station product. The window (or a test) fills it from its own state.
 struct FatosLeitura
 {
-    int empresaConsole = 0;  // the console's company list: where a box counts as shipped
-    int empresaEstoque = 0;  // the console's current company row: where stock is looked for
+    int empresaConsole = 0; // the console's company list: where a box counts as shipped
+    int empresaEstoque = 0; // the console's current company row: where stock is looked for
     bool utilizaArquivoArmazem = false; // warehouse-file mode of the module
-    QDate hoje;              // the server's date when known (two-digit years); else the clock's
+    QDate hoje; // the server's date when known (two-digit years); else the clock's
 
     // the reading's own quantity and weight
     bool ExpedicaoManual = false, ExpedicaoPesando = false;
-    double xquantidade = 1;   // kept when the reading is manual or weighed
+    double xquantidade = 1;      // kept when the reading is manual or weighed
     bool pesoDoChamador = false; // hook rack, multiple-label window, tendal pallet
-    double peso = 0;          // the station's weight before the reading
+    double peso = 0;             // the station's weight before the reading
     bool vExpedidoPesandoCapoteSemEtiqueta = false;
     int utiliza_quebra_frio = 0;
     double v_confirma_peso_expedicao = 0;
@@ -57,8 +57,8 @@ struct LeituraCaixa
     QString CodBarra;
     int banda = 1;
     double xquantidade = 1;
-    double peso = 0;              // net weight in kg, from pesoExato
-    labels::Decimal pesoExato;    // the same, exactly
+    double peso = 0;           // net weight in kg, from pesoExato
+    labels::Decimal pesoExato; // the same, exactly
     double vPesoBrutoLE = 0;
     QString v_sexo_produto;
     QString origemOp;

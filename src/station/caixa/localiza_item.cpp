@@ -10,7 +10,6 @@ namespace station {
 
 using namespace coluna;
 
-
 void ProcessarEtiqueta::localizaItem()
 {
     EstadoEstacao &s = m_e.estado;
@@ -36,7 +35,8 @@ void ProcessarEtiqueta::localizaItem()
         const QVariantMap *escolhido = similares.front();
         if (m_e.atual(itens, "RESTANTE").toDouble() > 0) {
             for (const QVariantMap *c : similares)
-                if (c->value(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO")).toLongLong() == atual.toLongLong())
+                if (c->value(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO")).toLongLong() ==
+                    atual.toLongLong())
                     escolhido = c;
         }
         m_item.linha = *escolhido;
@@ -48,8 +48,8 @@ void ProcessarEtiqueta::localizaItem()
         const QVariantMap &l = m_item.linha;
         const FaixaItem faixa = faixaDoItem();
         m_e.decisao().defineContextoMensagem(s.CodBarra.trimmed(), QStringLiteral("0.00"),
-                                              real(l, "QUANTIDADE_PEDIDO"), real(l, "PESADO"),
-                                              faixa.quantidadeMinima, faixa.quantidadeMaxima);
+                                             real(l, "QUANTIDADE_PEDIDO"), real(l, "PESADO"),
+                                             faixa.quantidadeMinima, faixa.quantidadeMaxima);
     }
     m_codigoProdutoPedido = m_item.linha.value(QStringLiteral("CODIGO_PRODUTO")).toString();
 }
@@ -80,8 +80,8 @@ void ProcessarEtiqueta::verificaPeps()
     p.dataProducao = m_l.dataProducao;
     p.dataValidade = m_l.dataValidade;
     // read with the item's own criterion date; a box for no item compares with the oldest
-    const QVariantMap &fonte = m_item.vazio() && !m_candidatos.empty() ? m_candidatos.front()
-                                                                        : m_item.linha;
+    const QVariantMap &fonte =
+        m_item.vazio() && !m_candidatos.empty() ? m_candidatos.front() : m_item.linha;
     p.menorData = fonte.value(QStringLiteral("MENOR_DATA")).toDate();
 
     const DecisaoPeps d = decidePeps(p);

@@ -18,9 +18,15 @@ void Estacao::processarEtiqueta()
 
 ProcessarEtiqueta::ProcessarEtiqueta(Estacao &e) : m_e(e), m_db(e.database()) {}
 
-bool ProcessarEtiqueta::modoBalanca() const { return !m_e.modoLeitor(); }
+bool ProcessarEtiqueta::modoBalanca() const
+{
+    return !m_e.modoLeitor();
+}
 
-bool ProcessarEtiqueta::grupo() const { return m_e.leituraEmGrupo(); }
+bool ProcessarEtiqueta::grupo() const
+{
+    return m_e.leituraEmGrupo();
+}
 
 QVariant ProcessarEtiqueta::pedidoAtual(const char *campo) const
 {
@@ -38,9 +44,15 @@ QString ProcessarEtiqueta::textoData(const QDate &d) const
     return d.toString(QStringLiteral("dd/MM/yyyy"));
 }
 
-void ProcessarEtiqueta::finalizarTransacao(bool gravou) { m_e.finalizarTransacao(gravou); }
+void ProcessarEtiqueta::finalizarTransacao(bool gravou)
+{
+    m_e.finalizarTransacao(gravou);
+}
 
-void ProcessarEtiqueta::desligaBalanca() { m_e.desligaBalanca(); }
+void ProcessarEtiqueta::desligaBalanca()
+{
+    m_e.desligaBalanca();
+}
 
 void ProcessarEtiqueta::mensagem(const QString &texto, int tamanho, bool longa, bool detalhes)
 {
@@ -257,7 +269,9 @@ std::vector<data::Statement> ProcessarEtiqueta::consultasFatos(const QString &nu
         {QStringLiteral("CONSULTA_PEPS"), modoBalanca() ? 0 : 1},
         {QStringLiteral("ITEM_EXTRA"), m_itemExtra},
     };
-    const auto st = [&v](const char *sql) { return data::namedStatement(QString::fromUtf8(sql), v); };
+    const auto st = [&v](const char *sql) {
+        return data::namedStatement(QString::fromUtf8(sql), v);
+    };
     return data::preparadas({st(sql::Q_FatosPedido), st(sql::Q_FatosCaixa),
                              st(sql::Q_ItensCandidatos), st(sql::Q_CriteriosCandidatos),
                              st(sql::Q_CampanhaFIFO_Vigente)});
@@ -277,10 +291,11 @@ void ProcessarEtiqueta::aposDecisao()
     if (s.gravou && m_e.imprimeEtiquetaCliente && m_e.aparencia().etqClienteVisivel) {
         const bool composicao = inteiro(m_e.atual(m_e.Q_Itens(), "COMPOSICAO")) != 0;
         erroEtiqueta = imprimeEtiquetaClienteDaCaixa(
-            m_e, {m_l.numeroCaixa, m_l.loteEntrada.value(QStringLiteral("ID_LOTE_ENTRADA")).toLongLong(),
-                  composicao ? m_e.atual(m_e.Q_Composicao(), "CODIGO_PRODUTO").toString()
-                             : m_codigoProdutoPedido,
-                  m_l.dataProducao});
+            m_e,
+            {m_l.numeroCaixa, m_l.loteEntrada.value(QStringLiteral("ID_LOTE_ENTRADA")).toLongLong(),
+             composicao ? m_e.atual(m_e.Q_Composicao(), "CODIGO_PRODUTO").toString()
+                        : m_codigoProdutoPedido,
+             m_l.dataProducao});
     }
 
     // the order completed moves on to the next one
@@ -296,7 +311,8 @@ void ProcessarEtiqueta::aposDecisao()
     // the item just shipped: closed when nothing remains, or the grid back to its top
     const data::Query &itens = m_e.Q_Itens();
     if (!m_item.vazio() && m_e.atual(itens, "SEQUENCIAL_ITEM_PEDIDO").toLongLong() == m_item.id()) {
-        if (m_e.atual(itens, "RESTANTE").toDouble() <= 0 && inteiro(m_e.atual(itens, "EXPEDIDO")) == 0)
+        if (m_e.atual(itens, "RESTANTE").toDouble() <= 0 &&
+            inteiro(m_e.atual(itens, "EXPEDIDO")) == 0)
             encerraItemPedido(m_item.id());
         else if (inteiro(m_e.atual(itens, "EXPEDIDO")) == 1) {
             m_e.gradeItensComFoco = true;

@@ -24,13 +24,19 @@ inline QVariant valor(const QVariantMap &m, const char *campo)
 {
     return m.value(QString::fromLatin1(campo));
 }
-inline QString texto(const QVariantMap &m, const char *campo) { return valor(m, campo).toString(); }
+inline QString texto(const QVariantMap &m, const char *campo)
+{
+    return valor(m, campo).toString();
+}
 inline int numero(const QVariantMap &m, const char *campo)
 {
     const QVariant v = valor(m, campo);
     return v.isNull() ? 0 : v.toInt();
 }
-inline double real(const QVariantMap &m, const char *campo) { return valor(m, campo).toDouble(); }
+inline double real(const QVariantMap &m, const char *campo)
+{
+    return valor(m, campo).toDouble();
+}
 inline std::optional<double> opcional(const QVariantMap &m, const char *campo)
 {
     const QVariant v = valor(m, campo);
@@ -65,15 +71,22 @@ public:
     {
         QVariantMap linha; // Q_ItensCandidatos row (upper-case names); empty: none
         bool localizado = false;
-        qlonglong id() const { return linha.value(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO")).toLongLong(); }
+        qlonglong id() const
+        {
+            return linha.value(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO")).toLongLong();
+        }
         bool vazio() const { return linha.isEmpty(); }
     };
 
 private:
     // A refusal or an ending without a message: the reading stops at the common exit.
-    struct Fim {};
+    struct Fim
+    {
+    };
     // The item's figures changed under another station's recording: decide again.
-    struct Redecidir {};
+    struct Redecidir
+    {
+    };
 
     // start and order checks
     void verificaPedido();
@@ -152,12 +165,12 @@ private:
     QString m_codigoProdutoLido;   // the product read (possibly a substitute)
     bool m_trocaProduto = false;
     bool m_caixaPrateleira = false;
-    bool m_liberadoAgora = false;  // a supervisor released the closed item in this reading
+    bool m_liberadoAgora = false; // a supervisor released the closed item in this reading
     QString m_supervisor;
-    QVariant m_paralisacao;        // the open stoppage, closed with the first recording batch
+    QVariant m_paralisacao; // the open stoppage, closed with the first recording batch
     bool m_paralisacaoFechada = false;
-    bool m_gravouEsta = false;     // this reading recorded its row
-    QVariant m_itemExtra;          // the ordered item a substitute product is read for
+    bool m_gravouEsta = false; // this reading recorded its row
+    QVariant m_itemExtra;      // the ordered item a substitute product is read for
 };
 
 } // namespace station

@@ -23,7 +23,8 @@ void ProcessarEtiqueta::verificaTrocaProduto()
     EstadoEstacao &s = m_e.estado;
     if (m_item.localizado || itemDoProduto())
         return;
-    if (!m_e.decisao().perguntaTrocaProduto() || s.LendoMultiplasEtiquetas || s.vLendoPalletTendal) {
+    if (!m_e.decisao().perguntaTrocaProduto() || s.LendoMultiplasEtiquetas ||
+        s.vLendoPalletTendal) {
         s.CodBarra.clear();
         finalizarTransacao(false);
         throw Fim{};
@@ -63,13 +64,14 @@ void ProcessarEtiqueta::verificaContrato()
         return;
     if (m_e.estado.contrato_exportacao == QLatin1String("C")) {
         const QString suporte = m_db.param(QStringLiteral("SUPORTE_SISTEMA"));
-        recusa(tr("Sistema de validação de Ordem de Venda está com problemas de "
-                  "parametrização!") +
-                   QStringLiteral("\r") +
-                   (suporte.isEmpty() ? tr("Entre em contato com o suporte do sistema.") : suporte) +
-                   QStringLiteral("\r") +
-                   tr("Parâmetro \"Contrato Exportação\" deve ser igual a \"O\""),
-               20, true);
+        recusa(
+            tr("Sistema de validação de Ordem de Venda está com problemas de "
+               "parametrização!") +
+                QStringLiteral("\r") +
+                (suporte.isEmpty() ? tr("Entre em contato com o suporte do sistema.") : suporte) +
+                QStringLiteral("\r") +
+                tr("Parâmetro \"Contrato Exportação\" deve ser igual a \"O\""),
+            20, true);
     }
     const QVariant ovItem = i.value(QStringLiteral("ID_ORDEM_VENDA"));
     const QVariant ovCaixa = m_l.loteEntrada.value(QStringLiteral("ID_ORDEM_VENDA"));
@@ -78,9 +80,10 @@ void ProcessarEtiqueta::verificaContrato()
                    .arg(ovCaixa.toString()),
                20, true);
     if (!ovItem.isNull() && ovItem.toString() != ovCaixa.toString()) {
-        const QString detalhe = ovCaixa.isNull()
-                                    ? tr("Etiqueta lida foi produzida SEM CONTRATO")
-                                    : tr("Etiqueta lida foi produzida para a O.V. %1").arg(ovCaixa.toString());
+        const QString detalhe =
+            ovCaixa.isNull()
+                ? tr("Etiqueta lida foi produzida SEM CONTRATO")
+                : tr("Etiqueta lida foi produzida para a O.V. %1").arg(ovCaixa.toString());
         recusa(tr("Etiqueta não pertence a Ordem Venda %1 - %2")
                        .arg(ovItem.toString(), texto(i, "DESCRICAO_DESTINO")) +
                    QStringLiteral("\r\r") + detalhe.left(60),
@@ -173,7 +176,8 @@ SituacaoFaixa ProcessarEtiqueta::situacaoFaixa() const
         const data::Query &v = m_e.Q_DadosVeiculo();
         SituacaoCarga carga;
         carga.possuiPesagem = m_fatosPedido.value(QStringLiteral("POSSUI_PESAGEM")).toBool();
-        carga.possuiLiberacao = m_fatosPedido.value(QStringLiteral("POSSUI_LIBERACAO_CARGA")).toBool();
+        carga.possuiLiberacao =
+            m_fatosPedido.value(QStringLiteral("POSSUI_LIBERACAO_CARGA")).toBool();
         carga.taraKg = m_e.atual(v, "TARA_KG").toDouble();
         carga.capacidadeCarga = m_e.atual(v, "CAPACIDADE_CARGA").toDouble();
         carga.carregadoCarga = m_e.atual(v, "CARREGADO_CARGA").toDouble();
@@ -335,8 +339,8 @@ bool ProcessarEtiqueta::liberaCarga()
     PrompterOperador prompter(o);
     console::PerguntasLiberacao perguntas;
     perguntas.loginSupervisor = [&o] { return o.loginSupervisor(); };
-    perguntas.justificativa = [&o](const console::DadosVeiculo &, const console::LinhaLiberacao &)
-        -> std::optional<QString> {
+    perguntas.justificativa = [&o](const console::DadosVeiculo &,
+                                   const console::LinhaLiberacao &) -> std::optional<QString> {
         QString motivo;
         if (!o.entradaTexto(tr("Liberação de Carga Máxima"), tr("Justificativa:"), motivo))
             return std::nullopt;

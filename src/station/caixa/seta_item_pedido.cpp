@@ -45,8 +45,9 @@ void Estacao::SetaItemPedido(const QString &CodBarra, const data::Result &r)
     bool okItem = false, okCaixa = false;
     const double nItem = atual(m_itens, "CODIGO_PRODUTO").toString().trimmed().toDouble(&okItem);
     const double nCaixa = produtoCaixa.trimmed().toDouble(&okCaixa);
-    if (okItem && okCaixa ? nItem == nCaixa
-                          : atual(m_itens, "CODIGO_PRODUTO").toString().trimmed() == produtoCaixa.trimmed())
+    if (okItem && okCaixa
+            ? nItem == nCaixa
+            : atual(m_itens, "CODIGO_PRODUTO").toString().trimmed() == produtoCaixa.trimmed())
         return;
 
     int linha = -1;
@@ -60,8 +61,9 @@ void Estacao::SetaItemPedido(const QString &CodBarra, const data::Result &r)
         m_decisao.defineContextoMensagem(aparada, m_decisao.contexto().formato,
                                          m_decisao.contexto().pedida, m_decisao.contexto().expedida,
                                          m_decisao.contexto().minima, m_decisao.contexto().maxima);
-        const QString texto = tr("O produto %1 - %2 não Pertence a este Pedido")
-                                  .arg(produtoCaixa, caixa.value(QStringLiteral("DESCRICAO")).toString());
+        const QString texto =
+            tr("O produto %1 - %2 não Pertence a este Pedido")
+                .arg(produtoCaixa, caixa.value(QStringLiteral("DESCRICAO")).toString());
         m_ultimaLeitura.mensagem = texto;
         m_ultimaLeitura.vErro = true;
         m_decisao.exibeMensagem(texto, 19, true);

@@ -5,16 +5,19 @@ namespace station::sql {
 // The box's stock entry as the stock lookup finds it (unshipped, in a warehouse of the
 // station's company, newest first) and the product the reading is about: the one named by
 // the caller (a box identified by its EAN) or the stock entry's.
-#define CAIXA_ESTOQUE                                                                          \
-    "LEFT JOIN LATERAL (SELECT L.*, P.CODIGO_PRODUTO AS CODIGO_PRODUTO_ESTOQUE\n"             \
-    "                     FROM QUARN_PCP.LOTE_ENTRADA L\n"                                     \
-    "                     JOIN QUARN_MAT.ALMOXARIFADO A ON A.CODIGO_ALMOXARIFADO = L.CODIGO_ALMOXARIFADO\n" \
-    "                                                  AND A.CODIGO_EMPRESA = :CODIGO_EMPRESA\n" \
-    "                     JOIN QUARN_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = L.SEQUENCIAL_PRODUTO\n" \
-    "                    WHERE L.NUMERO_CAIXA = :NUMERO_CAIXA AND L.EXPEDIDO = 0\n"           \
-    "                    ORDER BY L.ID_LOTE_ENTRADA DESC LIMIT 1) LE ON TRUE\n"                \
-    "LEFT JOIN QUARN_VEN.PRODUTO PR\n"                                                          \
-    "       ON PR.CODIGO_PRODUTO = COALESCE(CAST(:CODIGO_PRODUTO AS TEXT), LE.CODIGO_PRODUTO_ESTOQUE)\n"
+#define CAIXA_ESTOQUE                                                                              \
+    "LEFT JOIN LATERAL (SELECT L.*, P.CODIGO_PRODUTO AS CODIGO_PRODUTO_ESTOQUE\n"                  \
+    "                     FROM QUARN_PCP.LOTE_ENTRADA L\n"                                         \
+    "                     JOIN QUARN_MAT.ALMOXARIFADO A ON A.CODIGO_ALMOXARIFADO = "               \
+    "L.CODIGO_ALMOXARIFADO\n"                                                                      \
+    "                                                  AND A.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"   \
+    "                     JOIN QUARN_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = "                     \
+    "L.SEQUENCIAL_PRODUTO\n"                                                                       \
+    "                    WHERE L.NUMERO_CAIXA = :NUMERO_CAIXA AND L.EXPEDIDO = 0\n"                \
+    "                    ORDER BY L.ID_LOTE_ENTRADA DESC LIMIT 1) LE ON TRUE\n"                    \
+    "LEFT JOIN QUARN_VEN.PRODUTO PR\n"                                                             \
+    "       ON PR.CODIGO_PRODUTO = COALESCE(CAST(:CODIGO_PRODUTO AS TEXT), "                       \
+    "LE.CODIGO_PRODUTO_ESTOQUE)\n"
 
 const char *const Q_FatosPedido = R"(SELECT /*PRG #7843*/
        (SELECT PA.ID_PARALISACAO FROM QUARN_PCP.PARALISACAO PA
@@ -80,7 +83,7 @@ const char *const Q_FatosPedido = R"(SELECT /*PRG #7843*/
  WHERE PE.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO)";
 
 const char *const Q_FatosCaixa = "SELECT /*PRG #7843*/\n"
-R"(       LE.ID_LOTE_ENTRADA,
+                                 R"(       LE.ID_LOTE_ENTRADA,
        VA.CODIGO_EMPRESA AS CODIGO_EMPRESA_CAIXA, VA.CODIGO_ALMOXARIFADO AS CODIGO_ALMOXARIFADO_CAIXA,
        VA.ALMOXARIFADO, VA.CAIXA_TERCEIRO,
        CASE WHEN EN.CODIGO IS NOT NULL THEN EN.CODIGO || ' - ' || COALESCE(EN.NOME_FANTASIA, EN.NOME) END AS ENTIDADE,
@@ -334,15 +337,19 @@ UPDATE QUARN_VEN.ITEM_PEDIDO_LOTE L SET ID_ITEM_PRATELEIRA = S.ID_ITEM_PRATELEIR
 const char *const Q_DesmontarPallet = R"(CALL /*PRG #7843*/ QUARN_PCP.PKG_PALLET__DESMONTAR_PALLET(
        CAST(:ID_PALLET AS NUMERIC), 1))";
 
-const char *const Q_EncerraItemPedido = R"(UPDATE /*PRG #7843*/ QUARN_VEN.ITEM_PEDIDO SET EXPEDIDO = 1
+const char *const Q_EncerraItemPedido =
+    R"(UPDATE /*PRG #7843*/ QUARN_VEN.ITEM_PEDIDO SET EXPEDIDO = 1
  WHERE SEQUENCIAL_ITEM_PEDIDO = :SEQUENCIAL_ITEM_PEDIDO)";
-const char *const Q_AtualizaItemPedido = R"(CALL /*PRG #7843*/ QUARN_VEN.PKG_ITEM_PEDIDO_LOTE__ATUALIZA_ITEM_PEDIDO(
+const char *const Q_AtualizaItemPedido =
+    R"(CALL /*PRG #7843*/ QUARN_VEN.PKG_ITEM_PEDIDO_LOTE__ATUALIZA_ITEM_PEDIDO(
        CAST(:SEQUENCIAL_ITEM_PEDIDO AS NUMERIC), 0))";
 
 const char *const Q_SetarPesoExpedidoLoteEntrada = R"(UPDATE /*PRG #7843*/ QUARN_PCP.LOTE_ENTRADA
    SET PESO_EXPEDIDO = :PESO_EXPEDIDO, PESO_BASE_QUEBRA = :PESO_EXPEDIDO
  WHERE ID_LOTE_ENTRADA = :ID_LOTE_ENTRADA)";
-const char *const Q_ModoReplicacao = R"(CALL /*PRG #7843*/ QUARN.PKG_RPL__ENABLE_REPLICATION_MODE())";
-const char *const Q_FimModoReplicacao = R"(CALL /*PRG #7843*/ QUARN.PKG_RPL__DISABLE_REPLICATION_MODE())";
+const char *const Q_ModoReplicacao =
+    R"(CALL /*PRG #7843*/ QUARN.PKG_RPL__ENABLE_REPLICATION_MODE())";
+const char *const Q_FimModoReplicacao =
+    R"(CALL /*PRG #7843*/ QUARN.PKG_RPL__DISABLE_REPLICATION_MODE())";
 
 } // namespace station::sql

@@ -3,15 +3,17 @@
 // Whether the inspection service of the stock entry ALIAS may not go to the order's customer
 // (:CODIGO_CLIENTE, by the customer or its line) unless the order (:SEQUENCIAL_PEDIDO) was
 // released for the product: 1 or 0. The box routine's check, also run on a pallet's boxes.
-#define CAIXA_SIF_RESTRITO(ALIAS)                                                                \
-    "CASE WHEN " ALIAS ".CODIGO_SIF IS NOT NULL AND EXISTS (\n"                                  \
-    "                SELECT 1 FROM QUARN_VEN.RESTRICAO_SIF_CLIENTE RS\n"                         \
-    "                  JOIN QUARN_FIN.CLIENTE C ON C.CODIGO_CLIENTE = :CODIGO_CLIENTE\n"         \
-    "                 WHERE RS.CODIGO_SIF = " ALIAS ".CODIGO_SIF\n"                              \
-    "                   AND (RS.CODIGO_CLIENTE = C.CODIGO_CLIENTE OR RS.ID_LINHA_CLIENTE = C.ID_LINHA_CLIENTE)\n" \
-    "                   AND NOT EXISTS (SELECT 1 FROM QUARN_VEN.LIBERACAO_SIF LS\n"              \
-    "                                    WHERE LS.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO\n"      \
-    "                                      AND LS.SEQUENCIAL_PRODUTO = " ALIAS ".SEQUENCIAL_PRODUTO))\n" \
+#define CAIXA_SIF_RESTRITO(ALIAS)                                                                  \
+    "CASE WHEN " ALIAS ".CODIGO_SIF IS NOT NULL AND EXISTS (\n"                                    \
+    "                SELECT 1 FROM QUARN_VEN.RESTRICAO_SIF_CLIENTE RS\n"                           \
+    "                  JOIN QUARN_FIN.CLIENTE C ON C.CODIGO_CLIENTE = :CODIGO_CLIENTE\n"           \
+    "                 WHERE RS.CODIGO_SIF = " ALIAS ".CODIGO_SIF\n"                                \
+    "                   AND (RS.CODIGO_CLIENTE = C.CODIGO_CLIENTE OR RS.ID_LINHA_CLIENTE = "       \
+    "C.ID_LINHA_CLIENTE)\n"                                                                        \
+    "                   AND NOT EXISTS (SELECT 1 FROM QUARN_VEN.LIBERACAO_SIF LS\n"                \
+    "                                    WHERE LS.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO\n"        \
+    "                                      AND LS.SEQUENCIAL_PRODUTO = " ALIAS                     \
+    ".SEQUENCIAL_PRODUTO))\n"                                                                      \
     "            THEN 1 ELSE 0 END"
 
 // The statements of the box routine (every value bound by name, never spliced).

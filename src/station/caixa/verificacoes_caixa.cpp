@@ -159,7 +159,8 @@ void ProcessarEtiqueta::verificaEstoque()
                                             texto(m_fatosPedido, "NOME_CLIENTE")),
                            20, true);
     // 14. production surplus
-    if (m_l.emEstoque && numero(le, "SOBRA_PRODUCAO") == 1 && numero(le, "PERMITI_EXPEDIR_SOBRA") == 0)
+    if (m_l.emEstoque && numero(le, "SOBRA_PRODUCAO") == 1 &&
+        numero(le, "PERMITI_EXPEDIR_SOBRA") == 0)
         recusa(tr("Não é possível expedir este produto, ele foi produzido como \"Sobra de "
                   "Produção\", só pode ser lido na Entrada da Desossa!"),
                20, true);

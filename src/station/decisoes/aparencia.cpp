@@ -23,8 +23,7 @@ Aparencia calculaAparencia(const ParametrosAparencia &p)
         // the weighing station (version 2) reads only: no mode to choose
         a.botoesModoVisiveis = !versao2;
         if (!versao2)
-            a.tituloGrupoModo =
-                QCoreApplication::translate("station::Aparencia", "Modo Embarque");
+            a.tituloGrupoModo = QCoreApplication::translate("station::Aparencia", "Modo Embarque");
     }
     a.fixarTaraVisivel = a.pesagemVisivel && p.fixarTara;
     a.leitorMarcado = p.leitorMarcado;
@@ -78,8 +77,8 @@ Aparencia calculaAparencia(const ParametrosAparencia &p)
     a.manualHabilitado = aberto && p.permiteExpedicaoManual;
     a.encerraHabilitado = aberto && p.encerrarItemExpedicao;
     a.arquivoArmazemVisivel = p.utilizaRemessaArmazenagem && !p.remessaArmazenagem;
-    a.liberarFaturamentoHabilitado = a.liberarFaturamentoVisivel && p.itensExpedido > 0 &&
-                                     !p.pedidoExpedido;
+    a.liberarFaturamentoHabilitado =
+        a.liberarFaturamentoVisivel && p.itensExpedido > 0 && !p.pedidoExpedido;
     // a stable weight enables confirming, never the parameters
     a.confirmaHabilitado = false;
 

@@ -18,7 +18,7 @@ struct Aparencia
     bool ultimaEtiquetaHabilitada = false;
     bool detalheHabilitado = false;
     // weighing panel
-    bool pesagemVisivel = false; // every weighing control
+    bool pesagemVisivel = false;             // every weighing control
     bool entradasPesagemHabilitadas = false; // product, lot, pieces, tare and the read-outs
     int alturaPainelPesagem = 92;
     bool grupoModoVisivel = false;

@@ -28,16 +28,14 @@ QString dataTexto(const QDate &d)
 std::optional<MensagemDecisao> validaCriterioItem(const SituacaoCriterio &s)
 {
     if (s.pesoMinimoItem && milesimos(*s.pesoMinimoItem) > milesimos(s.pesoCaixa))
-        return MensagemDecisao{Textos::tr("Peso(") + numero(s.pesoCaixa) +
-                                   Textos::tr(") inferior ao Peso Mínimo(") +
-                                   numero(*s.pesoMinimoItem) +
-                                   Textos::tr(") especificado no Pedido!"),
-                               25, true};
+        return MensagemDecisao{
+            Textos::tr("Peso(") + numero(s.pesoCaixa) + Textos::tr(") inferior ao Peso Mínimo(") +
+                numero(*s.pesoMinimoItem) + Textos::tr(") especificado no Pedido!"),
+            25, true};
     if (s.dataValidadeItem.isValid() && s.dataProducao.isValid() &&
         s.dataValidadeItem > s.dataProducao)
         return MensagemDecisao{Textos::tr("Data de Produção(") + dataTexto(s.dataProducao) +
-                                   Textos::tr(") da Etiqueta não permitida !") +
-                                   QLatin1Char('\r') +
+                                   Textos::tr(") da Etiqueta não permitida !") + QLatin1Char('\r') +
                                    Textos::tr("Foi fixado no Pedido datas à partir de ") +
                                    dataTexto(s.dataValidadeItem),
                                25, true};
@@ -64,11 +62,13 @@ std::optional<MensagemDecisao> validaCriterioItem(const SituacaoCriterio &s)
         }
         if (s.criterio == QLatin1String("L"))
             return MensagemDecisao{
-                Textos::tr("Produto com Número de Lote fora da especificação dos critérios do pedido!"),
+                Textos::tr(
+                    "Produto com Número de Lote fora da especificação dos critérios do pedido!"),
                 15, true};
         if (s.criterio == QLatin1String("V"))
             return MensagemDecisao{
-                Textos::tr("Produto com Data de Validade fora da especificação dos critérios do pedido!"),
+                Textos::tr(
+                    "Produto com Data de Validade fora da especificação dos critérios do pedido!"),
                 15, true};
         if (s.criterio == QLatin1String("P")) {
             if (!produzidaHoje)

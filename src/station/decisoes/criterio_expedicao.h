@@ -21,7 +21,7 @@ struct SituacaoCriterio
     // The criterion window that covers the box and the boxes it allows, none when no window
     // covers it.
     std::optional<double> quantidadeJanela;
-    double quantidadeExpedido = 0;        // what the item has shipped
+    double quantidadeExpedido = 0; // what the item has shipped
     bool permiteCarregarProducaoDia = false;
     // the box
     double pesoCaixa = 0;
@@ -29,7 +29,7 @@ struct SituacaoCriterio
     QString numeroLote;
     bool produtoTerceiro = false; // the manual window marked the product as an outside party's
     // the station
-    QDate hoje;                   // the server's date
+    QDate hoje; // the server's date
     bool validarProducaoExpedicao = false;
 };
 

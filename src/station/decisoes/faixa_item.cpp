@@ -25,8 +25,7 @@ double emUnidades(Milesimos m)
 FaixaItem calculaFaixaItem(const EntradaFaixaItem &e)
 {
     const Milesimos pedido = milesimos(e.quantidadePedido);
-    const Milesimos faixa =
-        (e.unidade || e.permitePesoPadrao) ? 0 : milesimos(e.pesoBrutoProduto);
+    const Milesimos faixa = (e.unidade || e.permitePesoPadrao) ? 0 : milesimos(e.pesoBrutoProduto);
     FaixaItem f;
     f.faixaLimite = emUnidades(faixa);
     f.quantidadeMinima = emUnidades(pedido - faixa);
@@ -141,8 +140,8 @@ std::optional<MensagemDecisao> validaItemLiberado(const LinhaItemLiberado &l)
         return MensagemDecisao{Textos::tr("Pedido Faturado. Impossível expedir !"), 28};
     if (l.formaFaturamento == QLatin1String("P") && l.pedidoExpedido)
         return MensagemDecisao{
-            Textos::tr("O Pedido ") + l.numeroPedido + Textos::tr(" foi liberado para faturamento.") +
-                QStringLiteral("\r\n") +
+            Textos::tr("O Pedido ") + l.numeroPedido +
+                Textos::tr(" foi liberado para faturamento.") + QStringLiteral("\r\n") +
                 Textos::tr("Será necessário voltar o pedido para expedição antes de expedir!"),
             20, true};
     return std::nullopt;

@@ -16,10 +16,10 @@ namespace station {
 struct EntradaFaixaItem
 {
     double quantidadePedido = 0;
-    bool unidade = false;          // TIPO_UNIDADE_MEDIDA = 'U'
-    double pesoBrutoProduto = 0;   // the product's nominal box weight
+    bool unidade = false;        // TIPO_UNIDADE_MEDIDA = 'U'
+    double pesoBrutoProduto = 0; // the product's nominal box weight
     bool permitePesoPadrao = false;
-    double pesado = 0;             // shipped so far (units or kg)
+    double pesado = 0; // shipped so far (units or kg)
 };
 
 // The item's range: one nominal box either way of the ordered weight, none for unit items

@@ -87,11 +87,13 @@ DecisaoLimitesPeso validaLimitesPeso(const SituacaoLimitesPeso &s)
     }
 
     if (limite.abaixoDe(peso))
-        return recusa(Textos::tr("PESO INVÁLIDO !") + QLatin1Char('\r') + Textos::tr("Acima do Limite de ") + kg(d.limite) +
-                          QStringLiteral(".\r") + verifiqueCadastro(),
+        return recusa(Textos::tr("PESO INVÁLIDO !") + QLatin1Char('\r') +
+                          Textos::tr("Acima do Limite de ") + kg(d.limite) + QStringLiteral(".\r") +
+                          verifiqueCadastro(),
                       19, true);
     if (minimo.acimaDe(peso) && !s.permiteExpedirSobra)
-        return recusa(Textos::tr("PESO INVÁLIDO !") + QLatin1Char('\r') + Textos::tr("Abaixo do Limite de ") + kg(d.minimo) +
+        return recusa(Textos::tr("PESO INVÁLIDO !") + QLatin1Char('\r') +
+                          Textos::tr("Abaixo do Limite de ") + kg(d.minimo) +
                           QStringLiteral(".\r") + verifiqueCadastro(),
                       19, true);
     if (maximo.abaixoDe(peso))

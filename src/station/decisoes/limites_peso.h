@@ -11,17 +11,17 @@ namespace station {
 // The box's weights and the limits the product and the sales parameters put on them.
 struct SituacaoLimitesPeso
 {
-    double pesoCaixa = 0;    // net weight of the box
-    double pesoBrutoLE = 0;  // gross weight of the stock entry
-    double pesoNominal = 0;  // PESO_BRUTO of the product (the ordered one for capotes)
-    double xquantidade = 1;  // 1 when 0 or less
+    double pesoCaixa = 0;   // net weight of the box
+    double pesoBrutoLE = 0; // gross weight of the stock entry
+    double pesoNominal = 0; // PESO_BRUTO of the product (the ordered one for capotes)
+    double xquantidade = 1; // 1 when 0 or less
     // the sales parameters, in percent of the nominal weight
     double percentualMinimo = 0; // peso_minimo_expedicao
     double percentualMaximo = 0; // peso_maximo_expedicao
     double percentualLimite = 0; // peso_limite_expedicao
     // the product's own limits
-    bool validarLimitePeso = false;     // VALIDAR_LIMITE_PESO = 1
-    QString tipoLimitePeso;             // "L" compares the net weight, else the gross
+    bool validarLimitePeso = false; // VALIDAR_LIMITE_PESO = 1
+    QString tipoLimitePeso;         // "L" compares the net weight, else the gross
     std::optional<double> pesoExpedMinimo, pesoExpedMaximo;
     // the item's minimum weight, when the console uses it
     bool utilizaPesoMinimo = false;

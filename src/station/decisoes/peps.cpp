@@ -57,9 +57,9 @@ DecisaoPeps decidePeps(const SituacaoPeps &s)
         d.recusa = {textoPeps(porValidade), 16, true, true};
     } else if (diferenca >= s.diasAlerta) {
         // The alert says so, whichever date the line compares: the box does ship.
-        d.alerta = MensagemDecisao{textoPeps(porValidade) + QStringLiteral("\r\n") +
-                                       Textos::tr("Alerta!"),
-                                   16, true, true};
+        d.alerta =
+            MensagemDecisao{textoPeps(porValidade) + QStringLiteral("\r\n") + Textos::tr("Alerta!"),
+                            16, true, true};
     }
     return d;
 }
@@ -74,8 +74,8 @@ std::optional<MensagemDecisao> validaCampanhaFIFO(const SituacaoCampanha &s)
                 Textos::tr("Esta etiqueta não pode ser expedida neste pedido!") +
                     QLatin1Char('\r') +
                     Textos::tr(" A mesma encontra-se reservada para venda da campanha: ") +
-                    QLatin1Char('\r') +
-                    QString::number(c.id) + QLatin1Char('-') + c.descricao + QLatin1Char('\r'),
+                    QLatin1Char('\r') + QString::number(c.id) + QLatin1Char('-') + c.descricao +
+                    QLatin1Char('\r'),
                 16, true};
     }
     return std::nullopt;

@@ -69,9 +69,8 @@ std::optional<QString> OperadorRoteiro::escolheArquivo(const QString &, const QS
     return valor;
 }
 
-void Decisao::defineContextoMensagem(const QString &codigo, const QString &formato,
-                                     double pedida, double expedida, double minima,
-                                     double maxima)
+void Decisao::defineContextoMensagem(const QString &codigo, const QString &formato, double pedida,
+                                     double expedida, double minima, double maxima)
 {
     m_contexto = ContextoMensagem{codigo, formato, pedida, expedida, minima, maxima};
 }
@@ -91,8 +90,7 @@ int Decisao::pergunta(Pergunta p)
     return m_operador->pergunta(p);
 }
 
-void Decisao::exibeMensagem(const QString &texto, int tamanhoFonte, bool estiloLongo,
-                            bool detalhes)
+void Decisao::exibeMensagem(const QString &texto, int tamanhoFonte, bool estiloLongo, bool detalhes)
 {
     Pergunta p;
     p.painel = Painel::Mensagem;
@@ -106,29 +104,41 @@ void Decisao::exibeMensagem(const QString &texto, int tamanhoFonte, bool estiloL
 int resultadoLimiteExcedido(int tag)
 {
     switch (tag) {
-    case 2: return 1;
-    case 3: return 2;
-    default: return 0;
+    case 2:
+        return 1;
+    case 3:
+        return 2;
+    default:
+        return 0;
     }
 }
 
 int resultadoOpcaoPeso(int tag)
 {
     switch (tag) {
-    case 2: return 1;
-    case 3: return 3;
-    default: return 0;
+    case 2:
+        return 1;
+    case 3:
+        return 3;
+    default:
+        return 0;
     }
 }
 
-int resultadoCargaMaxima(int tag) { return tag == 2 ? 3 : 0; }
+int resultadoCargaMaxima(int tag)
+{
+    return tag == 2 ? 3 : 0;
+}
 
 int resultadoArquivoComErros(int tag)
 {
     switch (tag) {
-    case 1: return 3;
-    case 2: return 1;
-    default: return 0;
+    case 1:
+        return 3;
+    case 2:
+        return 1;
+    default:
+        return 0;
     }
 }
 

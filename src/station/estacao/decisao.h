@@ -59,13 +59,13 @@ struct DetalheFifo
 struct Pergunta
 {
     Painel painel = Painel::Mensagem;
-    QString texto;          // the message (message panel)
-    int tamanhoFonte = 12;  // message panel font size
+    QString texto;         // the message (message panel)
+    int tamanhoFonte = 12; // message panel font size
     bool estiloLongo = false;
-    bool detalhes = false;  // "&Detalhes" button
-    bool peso = true;       // limit exceeded: weight or quantity wording
+    bool detalhes = false;              // "&Detalhes" button
+    bool peso = true;                   // limit exceeded: weight or quantity wording
     bool exibeNaoAceitaEncerra = false; // weight option panel: the third choice
-    bool comBarras = true;  // the import-error question shows no status bars
+    bool comBarras = true;              // the import-error question shows no status bars
     ContextoMensagem contexto;
     BarraProduto barra;
     DetalheFifo fifo;
@@ -125,8 +125,8 @@ public:
     std::deque<std::optional<QString>> arquivos;
     std::deque<std::optional<QString>> escolhas; // look-up answers
     QStringList pesquisas;                       // every look-up statement shown
-    std::vector<Pergunta> perguntas; // every decision-dialog question asked
-    QStringList mensagens;           // every message box text and input label
+    std::vector<Pergunta> perguntas;             // every decision-dialog question asked
+    QStringList mensagens;                       // every message box text and input label
     // Runs while a question is "on screen" (a test can deliver a scan meanwhile).
     std::function<void(const Pergunta &)> duranteModal;
 
@@ -174,8 +174,8 @@ public:
     bool perguntaLiberacao();
     int perguntaOpcaoPeso(); // 0 refuse and continue, 1 refuse and close, 3 accept and continue
     bool exibeDiferencaProduto();
-    int perguntaCargaMaxima();      // 0 back, 3 release
-    int perguntaArquivoComErros();  // 0 closed, 1 cancel, 3 show the error report
+    int perguntaCargaMaxima();     // 0 back, 3 release
+    int perguntaArquivoComErros(); // 0 closed, 1 cancel, 3 show the error report
 
 private:
     int pergunta(Pergunta p);

@@ -50,7 +50,8 @@ QString sqlEtiqueta()
 QString sqlEtiquetaDetalhe()
 {
     return QStringLiteral("SELECT /*PRG #9161*/ LE.NUMERO_CAIXA AS ETIQUETA, LE.PESO") +
-           QString::fromUtf8(kFiltroFifo) + QStringLiteral(" AND D.DATA = :DATA ORDER BY LE.NUMERO_CAIXA");
+           QString::fromUtf8(kFiltroFifo) +
+           QStringLiteral(" AND D.DATA = :DATA ORDER BY LE.NUMERO_CAIXA");
 }
 } // namespace
 
@@ -61,9 +62,9 @@ DetalheEtiquetas::DetalheEtiquetas(data::Database &db, const DetalheFifo &fifo, 
     qryEtiquetaDetalhe.setSql(sqlEtiquetaDetalhe());
     // moving through the dates' grid reads the boxes of the date: guarded like any handler
     connect(&qryEtiqueta, &data::Query::currentRowChanged, this, data::guarded([this] {
-                if (m_aberto)
-                    abrirDetalhe();
-            }));
+        if (m_aberto)
+            abrirDetalhe();
+    }));
 }
 
 void DetalheEtiquetas::abrir()

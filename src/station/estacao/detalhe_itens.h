@@ -15,9 +15,9 @@ namespace station {
 // The totals under the shipped boxes of an order item.
 struct TotaisItensExpedidos
 {
-    double quantidade = 0;  // QUANTIDADE_UNIDADE: the boxes' quantities summed
-    double pesoTotal = 0;   // PESO_TOTAL
-    double pesoMedio = 0;   // MEDIA_PESO_UNIDADE: weight per unit, 0 without units
+    double quantidade = 0; // QUANTIDADE_UNIDADE: the boxes' quantities summed
+    double pesoTotal = 0;  // PESO_TOTAL
+    double pesoMedio = 0;  // MEDIA_PESO_UNIDADE: weight per unit, 0 without units
     double pesoRestante = 0;
     double quantidadeRestante = 0;
     // as the window shows them: quantities "0", weights ",0.000"

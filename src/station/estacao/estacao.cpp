@@ -33,13 +33,16 @@ struct Recarga
 };
 } // namespace
 
-int inteiro(const QVariant &v) { return v.isNull() ? 0 : v.toInt(); }
+int inteiro(const QVariant &v)
+{
+    return v.isNull() ? 0 : v.toInt();
+}
 
 Estacao::Estacao(data::Database &db, Operador &operador, QObject *parent)
-    : QObject(parent), m_db(db), m_parametros(db), m_parametroVenda(db),
-      m_parametroExportacao(db), m_pedidos(db), m_itens(db), m_composicao(db),
-      m_totalizacao(db), m_dadosVeiculo(db), m_linhaProducao(db), m_linhaPadrao(db),
-      m_balancas(db), m_decisao(operador), m_localizaEtiqueta(db)
+    : QObject(parent), m_db(db), m_parametros(db), m_parametroVenda(db), m_parametroExportacao(db),
+      m_pedidos(db), m_itens(db), m_composicao(db), m_totalizacao(db), m_dadosVeiculo(db),
+      m_linhaProducao(db), m_linhaPadrao(db), m_balancas(db), m_decisao(operador),
+      m_localizaEtiqueta(db)
 {
     m_parametros.setSql(QString::fromUtf8(sql::Q_Parametros));
     m_parametroVenda.setSql(QString::fromUtf8(sql::Q_Parametro_Venda));
@@ -57,13 +60,13 @@ Estacao::Estacao(data::Database &db, Operador &operador, QObject *parent)
     // these handlers run go through the event guard, so a failing statement is shown and
     // the station stays.
     connect(&m_pedidos, &data::Query::currentRowChanged, this, data::guarded([this] {
-                if (m_recarregando == 0 && m_aberta)
-                    Q_PedidosAfterScroll();
-            }));
+        if (m_recarregando == 0 && m_aberta)
+            Q_PedidosAfterScroll();
+    }));
     connect(&m_itens, &data::Query::currentRowChanged, this, data::guarded([this] {
-                if (m_recarregando == 0 && m_aberta)
-                    Q_ItensAfterScroll();
-            }));
+        if (m_recarregando == 0 && m_aberta)
+            Q_ItensAfterScroll();
+    }));
 
     m_decisao.descreveLeitura = [this](const QString &c) { return descreveLeitura(c); };
     m_decisao.sinalLeitor = [this] { enviaSinalLeitor(); };
@@ -145,8 +148,9 @@ void Estacao::abrir(const ContextoConsole &console)
     std::vector<data::Statement> lote{
         nomeado(sql::kOperador, {}),
         nomeado(sql::kConfiguracao, {}),
-        nomeado(sql::kLeitorTerminal, {{QStringLiteral("NOME_ESTACAO"), m_console.nomeEstacao},
-                                       {QStringLiteral("CODIGO_EMPRESA"), m_console.empresaRomaneio}}),
+        nomeado(sql::kLeitorTerminal,
+                {{QStringLiteral("NOME_ESTACAO"), m_console.nomeEstacao},
+                 {QStringLiteral("CODIGO_EMPRESA"), m_console.empresaRomaneio}}),
         m_parametroVenda.preparedStatement(),
         m_parametroExportacao.preparedStatement(),
         m_balancas.preparedStatement(),
@@ -196,20 +200,23 @@ void Estacao::abrir(const ContextoConsole &console)
     e.contrato_exportacao = configuracao("CONTRATO_EXPORTACAO").toString();
     e.v_forma_faturamento = configuracao("FORMA_FATURAMENTO").toString();
     // anything but 0 (an empty value too) leaves carcass codes to the label layouts
-    e.ProcessoEtiqueta = configuracao("IMPRIMIR_ETQ_QUARTEIO").toString().trimmed() != QLatin1String("0");
+    e.ProcessoEtiqueta =
+        configuracao("IMPRIMIR_ETQ_QUARTEIO").toString().trimmed() != QLatin1String("0");
     e.fixarTara = inteiro(configuracao("FIXAR_TARA_EXPEDICAO")) == 1;
 
     // the terminal's reader
     e.TIPO_LEITOR = m_leitorTerminal.value(QStringLiteral("TIPO_LEITOR")).toString();
     e.porta_leitor = m_leitorTerminal.value(QStringLiteral("PORTA_LEITOR")).toString();
     e.porta_impressora = m_console.porta_impressora;
-    e.FeedBackLeitorSerial = inteiro(m_leitorTerminal.value(QStringLiteral("ENVIAR_FEEDBACK_LEITOR_SERIAL")));
+    e.FeedBackLeitorSerial =
+        inteiro(m_leitorTerminal.value(QStringLiteral("ENVIAR_FEEDBACK_LEITOR_SERIAL")));
 
     // Production parameters once, with the scale list already known (quartering at
     // shipping counts only where a scale is set up), then the supervisor releases are
     // cleared and the orders read, all in one round trip.
     m_parametros.paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(empresa);
-    m_parametros.paramByName(QStringLiteral("POSSUIBALANCA")).setValue(m_balancas.isEmpty() ? 0 : 1);
+    m_parametros.paramByName(QStringLiteral("POSSUIBALANCA"))
+        .setValue(m_balancas.isEmpty() ? 0 : 1);
     m_pedidos.setSql(SubstituiFiltro());
     m_pedidos.paramByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setValue(romaneio);
     auto r2 = m_db.execBatch({
@@ -259,7 +266,8 @@ ParametrosAparencia Estacao::parametrosAparencia() const
     p.tipoLeitor = estado.TIPO_LEITOR;
     p.balancas = m_balancas.active() ? m_balancas.recordCount() : 0;
     p.layoutEtqClienteEmpresa = !atual(m_parametroVenda, "LAYOUT_ETQ_CLIENTE_EXPEDICAO").isNull();
-    p.imprimeEtqClienteExpedicao = atual(m_parametroVenda, "IMPRIME_ETQ_CLIENTE_EXPEDICAO").toString();
+    p.imprimeEtqClienteExpedicao =
+        atual(m_parametroVenda, "IMPRIME_ETQ_CLIENTE_EXPEDICAO").toString();
     p.linhaPadrao = valor(m_linhaPadrao, 0, "ID_LINHA_PRODUCAO");
     p.estorno = estado.Estorno;
     p.leitorMarcado = m_modoLeitor;
@@ -290,12 +298,16 @@ void Estacao::recalculaAparencia()
     emit aparenciaMudou();
 }
 
-void Estacao::recebeCodigo(const QString &codigo) { m_fila.recebe(codigo); }
+void Estacao::recebeCodigo(const QString &codigo)
+{
+    m_fila.recebe(codigo);
+}
 
 QString Estacao::numeroCaixaDe(const QString &codigo) const
 {
     if (m_localizaEtiqueta.aberta()) {
-        const labels::EtiquetaDecodificada e = m_localizaEtiqueta.decodifica(codigo, fatosLeitura());
+        const labels::EtiquetaDecodificada e =
+            m_localizaEtiqueta.decodifica(codigo, fatosLeitura());
         if (!e.recusa && !e.numeroCaixa.isEmpty())
             return e.numeroCaixa;
     }
@@ -388,8 +400,9 @@ void Estacao::enviaSinalLeitor()
 
 QList<QPair<QString, qlonglong>> Estacao::expedidos(qlonglong *total)
 {
-    const data::Result r = m_db.execNamed(QString::fromUtf8(sql::kExpedidos),
-                                          {{QStringLiteral("SEQUENCIAL_ROMANEIO"), m_console.romaneio}});
+    const data::Result r =
+        m_db.execNamed(QString::fromUtf8(sql::kExpedidos),
+                       {{QStringLiteral("SEQUENCIAL_ROMANEIO"), m_console.romaneio}});
     QList<QPair<QString, qlonglong>> out;
     qlonglong soma = 0;
     for (int i = 0; i < r.rowCount(); ++i) {
@@ -437,7 +450,7 @@ BarraProduto Estacao::descreveLeitura(const QString &codigo)
     b.produto = r.value(0, 0).toString();
     b.peso = r.value(0, 1).toDouble();
     b.data = r.value(0, 2).isNull() ? r.value(0, 3).toDateTime().date()
-                                     : r.value(0, 2).toDateTime().date();
+                                    : r.value(0, 2).toDateTime().date();
     return b;
 }
 

@@ -2,10 +2,10 @@
 
 #include "aparencia.h"
 #include "contexto_console.h"
-#include "localiza_etiqueta.h"
 #include "decisao.h"
 #include "estado_estacao.h"
 #include "fila_leituras.h"
+#include "localiza_etiqueta.h"
 #include "query.h"
 #include "resultado_leitura.h"
 #include "totais.h"
@@ -233,8 +233,8 @@ private:
     void consultasTotais(std::vector<data::Statement> &lote);
     size_t abreTotais(std::vector<data::Result> &r, size_t i);
     // abreGrades without the signals that follow it.
-    void carregaGrades(std::vector<data::Result> &r, size_t i, bool pedidos,
-                       const QVariant &pedido, const QVariant &item);
+    void carregaGrades(std::vector<data::Result> &r, size_t i, bool pedidos, const QVariant &pedido,
+                       const QVariant &item);
 
     data::Database &m_db;
     data::Query m_parametros, m_parametroVenda, m_parametroExportacao, m_pedidos, m_itens,

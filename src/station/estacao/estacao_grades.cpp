@@ -52,7 +52,8 @@ std::vector<data::Statement> Estacao::consultasGrades(bool pedidos)
     std::vector<data::Statement> lote;
     if (pedidos)
         lote.push_back(m_pedidos.preparedStatement());
-    m_itens.paramByName(QStringLiteral("SEQUENCIAL_PEDIDO")).setValue(atual(m_pedidos, "SEQUENCIAL_PEDIDO"));
+    m_itens.paramByName(QStringLiteral("SEQUENCIAL_PEDIDO"))
+        .setValue(atual(m_pedidos, "SEQUENCIAL_PEDIDO"));
     m_itens.paramByName(QStringLiteral("LOCAL")).setValue(estado.localItens);
     m_itens.paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(m_console.empresa);
     lote.push_back(m_itens.preparedStatement());
@@ -121,7 +122,8 @@ void Estacao::Q_PedidosAfterScroll()
                "existe empresa ") +
                 QStringLiteral("\r\n") + tr("cadastrada para o cliente do pedido. ") +
                 QStringLiteral("\r\n") +
-                tr("O pedido %1 não será expedido.").arg(atual(m_pedidos, "NUMERO_PEDIDO").toString()),
+                tr("O pedido %1 não será expedido.")
+                    .arg(atual(m_pedidos, "NUMERO_PEDIDO").toString()),
             {data::AnswerOk});
         return;
     }
@@ -140,7 +142,8 @@ void Estacao::Q_ItensAfterScroll()
         m_composicao.close();
         m_composicao.paramByName(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"))
             .setValue(atual(m_itens, "SEQUENCIAL_ITEM_PEDIDO"));
-        m_composicao.paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(m_console.empresaRomaneio);
+        m_composicao.paramByName(QStringLiteral("CODIGO_EMPRESA"))
+            .setValue(m_console.empresaRomaneio);
         m_composicao.open();
         if (!estado.CodigoComposicao.isEmpty() &&
             !m_composicao.locate(QStringLiteral("CODIGO_PRODUTO"), estado.CodigoComposicao))
@@ -174,10 +177,10 @@ void Estacao::verificaConfirmaPesoTendal(const QString &codigoProduto)
     if (m_console.parametro("CONFIRMA_PESO_EXPEDICAO_TENDAL") == 0 || !m_balancas.active() ||
         m_balancas.isEmpty() || codigoProduto.trimmed().isEmpty())
         return;
-    const data::Result r = m_db.execNamed(
-        QString::fromUtf8(sql::kProdutoTendal),
-        {{QStringLiteral("CODIGO_EMPRESA"), m_console.empresa},
-         {QStringLiteral("CODIGO_PRODUTO"), codigoProduto.trimmed()}});
+    const data::Result r =
+        m_db.execNamed(QString::fromUtf8(sql::kProdutoTendal),
+                       {{QStringLiteral("CODIGO_EMPRESA"), m_console.empresa},
+                        {QStringLiteral("CODIGO_PRODUTO"), codigoProduto.trimmed()}});
     if (r.rowCount() == 0)
         return;
     if (r.value(0, 0).toString() == QLatin1String("CCO") && !r.value(0, 1).toBool())
@@ -203,7 +206,8 @@ QString Estacao::textoItem(int row, const QString &campo) const
                                      QStringLiteral("QUANTIDADE_ORIGINAL"),
                                      QStringLiteral("PESADO"), QStringLiteral("RESTANTE")};
     if (porTipo.contains(campo.toUpper())) {
-        const bool pesoLinha = valor(m_itens, row, "TIPO_UNIDADE").toString() == QLatin1String("Peso");
+        const bool pesoLinha =
+            valor(m_itens, row, "TIPO_UNIDADE").toString() == QLatin1String("Peso");
         return data::formatar(v, QLatin1String(pesoLinha ? kFormatoPeso : kFormatoUnidades));
     }
     if (campo.compare(QLatin1String("PESO_TOTAL"), Qt::CaseInsensitive) == 0)

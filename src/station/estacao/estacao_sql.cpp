@@ -263,7 +263,8 @@ const char *const Q_LinhaPadrao = R"(SELECT /*PRG #7843*/ L.ID_LINHA_PRODUCAO, L
 
 // INDICE: the position of the item's port among the terminal's distinct ports, which is
 // the serial port object the station opens for it.
-const char *const qryBalanca = R"(SELECT /*PRG #7843*/ COALESCE(X.DESCRICAO_BALANCA, B.DESCRICAO) AS DESCRICAO_BALANCA,
+const char *const qryBalanca =
+    R"(SELECT /*PRG #7843*/ COALESCE(X.DESCRICAO_BALANCA, B.DESCRICAO) AS DESCRICAO_BALANCA,
        X.ID_BALANCA, X.ID_PARAMETRO_BALANCA_ITEM, X.PORTA, X.ID_PARAMETRO_BALANCA, X.PADRAO,
        DENSE_RANK() OVER (ORDER BY X.PORTA) - 1 AS INDICE, B.MODELO
   FROM (SELECT I.ID_BALANCA, I.ID_PARAMETRO_BALANCA_ITEM, I.ID_PARAMETRO_BALANCA, I.PADRAO,

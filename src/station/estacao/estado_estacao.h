@@ -48,8 +48,8 @@ struct EstadoEstacao : devices::EstadoPesagem
     int contador_caixas = 0;
     double contador = 0, nPeso4 = 0, nPeso5 = 0, peso_anterior = 0;
     double peso_minimo = 0, peso_maximo = 0;
-    double valorTara = 0, taraCaixa = 0, taraEmbalagem = 0, tara_produto = 0,
-           p_pesoCarretilha = 0, p_pesoGancheira = 0;
+    double valorTara = 0, taraCaixa = 0, taraEmbalagem = 0, tara_produto = 0, p_pesoCarretilha = 0,
+           p_pesoGancheira = 0;
     double v_confirma_peso_expedicao = 0;
     int utiliza_quebra_frio = 0;
     QVariant id_registro_abate, banda, tipo_peca, id_carcaca_pesagem;

@@ -15,10 +15,10 @@ std::optional<DataProducao> F2Click(Estacao &estacao, const QString &codigoProdu
     if (inteiro(estacao.valor(pv, 0, "SOLICITA_DATA_ABATE")) != 1 ||
         c.texto("TIPO_EXPEDICAO") != QLatin1String("B"))
         return std::nullopt;
-    const data::Result r = estacao.database().execNamed(
-        QString::fromUtf8(sql::kProdutoTendal),
-        {{QStringLiteral("CODIGO_EMPRESA"), c.empresa},
-         {QStringLiteral("CODIGO_PRODUTO"), codigoProduto.trimmed()}});
+    const data::Result r =
+        estacao.database().execNamed(QString::fromUtf8(sql::kProdutoTendal),
+                                     {{QStringLiteral("CODIGO_EMPRESA"), c.empresa},
+                                      {QStringLiteral("CODIGO_PRODUTO"), codigoProduto.trimmed()}});
     if (r.rowCount() == 0 || r.value(0, 0).toString() != QLatin1String("CCO"))
         return std::nullopt;
     if (dataHabilitada)

@@ -4,7 +4,10 @@
 
 namespace station {
 
-void FilaLeituras::recebe(const QString &codigo) { recebe(codigo, Rotina()); }
+void FilaLeituras::recebe(const QString &codigo)
+{
+    recebe(codigo, Rotina());
+}
 
 void FilaLeituras::recebe(const QString &codigo, Rotina rotina)
 {

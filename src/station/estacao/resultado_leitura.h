@@ -9,14 +9,14 @@ namespace station {
 // unattended station's report, tests and benchmarks).
 struct ResultadoLeitura
 {
-    QString codigo;       // the label as delivered
-    bool gravou = false;  // this reading recorded its box (never a row recorded by another)
-    bool vErro = false;   // refused as already shipped, or as a product outside the order
+    QString codigo;      // the label as delivered
+    bool gravou = false; // this reading recorded its box (never a row recorded by another)
+    bool vErro = false;  // refused as already shipped, or as a product outside the order
     // The last refusal shown or question asked during the reading; empty when none.
     QString mensagem;
-    int perguntas = 0;    // decision-dialog questions asked during the reading
-    QVariant pedido;      // the order the box was read against
-    QVariant item;        // the order item it was booked on (or located, when refused)
+    int perguntas = 0;         // decision-dialog questions asked during the reading
+    QVariant pedido;           // the order the box was read against
+    QVariant item;             // the order item it was booked on (or located, when refused)
     QVariant idItemPedidoLote; // the recorded row
 };
 

@@ -57,7 +57,10 @@ QColor corComposicao(bool restricao, double quantidadePedido, double quantidadeE
     return Qt::black;
 }
 
-QColor corFundoComposto() { return QColor(0xFF, 0xFF, 0xE1); }
+QColor corFundoComposto()
+{
+    return QColor(0xFF, 0xFF, 0xE1);
+}
 
 bool Estacao::pedidoComRestricao() const
 {
@@ -91,7 +94,8 @@ QVariant Estacao::estiloComposicao(int row, int role) const
 {
     if (role != Qt::ForegroundRole)
         return {};
-    return corComposicao(pedidoComRestricao(), valor(m_composicao, row, "QUANTIDADE_PEDIDO").toDouble(),
+    return corComposicao(pedidoComRestricao(),
+                         valor(m_composicao, row, "QUANTIDADE_PEDIDO").toDouble(),
                          valor(m_composicao, row, "QUANTIDADE_EXPEDIDO").toDouble());
 }
 

@@ -32,7 +32,8 @@ struct Textos
 };
 
 // Q_Layout with Q_Arquivos: the layout of the product's material.
-const char *const Q_Layout = R"(SELECT /*PRG #7843*/ M.ID_LAYOUT_EXP, L.ATIVO AS LAYOUT_ATIVO, L.NOVO_LAYOUT,
+const char *const Q_Layout =
+    R"(SELECT /*PRG #7843*/ M.ID_LAYOUT_EXP, L.ATIVO AS LAYOUT_ATIVO, L.NOVO_LAYOUT,
        L.DESCRICAO, L.PREFIXO, L.EXTENSAO, L.TIPO
   FROM QUARN_VEN.PRODUTO P
   JOIN QUARN_MAT.MATERIAL M ON M.CODIGO_MATERIAL = P.CODIGO_MATERIAL
@@ -41,7 +42,8 @@ const char *const Q_Layout = R"(SELECT /*PRG #7843*/ M.ID_LAYOUT_EXP, L.ATIVO AS
 
 // The production line whose factory code follows the box number: the one asked for, else
 // the first line of the station's company the operator may use.
-const char *const Q_LinhaEtiqueta = R"(SELECT /*PRG #7843*/ L.ID_LINHA_PRODUCAO, L.DESCRICAO, L.CODIGO_FABRICA
+const char *const Q_LinhaEtiqueta =
+    R"(SELECT /*PRG #7843*/ L.ID_LINHA_PRODUCAO, L.DESCRICAO, L.CODIGO_FABRICA
   FROM QUARN_PCP.LINHA_PRODUCAO L
  WHERE (CAST(:ID_LINHA_PRODUCAO AS INTEGER) IS NOT NULL AND L.ID_LINHA_PRODUCAO = CAST(:ID_LINHA_PRODUCAO AS INTEGER))
     OR (CAST(:ID_LINHA_PRODUCAO AS INTEGER) IS NULL AND L.ID_LINHA_PRODUCAO =
@@ -78,7 +80,8 @@ data::FieldType tipoDe(const QVariant &v)
 // product. Its barcode is the box number's first eight digits, the factory code, the
 // product's barcode, the net weight in grams (seven digits), the digit 3 and the production
 // date as YYMMDD followed by 00.
-const char *const Q_CarneComOsso = R"(SELECT /*PRG #7843*/ X.*, LENGTH(X.CODIGO_BARRA) AS QUANTIDADE_DIGITOS
+const char *const Q_CarneComOsso =
+    R"(SELECT /*PRG #7843*/ X.*, LENGTH(X.CODIGO_BARRA) AS QUANTIDADE_DIGITOS
   FROM (SELECT CAST(:NUMERO_CAIXA AS TEXT) AS NUMERO_ETIQUETA, CAST(:NUMERO_CAIXA AS TEXT) AS ETIQUETA,
                CAST(:NUMERO_CAIXA AS TEXT) AS NUMERO_CAIXA,
                CAST(:DATA_PRODUCAO AS TIMESTAMP(0)) AS DATA_PRODUCAO,
@@ -117,16 +120,16 @@ QString arquivoEtiqueta()
 QString numeroEtiquetaCaixa(Estacao &e, const QString &numeroDado, const QVariant &codigoFabrica)
 {
     const EstadoEstacao &s = e.estado;
-    const bool rastreabilidade = !e.modoLeitor() &&
-                                 inteiro(e.atual(e.Q_Parametro_Venda(), "UTILIZA_ETIQUETA_RAST")) == 1 &&
-                                 (e.aparencia().rastreabilidadeVisivel ||
-                                  e.console().versao_controle_estoque == 2) &&
-                                 s.gerou_quarteio;
+    const bool rastreabilidade =
+        !e.modoLeitor() && inteiro(e.atual(e.Q_Parametro_Venda(), "UTILIZA_ETIQUETA_RAST")) == 1 &&
+        (e.aparencia().rastreabilidadeVisivel || e.console().versao_controle_estoque == 2) &&
+        s.gerou_quarteio;
     if (rastreabilidade && !s.numero_caixa_rastreabilidade.isEmpty())
         return s.numero_caixa_rastreabilidade;
     QString numero = numeroDado.trimmed();
     if (numero.isEmpty())
-        numero = QString::number(e.database().exec(QString::fromUtf8(Q_NumeroCaixa)).value(0, 0).toLongLong());
+        numero = QString::number(
+            e.database().exec(QString::fromUtf8(Q_NumeroCaixa)).value(0, 0).toLongLong());
     return numero.rightJustified(8, u'0') +
            QString::number(codigoFabrica.toInt()).rightJustified(3, u'0');
 }
@@ -139,18 +142,20 @@ EtiquetaCaixa montaEtiquetaCaixa(Estacao &e, const PedidoEtiquetaCaixa &pedido)
     const QVariantMap produto{{QStringLiteral("CODIGO_PRODUTO"), pedido.codigoProduto},
                               {QStringLiteral("ID_LINHA_PRODUCAO"), pedido.idLinhaProducao},
                               {QStringLiteral("CODIGO_EMPRESA"), empresa}};
-    const auto r = db.execBatch({data::namedStatement(QString::fromUtf8(Q_Layout), produto),
-                                 data::namedStatement(QString::fromUtf8(impressao::kSqlCamposProduto), produto),
-                                 data::namedStatement(QString::fromUtf8(Q_LinhaEtiqueta), produto)});
+    const auto r = db.execBatch(
+        {data::namedStatement(QString::fromUtf8(Q_Layout), produto),
+         data::namedStatement(QString::fromUtf8(impressao::kSqlCamposProduto), produto),
+         data::namedStatement(QString::fromUtf8(Q_LinhaEtiqueta), produto)});
     if (r[0].rowCount() == 0)
         return out; // the material has no layout: there is no label to print
     const QVariantMap layout = r[0].rowMap();
     out.idLayout = layout.value(QStringLiteral("ID_LAYOUT_EXP")).toLongLong();
     if (inteiro(layout.value(QStringLiteral("LAYOUT_ATIVO"))) != 1) {
-        e.decisao().exibeMensagem(Textos::tr("O Layout (%1) parametrizado no Material, encontra-se "
-                                             "\"Inativo\", alterar o Layout no cadastro de Materiais!")
-                                      .arg(out.idLayout),
-                                  20, true);
+        e.decisao().exibeMensagem(
+            Textos::tr("O Layout (%1) parametrizado no Material, encontra-se "
+                       "\"Inativo\", alterar o Layout no cadastro de Materiais!")
+                .arg(out.idLayout),
+            20, true);
         return out;
     }
     const QVariantMap linha = r[2].rowMap();
@@ -187,8 +192,9 @@ EtiquetaCaixa montaEtiquetaCaixa(Estacao &e, const PedidoEtiquetaCaixa &pedido)
         const QString sqlDados =
             sqlCarneOsso.trimmed().isEmpty() ? QString::fromUtf8(Q_CarneComOsso) : sqlCarneOsso;
         const data::Result dados = lista.abreDados(db, sqlDados, out.idLayout, false);
-        out.codigoBarra = dados.rowCount() ? dados.value(0, QStringLiteral("CODIGO_BARRA")).toString().trimmed()
-                                           : QString();
+        out.codigoBarra = dados.rowCount()
+                              ? dados.value(0, QStringLiteral("CODIGO_BARRA")).toString().trimmed()
+                              : QString();
         if (!pedido.imprimirEtiqueta) {
             out.impressa = true; // counts as printed; no file
             return out;
@@ -196,8 +202,9 @@ EtiquetaCaixa montaEtiquetaCaixa(Estacao &e, const PedidoEtiquetaCaixa &pedido)
         // the line statement takes the same values, the label-data row's first
         for (int c = 0; dados.rowCount() && c < dados.columnCount(); ++c)
             lista.Add({dados.columnNames().at(c), dados.value(0, c), dados.columnType(c)});
-        const QString sql = impressao::montaSelectLayout(impressao::camposDoLayout(r[1]), dados, sqlDados,
-                                                         out.idLayout, QStringLiteral("' ' LINHA"));
+        const QString sql =
+            impressao::montaSelectLayout(impressao::camposDoLayout(r[1]), dados, sqlDados,
+                                         out.idLayout, QStringLiteral("' ' LINHA"));
         const data::Result linhas = lista.abreDados(db, sql, out.idLayout, false);
         QByteArray texto;
         for (int row = 0; row < linhas.rowCount(); ++row)
@@ -276,7 +283,8 @@ int enviaArquivoImpressora(Estacao &e, const QString &arquivo, const QString &po
             msg = Textos::tr("Problemas ao fechar a conexão com a impressora !");
             break;
         }
-        qCWarning(lcArquivoEtiqueta).noquote() << "label file not printed on" << porta << ":" << x.causa();
+        qCWarning(lcArquivoEtiqueta).noquote()
+            << "label file not printed on" << porta << ":" << x.causa();
         mostra(x.causa().isEmpty() ? msg : msg + u'\n' + x.causa());
         return x.codigoSistema();
     }

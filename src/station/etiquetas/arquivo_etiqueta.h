@@ -18,7 +18,7 @@ class Estacao;
 // ($XDG_CACHE_HOME/expedicao, usually ~/.cache/expedicao), which is then sent to the printer.
 struct PedidoEtiquetaCaixa
 {
-    QString codigoProduto;    // "Produto": its material names the layout
+    QString codigoProduto;        // "Produto": its material names the layout
     bool imprimirEtiqueta = true; // "Imprimir Etiqueta": unticked, no file is written
     // The box number as printed, when the caller has it whole (a box printed again); else
     // numeroCaixa (the given number or none: a new one) with the line's factory code.
@@ -33,12 +33,13 @@ struct PedidoEtiquetaCaixa
 
 struct EtiquetaCaixa
 {
-    bool impressa = false;  // the label was built (or counts as printed: "Imprimir Etiqueta" unticked)
-    QString arquivo;        // the label file; empty when none was written
-    QString codigoBarra;    // the label's barcode (codigo_barra of the label data), trimmed
+    bool impressa =
+        false;           // the label was built (or counts as printed: "Imprimir Etiqueta" unticked)
+    QString arquivo;     // the label file; empty when none was written
+    QString codigoBarra; // the label's barcode (codigo_barra of the label data), trimmed
     QString numeroEtiqueta; // the box number printed
     qlonglong idLayout = 0;
-    bool semDados = false;  // the label data had no row: the file was deleted
+    bool semDados = false; // the label data had no row: the file was deleted
 };
 
 // The label file's path.

@@ -31,14 +31,16 @@ const char *const Q_Produto = R"(SELECT /*PRG #7843*/ P.TIPO_CLASSIFICACAO
 
 // Q_Arquivos and the layout's own row (active or not) for the layouts the label may use, with
 // a template layout's templates.
-const char *const Q_Layouts = R"(SELECT /*PRG #7843*/ L.ID_LAYOUT_EXP, L.DESCRICAO, L.ATIVO, L.NOVO_LAYOUT,
+const char *const Q_Layouts =
+    R"(SELECT /*PRG #7843*/ L.ID_LAYOUT_EXP, L.DESCRICAO, L.ATIVO, L.NOVO_LAYOUT,
        L.SQL, L.PREFIXO, L.EXTENSAO, L.TIPO, L.LAYOUT_ETIQUETA, L.LAYOUT_ETIQUETA_300DPI,
        L.LAYOUT_ETIQUETA_600DPI
   FROM QUARN_VEN.LAYOUT_EXP L
  WHERE L.ID_LAYOUT_EXP IN (:LAYOUT, :LAYOUT_CARNE_OSSO))";
 
 // Q_NumCaixa: the box of that number shipped in the order.
-const char *const Q_NumCaixa = R"(SELECT /*PRG #7843*/ P.SEQUENCIAL_PEDIDO, L.ID_LOTE_ENTRADA, IPL.TARA,
+const char *const Q_NumCaixa =
+    R"(SELECT /*PRG #7843*/ P.SEQUENCIAL_PEDIDO, L.ID_LOTE_ENTRADA, IPL.TARA,
        COALESCE(L.DATA_PRODUCAO, IPL.DATA_PRODUCAO) AS DATA_PRODUCAO
   FROM QUARN_VEN.ITEM_PEDIDO_LOTE IPL
   JOIN QUARN_PCP.LOTE_ENTRADA L ON L.ID_ITEM_PEDIDO_LOTE = IPL.ID_ITEM_PEDIDO_LOTE
@@ -64,8 +66,8 @@ struct LayoutCliente
     qlonglong id = 0;
     bool modelo = false;
     QString sql;
-    QVariantMap linha;    // the layout's row
-    QString resolucao;    // the station's printer resolution, for a template layout
+    QVariantMap linha; // the layout's row
+    QString resolucao; // the station's printer resolution, for a template layout
     impressao::TParametrosEtiquetaList valores;
     std::function<QString(const QString &)> ajuste;
 };
@@ -78,13 +80,14 @@ LayoutCliente preparaLayout(Estacao &e, const ParametrosEtiquetaCliente &p)
     const auto r = db.execBatch({
         data::namedStatement(QString::fromUtf8(Q_Produto),
                              {{QStringLiteral("CODIGO_PRODUTO"), p.pCodigoProduto}}),
-        data::namedStatement(QString::fromUtf8(Q_Layouts),
-                             {{QStringLiteral("LAYOUT"), comum},
-                              {QStringLiteral("LAYOUT_CARNE_OSSO"), carneOsso}}),
+        data::namedStatement(
+            QString::fromUtf8(Q_Layouts),
+            {{QStringLiteral("LAYOUT"), comum}, {QStringLiteral("LAYOUT_CARNE_OSSO"), carneOsso}}),
         data::namedStatement(QString::fromUtf8(impressao::kSqlResolucaoEstacao),
                              {{QStringLiteral("ESTACAO"), data::RetornaNomeEstacao()}}),
     });
-    const QString classificacao = r[0].rowCount() ? r[0].value(0, 0).toString().trimmed() : QString();
+    const QString classificacao =
+        r[0].rowCount() ? r[0].value(0, 0).toString().trimmed() : QString();
     const QVariant id = layoutEtiquetaCliente(e, classificacao, true);
     QVariantMap layout;
     for (int i = 0; i < r[1].rowCount(); ++i)
@@ -147,8 +150,9 @@ LayoutCliente preparaLayout(Estacao &e, const ParametrosEtiquetaCliente &p)
             if (!linha.contains(u'/'))
                 return linha;
             if (!dataLote->has_value()) {
-                const data::Result d = e.database().execNamed(
-                    QString::fromUtf8(Q_DataProducaoLote), {{QStringLiteral("ID_LOTE_ENTRADA"), lote}});
+                const data::Result d =
+                    e.database().execNamed(QString::fromUtf8(Q_DataProducaoLote),
+                                           {{QStringLiteral("ID_LOTE_ENTRADA"), lote}});
                 *dataLote = d.rowCount() && !d.value(0, 0).isNull()
                                 ? impressao::textoCampo(d.value(0, 0), data::FieldType::DateTime)
                                 : QString();
@@ -192,7 +196,8 @@ EtiquetaClienteMontada montaEtiquetaCliente(Estacao &e, const ParametrosEtiqueta
     m.idLayout = l.id;
     m.modelo = l.modelo;
     if (l.modelo) {
-        m.etiquetas = l.valores.PreencherEtiquetasDoLayout(e.database(), l.linha, l.resolucao, {}, l.id);
+        m.etiquetas =
+            l.valores.PreencherEtiquetasDoLayout(e.database(), l.linha, l.resolucao, {}, l.id);
     } else {
         for (const QString &texto :
              impressao::preencheLayoutCampos(e.database(), l.id, l.sql, l.valores, false, l.ajuste))
@@ -211,12 +216,14 @@ void ImprimirEtiquetaCliente(Estacao &e, const ParametrosEtiquetaCliente &p)
         // every label is filled before the first one is sent
         impressao::TParametrosEtiquetaList::EnviaEtiquetas(
             e.database(), porta,
-            l.valores.PreencherEtiquetasDoLayout(e.database(), l.linha, l.resolucao, {}, l.id), l.id);
+            l.valores.PreencherEtiquetasDoLayout(e.database(), l.linha, l.resolucao, {}, l.id),
+            l.id);
         return;
     }
     // the lines of every row go out as one job, once they are all written
     const QString texto =
-        impressao::preencheLayoutCampos(e.database(), l.id, l.sql, l.valores, false, l.ajuste).join(QString());
+        impressao::preencheLayoutCampos(e.database(), l.id, l.sql, l.valores, false, l.ajuste)
+            .join(QString());
     if (!texto.isEmpty())
         impressao::SaidaImpressora(porta).envia(texto.toUtf8());
     data::AtualizaDataUtilizacaoLayout(e.database(), l.id);
@@ -308,12 +315,13 @@ ParametrosEtiquetaCliente parametrosDialogoEtiqueta(Estacao &e, PedidoDialogoEti
     p.pCodigoCliente = e.atual(e.Q_Pedidos(), "CODIGO_CLIENTE").toString();
     p.pNomeFantasia = e.atual(e.Q_Pedidos(), "CLIENTE").toString();
     p.pQuantidadePecas = 0;
-    p.pCodigoProduto = (e.aparencia().composicaoVisivel ? e.atual(e.Q_Composicao(), "CODIGO_PRODUTO")
-                                                        : e.atual(e.Q_Itens(), "CODIGO_PRODUTO"))
-                           .toString();
+    p.pCodigoProduto =
+        (e.aparencia().composicaoVisivel ? e.atual(e.Q_Composicao(), "CODIGO_PRODUTO")
+                                         : e.atual(e.Q_Itens(), "CODIGO_PRODUTO"))
+            .toString();
     const EstadoEstacao &s = e.estado;
     QDate dia = s.campoDataProducaoHabilitado && s.campoDataProducao.isValid() ? s.campoDataProducao
-                                                                                : dataCaixa;
+                                                                               : dataCaixa;
     if (!dia.isValid())
         dia = data::RetornaDataServidor(e.database()).date();
     p.pDataProducao = dia.startOfDay(Qt::UTC);

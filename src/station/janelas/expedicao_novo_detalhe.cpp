@@ -10,8 +10,8 @@
 #include "global_library.h"
 #include "grid_model.h"
 #include "guard.h"
-#include "leitor_serial.h"
 #include "janelas_etiqueta_cliente.h"
+#include "leitor_serial.h"
 #include "operador_qt.h"
 #include "porta_leitor_serial.h"
 #include "prompter.h"
@@ -45,7 +45,6 @@
 
 namespace station {
 
-
 AcoesEstacao &acoesEstacao()
 {
     static AcoesEstacao acoes;
@@ -60,11 +59,11 @@ void registrarEstacao()
         // categories ask for it cannot be loaded; one whose categories do not opens.
         acoes.consultaSefaz = [](console::TF_ExpedicaoNovo &c, qlonglong romaneio) {
             if (consultaClienteSefazNecessaria(c.database(), romaneio)) {
-                data::prompter().message(data::MessageKind::Information,
-                                         console::textoIndisponivel() + QStringLiteral("\n") +
-                                             TF_ExpedicaoNovoDetalhe::tr(
-                                                 "Consulta de clientes na Sefaz."),
-                                         {data::AnswerOk});
+                data::prompter().message(
+                    data::MessageKind::Information,
+                    console::textoIndisponivel() + QStringLiteral("\n") +
+                        TF_ExpedicaoNovoDetalhe::tr("Consulta de clientes na Sefaz."),
+                    {data::AnswerOk});
                 throw data::Abort();
             }
             return console::ResultadoConsultaSefaz{};
@@ -148,11 +147,12 @@ TF_ExpedicaoNovoDetalhe::TF_ExpedicaoNovoDetalhe(console::TF_ExpedicaoNovo &cons
     connect(e, &Estacao::aparenciaMudou, this, ui::guarded([this] { aplicaAparencia(); }));
     // the operator's choice of printing the customer label, while the box is shown
     connect(cbImprimeEtiquetaCliente, &QCheckBox::toggled, this, ui::guarded([this](bool marcada) {
-                m_estacao->imprimeEtiquetaCliente = marcada && cbImprimeEtiquetaCliente->isVisibleTo(this);
+                m_estacao->imprimeEtiquetaCliente =
+                    marcada && cbImprimeEtiquetaCliente->isVisibleTo(this);
             }));
     connect(e, &Estacao::etiquetaExpedida, this, ui::guarded([this] {
-                txtContador->setText(QStringLiteral("%1").arg(m_estacao->estado.contador_caixas, 6, 10,
-                                                              QLatin1Char('0')));
+                txtContador->setText(QStringLiteral("%1").arg(m_estacao->estado.contador_caixas, 6,
+                                                              10, QLatin1Char('0')));
                 pnlEtiquetaExpedida->setVisible(true);
                 TimerEtiquetaLida->start();
             }));
@@ -194,8 +194,8 @@ void TF_ExpedicaoNovoDetalhe::montaBarra()
     compacto(B_Sair);
     auto botao = [barra, compacto](const char *nome, const QString &texto,
                                    QStyle::StandardPixmap icone) {
-        return compacto(barra->adicionaBotao(QLatin1String(nome), texto,
-                                             QString(texto).remove(u'&'), icone));
+        return compacto(
+            barra->adicionaBotao(QLatin1String(nome), texto, QString(texto).remove(u'&'), icone));
     };
     b_detalhe = botao("b_detalhe", tr("&Detalhes"), QStyle::SP_FileDialogDetailedView);
     SpeedButton1 = botao("SpeedButton1", tr("&Informações"), QStyle::SP_MessageBoxInformation);
@@ -205,14 +205,17 @@ void TF_ExpedicaoNovoDetalhe::montaBarra()
     B_Manual->setEnabled(false);
     B_Encerra = botao("B_Encerra", tr("&Encerra Item"), QStyle::SP_DialogApplyButton);
     B_Processo = botao("B_Processo", tr("E&stornar"), QStyle::SP_BrowserReload);
-    btnPalletsGanchos = botao("btnPalletsGanchos", tr("Pallet's / Ganchos"), QStyle::SP_DriveHDIcon);
-    btnEtiquetaCliente = botao("btnEtiquetaCliente", tr("E&tiqueta Cliente"), QStyle::SP_FileLinkIcon);
+    btnPalletsGanchos =
+        botao("btnPalletsGanchos", tr("Pallet's / Ganchos"), QStyle::SP_DriveHDIcon);
+    btnEtiquetaCliente =
+        botao("btnEtiquetaCliente", tr("E&tiqueta Cliente"), QStyle::SP_FileLinkIcon);
     B_Porta_Balanca = botao("B_Porta_Balanca", tr("&Balança"), QStyle::SP_ComputerIcon);
     B_Porta = botao("B_Porta", tr("&Leitor"), QStyle::SP_DriveNetIcon);
     B_Paralisacao = botao("B_Paralisacao", tr("&Paralização"), QStyle::SP_MediaPause);
     B_UltimaEtiqueta = botao("B_UltimaEtiqueta", tr("&Última Etiqueta"), QStyle::SP_ArrowBack);
 
-    auto liga = [this](QToolButton *b, std::function<void(TF_ExpedicaoNovoDetalhe &)> AcoesEstacao::*m) {
+    auto liga = [this](QToolButton *b,
+                       std::function<void(TF_ExpedicaoNovoDetalhe &)> AcoesEstacao::*m) {
         connect(b, &QToolButton::clicked, this,
                 ui::guarded([this, m] { executa(acoesEstacao().*m); }));
     };
@@ -224,18 +227,21 @@ void TF_ExpedicaoNovoDetalhe::montaBarra()
     liga(B_Processo, &AcoesEstacao::estornar);
     liga(btnPalletsGanchos, &AcoesEstacao::palletsGanchos);
     liga(btnEtiquetaCliente, &AcoesEstacao::etiquetaCliente);
-    connect(B_Porta_Balanca, &QToolButton::clicked, this, ui::guarded([this] { B_Porta_BalancaClick(); }));
+    connect(B_Porta_Balanca, &QToolButton::clicked, this,
+            ui::guarded([this] { B_Porta_BalancaClick(); }));
     connect(B_Porta, &QToolButton::clicked, this, ui::guarded([this] { B_PortaClick(); }));
     liga(B_Paralisacao, &AcoesEstacao::paralisacao);
     liga(B_UltimaEtiqueta, &AcoesEstacao::ultimaEtiqueta);
-    connect(SpeedButton1, &QToolButton::clicked, this, ui::guarded([this] { SpeedButton1Click(); }));
+    connect(SpeedButton1, &QToolButton::clicked, this,
+            ui::guarded([this] { SpeedButton1Click(); }));
 
     // the same commands in the base window's pop-up menu, after its "Sair"; each item is
     // named after its button, so the rules find it whatever else the menu holds
     PopupMenu3->addSeparator();
-    for (QToolButton *b : {b_detalhe, SpeedButton1, b_impressora, B_EstoqueFisico, B_Manual, B_Encerra,
-                           B_Processo, btnPalletsGanchos, btnEtiquetaCliente}) {
-        QAction *acao = PopupMenu3->addAction(QString(b->text()).remove(u'&'), b, &QToolButton::click);
+    for (QToolButton *b : {b_detalhe, SpeedButton1, b_impressora, B_EstoqueFisico, B_Manual,
+                           B_Encerra, B_Processo, btnPalletsGanchos, btnEtiquetaCliente}) {
+        QAction *acao =
+            PopupMenu3->addAction(QString(b->text()).remove(u'&'), b, &QToolButton::click);
         acao->setObjectName(b->objectName());
     }
     if (QAction *a = acaoMenu("btnPalletsGanchos"))
@@ -270,8 +276,9 @@ void TF_ExpedicaoNovoDetalhe::FormShow()
     DBLookupLinhaProducao->clear();
     const auto &lp = m_estacao->Q_LinhaProducao();
     for (int i = 0; i < lp.recordCount(); ++i)
-        DBLookupLinhaProducao->addItem(lp.value(i, lp.findField(QStringLiteral("DESCRICAO"))).toString(),
-                                       lp.value(i, lp.findField(QStringLiteral("ID_LINHA_PRODUCAO"))));
+        DBLookupLinhaProducao->addItem(
+            lp.value(i, lp.findField(QStringLiteral("DESCRICAO"))).toString(),
+            lp.value(i, lp.findField(QStringLiteral("ID_LINHA_PRODUCAO"))));
     const int linha = DBLookupLinhaProducao->findData(m_estacao->aparencia().linhaPadrao);
     if (linha >= 0)
         DBLookupLinhaProducao->setCurrentIndex(linha);
@@ -309,9 +316,9 @@ void TF_ExpedicaoNovoDetalhe::aplicaAparencia()
     rbEmbarqueBalanca->setEnabled(a.botoesModoHabilitados);
     rbEmbarqueLeitor->setChecked(a.leitorMarcado);
     // in reader mode the weighing inputs and read-outs are shown but not used
-    for (QWidget *w : std::initializer_list<QWidget *>{NumEdit3, SpeedButton3, NumEdit1, SpeedButton2,
-                                                       NumEdit4, NumEdit2, nedtFatorPesagem, Label22,
-                                                       Label23, Label24})
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{NumEdit3, SpeedButton3, NumEdit1, SpeedButton2, NumEdit4,
+                                          NumEdit2, nedtFatorPesagem, Label22, Label23, Label24})
         w->setEnabled(a.entradasPesagemHabilitadas);
     lblF2->setVisible(a.rotuloF2Visivel);
     chktarafixa->setVisible(a.fixarTaraVisivel);
@@ -428,13 +435,15 @@ void TF_ExpedicaoNovoDetalhe::SpeedButton1Click()
     int r = 1;
     for (const auto &[unidade, quantidade] : linhas) {
         g->addWidget(new QLabel(unidade), r, 0);
-        auto *q = new QLabel(data::formatar(QVariant(double(quantidade)), QLatin1String(kFormatoContagem)));
+        auto *q = new QLabel(
+            data::formatar(QVariant(double(quantidade)), QLatin1String(kFormatoContagem)));
         q->setAlignment(Qt::AlignRight);
         g->addWidget(q, r++, 1);
     }
     g->addWidget(new QLabel(QStringLiteral("<b>%1</b>").arg(tr("Total Expedido"))), r, 0);
-    auto *t = new QLabel(QStringLiteral("<b>%1</b>").arg(
-        data::formatar(QVariant(double(total)), QLatin1String(kFormatoContagem))));
+    auto *t = new QLabel(
+        QStringLiteral("<b>%1</b>")
+            .arg(data::formatar(QVariant(double(total)), QLatin1String(kFormatoContagem))));
     t->setAlignment(Qt::AlignRight);
     g->addWidget(t, r, 1);
     l->addLayout(g);
@@ -446,7 +455,8 @@ void TF_ExpedicaoNovoDetalhe::SpeedButton1Click()
 
 void TF_ExpedicaoNovoDetalhe::F2Click()
 {
-    const auto nova = station::F2Click(*m_estacao, NumEdit3->text(), AdrockDateTimeEdit1->isEnabled());
+    const auto nova =
+        station::F2Click(*m_estacao, NumEdit3->text(), AdrockDateTimeEdit1->isEnabled());
     if (!nova)
         return;
     AdrockDateTimeEdit1->setEnabled(nova->habilitada);
@@ -458,7 +468,8 @@ void TF_ExpedicaoNovoDetalhe::F2Click()
 bool TF_ExpedicaoNovoDetalhe::FormKeyDown(QKeyEvent *e)
 {
     const Aparencia &a = m_estacao->aparencia();
-    const bool ctrlShift = (e->modifiers() & Qt::ControlModifier) && (e->modifiers() & Qt::ShiftModifier);
+    const bool ctrlShift =
+        (e->modifiers() & Qt::ControlModifier) && (e->modifiers() & Qt::ShiftModifier);
     if (ctrlShift && e->key() == Qt::Key_E) {
         ui::guard([this] { m_estacao->expedicaoManualCodigo(); });
         return true;
@@ -496,7 +507,8 @@ bool TF_ExpedicaoNovoDetalhe::FormKeyDown(QKeyEvent *e)
         DBGrid2->setFocus();
         return true;
     case Qt::Key_F12:
-        if (a.painelLeituraVisivel && EditCodBarra->isVisibleTo(this) && EditCodBarra->isEnabled()) {
+        if (a.painelLeituraVisivel && EditCodBarra->isVisibleTo(this) &&
+            EditCodBarra->isEnabled()) {
             EditCodBarra->setFocus();
         } else {
             DBGrid1->setFocus();

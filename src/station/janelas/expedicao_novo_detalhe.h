@@ -99,11 +99,11 @@ public:
     void DBGrid1DblClick();
 
     // tool bar (B_Sair and the pop-up menu come with the base window)
-    QToolButton *b_detalhe = nullptr, *SpeedButton1 = nullptr,
-                *b_impressora = nullptr, *B_EstoqueFisico = nullptr, *B_Manual = nullptr,
-                *B_Encerra = nullptr, *B_Processo = nullptr, *btnPalletsGanchos = nullptr,
-                *btnEtiquetaCliente = nullptr, *B_Porta_Balanca = nullptr, *B_Porta = nullptr,
-                *B_Paralisacao = nullptr, *B_UltimaEtiqueta = nullptr;
+    QToolButton *b_detalhe = nullptr, *SpeedButton1 = nullptr, *b_impressora = nullptr,
+                *B_EstoqueFisico = nullptr, *B_Manual = nullptr, *B_Encerra = nullptr,
+                *B_Processo = nullptr, *btnPalletsGanchos = nullptr, *btnEtiquetaCliente = nullptr,
+                *B_Porta_Balanca = nullptr, *B_Porta = nullptr, *B_Paralisacao = nullptr,
+                *B_UltimaEtiqueta = nullptr;
     // weighing panel
     QFrame *Panel2 = nullptr;
     QLabel *lblRomaneio = nullptr, *lblRegiao = nullptr, *lblPlaca = nullptr;
@@ -113,7 +113,8 @@ public:
     QDoubleSpinBox *NumEdit2 = nullptr, *nedtFatorPesagem = nullptr;
     QCheckBox *chktarafixa = nullptr;
     QLabel *Label18 = nullptr, *Label22 = nullptr, *Label23 = nullptr, *Label24 = nullptr;
-    QLabel *LedConfirma = nullptr, *LblPesoConfirmado = nullptr, *label_pesagem_desativada = nullptr;
+    QLabel *LedConfirma = nullptr, *LblPesoConfirmado = nullptr,
+           *label_pesagem_desativada = nullptr;
     QLabel *lblF2 = nullptr;
     QPushButton *B_Confirma = nullptr, *B_Desativa = nullptr;
     QGroupBox *grpModoEmbarque = nullptr;
@@ -146,7 +147,8 @@ public:
            *lblPedidoPesadoPeso = nullptr, *lblPedidoPesoTotal = nullptr;
     QLabel *lblCapacidade = nullptr, *lblCarregado = nullptr, *lblCarregadoTitulo = nullptr,
            *lblRestante = nullptr;
-    QLabel *lblRomaneioUnidade = nullptr, *lblRomaneioLiquido = nullptr, *lblRomaneioBruto = nullptr;
+    QLabel *lblRomaneioUnidade = nullptr, *lblRomaneioLiquido = nullptr,
+           *lblRomaneioBruto = nullptr;
     QFrame *pnlEtiquetaExpedida = nullptr;
     QTimer *TimerEtiquetaLida = nullptr, *TmrPesoConfirmado = nullptr;
     QTimer *TimerLeitorUSB = nullptr;

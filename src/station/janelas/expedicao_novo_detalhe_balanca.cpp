@@ -70,9 +70,9 @@ void TF_ExpedicaoNovoDetalhe::montaBalanca()
     connect(&p, &PesagemEstacao::painelMudou, this, ui::guarded([this] { aplicaPainelPesagem(); }));
     connect(&p, &PesagemEstacao::foco, this, ui::guarded([this](CampoPesagem c) { focaCampo(c); }));
     connect(&p, &PesagemEstacao::pesoConfirmado, this, ui::guarded([this] {
-                LblPesoConfirmado->show();
-                TmrPesoConfirmado->start();
-            }));
+        LblPesoConfirmado->show();
+        TmrPesoConfirmado->start();
+    }));
     // The inputs speak to the station's weighing: when the station goes with the window, they
     // fall silent (leaving a field while the window closes must not reach it).
     connect(rbEmbarqueLeitor, &QRadioButton::clicked, &p,
@@ -85,7 +85,8 @@ void TF_ExpedicaoNovoDetalhe::montaBalanca()
             ui::guarded([this](bool m) { m_estacao->pesagem().setPesaAutomatico(m); }));
     connect(cbImprimeEtqAut, &QCheckBox::toggled, &p,
             ui::guarded([this](bool m) { m_estacao->pesagem().setImprimeEtiqueta(m); }));
-    for (QCheckBox *caixa : {cbImprimeEtqAut, cbPesaAutomatico, cbImprimeEtiquetaCliente, cbLeituraDePallets})
+    for (QCheckBox *caixa :
+         {cbImprimeEtqAut, cbPesaAutomatico, cbImprimeEtiquetaCliente, cbLeituraDePallets})
         connect(caixa, &QCheckBox::clicked, &p,
                 ui::guarded([this] { m_estacao->pesagem().cbLeituraDePalletsClick(); }));
     connect(NumEdit1, &QLineEdit::editingFinished, &p,
@@ -96,8 +97,9 @@ void TF_ExpedicaoNovoDetalhe::montaBalanca()
             ui::guarded([this] { m_estacao->pesagem().produtoInformado(NumEdit3->text()); }));
     connect(NumEdit2, &QDoubleSpinBox::editingFinished, &p,
             ui::guarded([this] { m_estacao->pesagem().NumEdit2Exit(NumEdit2->value()); }));
-    connect(nedtFatorPesagem, &QDoubleSpinBox::editingFinished, &p,
-            ui::guarded([this] { m_estacao->pesagem().nedtFatorPesagemExit(nedtFatorPesagem->value()); }));
+    connect(nedtFatorPesagem, &QDoubleSpinBox::editingFinished, &p, ui::guarded([this] {
+                m_estacao->pesagem().nedtFatorPesagemExit(nedtFatorPesagem->value());
+            }));
     connect(SpeedButton2, &QToolButton::clicked, &p,
             ui::guarded([this] { m_estacao->pesagem().pesquisaLote(); }));
     connect(SpeedButton3, &QToolButton::clicked, &p,
@@ -140,12 +142,15 @@ void TF_ExpedicaoNovoDetalhe::aplicaPainelPesagem()
     Label23->setText(pp.tara);
     Label24->setText(pp.liquido);
     LedConfirma->setProperty("ligado", pp.lampada);
-    LedConfirma->setStyleSheet(pp.lampada ? QStringLiteral("background: #20d020; border-radius: 7px;")
-                                          : QStringLiteral("background: #404040; border-radius: 7px;"));
+    LedConfirma->setStyleSheet(pp.lampada
+                                   ? QStringLiteral("background: #20d020; border-radius: 7px;")
+                                   : QStringLiteral("background: #404040; border-radius: 7px;"));
     B_Confirma->setEnabled(pp.lampada);
     B_Desativa->setText(pp.desativada ? tr("Ativar - F6") : tr("Desativar - F6"));
-    B_Desativa->setStyleSheet(pp.desativada ? QStringLiteral("color: blue;") : QStringLiteral("color: red;"));
-    B_Desativa->setIcon(style()->standardIcon(pp.desativada ? QStyle::SP_MediaPlay : QStyle::SP_MediaStop));
+    B_Desativa->setStyleSheet(pp.desativada ? QStringLiteral("color: blue;")
+                                            : QStringLiteral("color: red;"));
+    B_Desativa->setIcon(
+        style()->standardIcon(pp.desativada ? QStyle::SP_MediaPlay : QStyle::SP_MediaStop));
     label_pesagem_desativada->setText(pp.desativada ? tr("Pesagem Desativada") : QString());
     for (const auto &[rotulo, texto] : m_titulosLeituras)
         rotulo->setText(pp.desativada ? QString() : texto);
@@ -184,10 +189,18 @@ void TF_ExpedicaoNovoDetalhe::focaCampo(CampoPesagem c)
 {
     QWidget *w = nullptr;
     switch (c) {
-    case CampoPesagem::Produto: w = NumEdit3; break;
-    case CampoPesagem::Lote: w = NumEdit1; break;
-    case CampoPesagem::CodBarra: w = EditCodBarra; break;
-    case CampoPesagem::Carcaca: w = Edit_Carcaca; break;
+    case CampoPesagem::Produto:
+        w = NumEdit3;
+        break;
+    case CampoPesagem::Lote:
+        w = NumEdit1;
+        break;
+    case CampoPesagem::CodBarra:
+        w = EditCodBarra;
+        break;
+    case CampoPesagem::Carcaca:
+        w = Edit_Carcaca;
+        break;
     }
     if (w && w->isVisibleTo(this) && w->isEnabled())
         w->setFocus();

@@ -68,11 +68,11 @@ TF_ExpedicaoNovoDetalheItens::TF_ExpedicaoNovoDetalheItens(data::Database &db, q
     lblPesoRestante = valor(t.textoPesoRestante);
     lblQuantidadeRestante = valor(t.textoQuantidadeRestante);
     int c = 0;
-    for (const auto &[titulo, l] : {std::pair{tr("Quantidade Total"), lblQuantidadeTotal},
-                                    std::pair{tr("Peso Total"), lblPesoTotal},
-                                    std::pair{tr("Peso Médio"), lblPesoMedio},
-                                    std::pair{tr("Peso Restante"), lblPesoRestante},
-                                    std::pair{tr("Quantidade Restante"), lblQuantidadeRestante}}) {
+    for (const auto &[titulo, l] :
+         {std::pair{tr("Quantidade Total"), lblQuantidadeTotal},
+          std::pair{tr("Peso Total"), lblPesoTotal}, std::pair{tr("Peso Médio"), lblPesoMedio},
+          std::pair{tr("Peso Restante"), lblPesoRestante},
+          std::pair{tr("Quantidade Restante"), lblQuantidadeRestante}}) {
         g->addWidget(new QLabel(titulo, totais), 0, c);
         g->addWidget(l, 1, c++);
     }

@@ -58,7 +58,8 @@ void TF_ExpedicaoNovoDetalhe::ligaLeitura()
     connect(TimerLeitorUSB, &QTimer::timeout, this, ui::guarded([this] { TimerLeitorUSBTimer(); }));
     EditCodBarra->installEventFilter(this);
     // every change the operator makes (a key, a paste, a drop) counts as typing
-    connect(EditCodBarra, &QLineEdit::textEdited, this, ui::guarded([this] { EditCodBarraKeyPress(); }));
+    connect(EditCodBarra, &QLineEdit::textEdited, this,
+            ui::guarded([this] { EditCodBarraKeyPress(); }));
     Edit_Carcaca->installEventFilter(this);
     connect(Edit_Carcaca, &QLineEdit::textEdited, this, [this] { m_carcacaEditada = true; });
 
@@ -67,45 +68,48 @@ void TF_ExpedicaoNovoDetalhe::ligaLeitura()
     ComPortLeitor->setObjectName(QStringLiteral("ComPortLeitor"));
     m_portaLeitor = std::make_unique<PortaLeitorSerial>(*ComPortLeitor, m_estacao.get());
     m_estacao->setPortaLeitor(m_portaLeitor.get());
-    connect(ComPortLeitor, &devices::LeitorSerial::pacote, this,
-            ui::guarded([this](const QString &p) { m_estacao->entrada().ComDataPacket1Packet(p); }));
-    connect(ComPortLeitor, &devices::LeitorSerial::falhou, this,
-            ui::guarded([this](const QString &motivo) {
-                StatusBar1->showMessage(tr("Leitor serial: a porta %1 falhou (%2).")
-                                            .arg(ComPortLeitor->porta(), motivo));
-            }));
+    connect(
+        ComPortLeitor, &devices::LeitorSerial::pacote, this,
+        ui::guarded([this](const QString &p) { m_estacao->entrada().ComDataPacket1Packet(p); }));
+    connect(
+        ComPortLeitor, &devices::LeitorSerial::falhou, this,
+        ui::guarded([this](const QString &motivo) {
+            StatusBar1->showMessage(
+                tr("Leitor serial: a porta %1 falhou (%2).").arg(ComPortLeitor->porta(), motivo));
+        }));
 
     // what the entry paths leave in the fields
     connect(&entrada, &EntradaLeitura::limpaCodBarra, this, ui::guarded([this] {
-                TimerLeitorUSB->stop();
-                EditCodBarra->clear();
-            }));
+        TimerLeitorUSB->stop();
+        EditCodBarra->clear();
+    }));
     connect(&entrada, &EntradaLeitura::focaCodBarra, this, ui::guarded([this] {
-                if (EditCodBarra->isVisibleTo(this) && EditCodBarra->isEnabled())
-                    EditCodBarra->setFocus();
-            }));
+        if (EditCodBarra->isVisibleTo(this) && EditCodBarra->isEnabled())
+            EditCodBarra->setFocus();
+    }));
     connect(&entrada, &EntradaLeitura::carcaca, this, ui::guarded([this](const QString &t) {
-                Edit_Carcaca->setText(t);
-                m_carcacaEditada = false;
-            }));
+        Edit_Carcaca->setText(t);
+        m_carcacaEditada = false;
+    }));
     connect(&entrada, &EntradaLeitura::focaCarcaca, this, ui::guarded([this] {
-                if (Edit_Carcaca->isVisibleTo(this) && Edit_Carcaca->isEnabled())
-                    Edit_Carcaca->setFocus();
-            }));
+        if (Edit_Carcaca->isVisibleTo(this) && Edit_Carcaca->isEnabled())
+            Edit_Carcaca->setFocus();
+    }));
     connect(&entrada, &EntradaLeitura::leituraDePalletsMarcada, this,
             ui::guarded([this](bool marcada) {
                 const QSignalBlocker bloqueio(cbLeituraDePallets);
                 cbLeituraDePallets->setChecked(marcada);
             }));
     connect(&entrada, &EntradaLeitura::pecasMudaram, this, ui::guarded([this](double pecas) {
-                NumEdit4->setText(QString::number(pecas, 'f', 0));
-            }));
+        NumEdit4->setText(QString::number(pecas, 'f', 0));
+    }));
     connect(NumEdit4, &QLineEdit::textChanged, this, [this](const QString &t) {
         bool ok = false;
         const double pecas = t.trimmed().toDouble(&ok);
         m_estacao->entrada().pecas = ok ? pecas : 0;
     });
-    connect(CheckBoxManual, &QCheckBox::clicked, this, ui::guarded([this] { CheckBoxManualClick(); }));
+    connect(CheckBoxManual, &QCheckBox::clicked, this,
+            ui::guarded([this] { CheckBoxManualClick(); }));
     connect(DBGrid1, &QTableView::doubleClicked, this, ui::guarded([this] { DBGrid1DblClick(); }));
 }
 
@@ -216,7 +220,8 @@ void TF_ExpedicaoNovoDetalhe::abrirConexaoLeitor()
         // the station stays usable without its scanner; the operator sees which port failed
         StatusBar1->showMessage(tr("Leitor serial: não foi possível abrir a porta %1 (%2).")
                                     .arg(c.porta, ComPortLeitor->erro()));
-        qCWarning(lcLeitura) << "scanner port" << c.porta << "did not open:" << ComPortLeitor->erro();
+        qCWarning(lcLeitura) << "scanner port" << c.porta
+                             << "did not open:" << ComPortLeitor->erro();
         return;
     }
     StatusBar1->showMessage(tr("Leitor serial na porta %1.").arg(c.porta));

@@ -5,8 +5,8 @@
 #include "acoes_console.h"
 #include "database.h"
 #include "db_error.h"
-#include "formato.h"
 #include "expedicao_novo.h"
+#include "formato.h"
 #include "global_library.h"
 #include "grid_model.h"
 #include "guard.h"
@@ -145,8 +145,9 @@ QWidget *TF_ExpedicaoNovoDetalhe::montaPesagem()
     campo(tr("Fator Tara"), nedtFatorPesagem);
     g->addWidget(Label18, 2, 0, 1, 3);
     auto *leituras = new QHBoxLayout;
-    for (auto [titulo, valor] : {std::pair{tr("Peso Bruto"), Label22}, std::pair{tr("Tara"), Label23},
-                                 std::pair{tr("Líquido"), Label24}}) {
+    for (auto [titulo, valor] :
+         {std::pair{tr("Peso Bruto"), Label22}, std::pair{tr("Tara"), Label23},
+          std::pair{tr("Líquido"), Label24}}) {
         leituras->addWidget(new QLabel(titulo, pesagemControles));
         QFont f = valor->font();
         f.setPointSize(13);
@@ -310,8 +311,10 @@ QWidget *TF_ExpedicaoNovoDetalhe::montaProdutos()
         {QStringLiteral("PESADO"), tr("Expedido"), {}, Qt::AlignRight},
         {QStringLiteral("QUANTIDADE_PEDIDO"), tr("Pedido"), {}, Qt::AlignRight},
         {QStringLiteral("RESTANTE"), tr("Restante"), {}, Qt::AlignRight},
-        {QStringLiteral("QUANTIDADE_TOTAL"), tr("Qtde Total"), QLatin1String(kFormatoContagem), Qt::AlignRight},
-        {QStringLiteral("PESO_TOTAL"), tr("Peso Total"), QLatin1String(kFormatoPeso), Qt::AlignRight},
+        {QStringLiteral("QUANTIDADE_TOTAL"), tr("Qtde Total"), QLatin1String(kFormatoContagem),
+         Qt::AlignRight},
+        {QStringLiteral("PESO_TOTAL"), tr("Peso Total"), QLatin1String(kFormatoPeso),
+         Qt::AlignRight},
     });
     m_modeloItens->styleHook = [this](int row, int col, int role) -> QVariant {
         if (role == Qt::DisplayRole && col >= 3 && col <= 5)
@@ -332,9 +335,12 @@ QWidget *TF_ExpedicaoNovoDetalhe::montaProdutos()
         {QStringLiteral("CODIGO_PRODUTO"), tr("Produto"), {}},
         {QStringLiteral("DESCRICAO_PRODUTO"), tr("Descrição"), {}},
         {QStringLiteral("QUANTIDADE_PEDIDO"), tr("Pedido"), QStringLiteral(",0"), Qt::AlignRight},
-        {QStringLiteral("QUANTIDADE_EXPEDIDO"), tr("Expedido"), QStringLiteral(",0"), Qt::AlignRight},
-        {QStringLiteral("QUANTIDADE_RESTANTE"), tr("Restante"), QStringLiteral(",0"), Qt::AlignRight},
-        {QStringLiteral("QUANTIDADE_EXPEDIDO"), tr("Qtde Total"), QStringLiteral(",0"), Qt::AlignRight},
+        {QStringLiteral("QUANTIDADE_EXPEDIDO"), tr("Expedido"), QStringLiteral(",0"),
+         Qt::AlignRight},
+        {QStringLiteral("QUANTIDADE_RESTANTE"), tr("Restante"), QStringLiteral(",0"),
+         Qt::AlignRight},
+        {QStringLiteral("QUANTIDADE_EXPEDIDO"), tr("Qtde Total"), QStringLiteral(",0"),
+         Qt::AlignRight},
         {QStringLiteral("TOTAL_PESO"), tr("Peso Total"), QStringLiteral(",0.000"), Qt::AlignRight},
     });
     m_modeloComposicao->styleHook = [this](int row, int, int role) {
@@ -386,7 +392,8 @@ QWidget *TF_ExpedicaoNovoDetalhe::montaTotais()
     p->setObjectName(QStringLiteral("Panel3"));
     auto *l = new QHBoxLayout(p);
     l->setContentsMargins(6, 0, 6, 4);
-    auto linha = [](QGridLayout *g, int r, const QString &titulo, QLabel *valor, QLabel **rotulo = nullptr) {
+    auto linha = [](QGridLayout *g, int r, const QString &titulo, QLabel *valor,
+                    QLabel **rotulo = nullptr) {
         auto *t = new QLabel(titulo);
         g->addWidget(t, r, 0);
         g->addWidget(valor, r, 1);

@@ -33,15 +33,18 @@ TF_ExpedicaoNovoImprimeEtiquetaCliente::TF_ExpedicaoNovoImprimeEtiquetaCliente(E
     setObjectName(QStringLiteral("F_ExpedicaoNovoImprimeEtiquetaCliente"));
     setWindowTitle(tr("Impressão Etiquetas Cliente"));
     auto *barra = Panel_ToolBar;
-    B_OK = barra->adicionaBotao(QStringLiteral("B_OK"), tr("&OK"), tr("Imprime a etiqueta do cliente"),
-                                QStyle::SP_DialogOkButton);
+    B_OK = barra->adicionaBotao(QStringLiteral("B_OK"), tr("&OK"),
+                                tr("Imprime a etiqueta do cliente"), QStyle::SP_DialogOkButton);
     B_Previa = barra->adicionaBotao(QStringLiteral("B_Previa"), tr("&Visualizar"),
-                                    tr("Mostra a etiqueta como será impressa"), QStyle::SP_FileDialogContentsView);
-    btnCarregarGRF = barra->adicionaBotao(QStringLiteral("btnCarregarGRF"), tr("&Carregar GRF"),
-                                          tr("Envia imagens GRF para a impressora"), QStyle::SP_DriveHDIcon);
+                                    tr("Mostra a etiqueta como será impressa"),
+                                    QStyle::SP_FileDialogContentsView);
+    btnCarregarGRF =
+        barra->adicionaBotao(QStringLiteral("btnCarregarGRF"), tr("&Carregar GRF"),
+                             tr("Envia imagens GRF para a impressora"), QStyle::SP_DriveHDIcon);
     connect(B_OK, &QToolButton::clicked, this, ui::guarded([this] { B_OKClick(); }));
     connect(B_Previa, &QToolButton::clicked, this, ui::guarded([this] { atualizaPrevia(); }));
-    connect(btnCarregarGRF, &QToolButton::clicked, this, ui::guarded([this] { btnCarregarGRFClick(); }));
+    connect(btnCarregarGRF, &QToolButton::clicked, this,
+            ui::guarded([this] { btnCarregarGRFClick(); }));
 
     auto *dados = new QGroupBox(this);
     auto *form = new QFormLayout(dados);
@@ -69,8 +72,10 @@ TF_ExpedicaoNovoImprimeEtiquetaCliente::TF_ExpedicaoNovoImprimeEtiquetaCliente(E
     memoPrevia->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     lp->addWidget(memoPrevia);
     layoutCliente()->addWidget(previa, 1);
-    connect(edtNumeroEtiqueta, &QLineEdit::editingFinished, this, ui::guarded([this] { atualizaPrevia(); }));
-    connect(snQuantidadeEtiqueta, &QSpinBox::valueChanged, this, ui::guarded([this] { atualizaPrevia(); }));
+    connect(edtNumeroEtiqueta, &QLineEdit::editingFinished, this,
+            ui::guarded([this] { atualizaPrevia(); }));
+    connect(snQuantidadeEtiqueta, &QSpinBox::valueChanged, this,
+            ui::guarded([this] { atualizaPrevia(); }));
     resize(640, 520);
 }
 
@@ -78,8 +83,9 @@ void TF_ExpedicaoNovoImprimeEtiquetaCliente::FormShow()
 {
     TF_Single_Form5::FormShow();
     const Estacao &e = m_estacao;
-    lblCliente->setText(QStringLiteral("%1 - %2").arg(e.atual(e.Q_Pedidos(), "CODIGO_CLIENTE").toString(),
-                                                      e.atual(e.Q_Pedidos(), "CLIENTE").toString()));
+    lblCliente->setText(
+        QStringLiteral("%1 - %2").arg(e.atual(e.Q_Pedidos(), "CODIGO_CLIENTE").toString(),
+                                      e.atual(e.Q_Pedidos(), "CLIENTE").toString()));
     lblPedido->setText(e.atual(e.Q_Pedidos(), "NUMERO_PEDIDO").toString());
     const bool numero = layoutPedeNumeroCaixa(m_estacao);
     lbl_numEtiqueta->setVisible(numero);
@@ -104,8 +110,8 @@ void TF_ExpedicaoNovoImprimeEtiquetaCliente::atualizaPrevia()
         if (m_estacao.estado.EtiquetaClienteUnica)
             memoPrevia->setPlainText(tr("A etiqueta do cliente não é impressa nesta leitura."));
         else if (m.etiquetas.empty())
-            memoPrevia->setPlainText(tr("O Comando SQL do layout %1 não retornou nenhuma etiqueta.")
-                                         .arg(m.idLayout));
+            memoPrevia->setPlainText(
+                tr("O Comando SQL do layout %1 não retornou nenhuma etiqueta.").arg(m.idLayout));
         else
             memoPrevia->setPlainText(m.etiquetas.front().texto);
     } catch (const data::DbError &d) {
@@ -139,17 +145,17 @@ void TF_ExpedicaoNovoImprimeEtiquetaCliente::btnCarregarGRFClick()
     ui::runModal(grf);
 }
 
-TF_ExpedicaoNovoDetalheImpressora::TF_ExpedicaoNovoDetalheImpressora(Estacao &estacao,
-                                                                     console::TF_ExpedicaoNovo *console,
-                                                                     QWidget *parent)
+TF_ExpedicaoNovoDetalheImpressora::TF_ExpedicaoNovoDetalheImpressora(
+    Estacao &estacao, console::TF_ExpedicaoNovo *console, QWidget *parent)
     : ui::TF_Single_Form5(parent), m_estacao(estacao), m_console(console)
 {
     setObjectName(QStringLiteral("F_ExpedicaoNovoDetalheImpressora"));
     setWindowTitle(tr("Impressora"));
     const impressao::GrupoPorta g = impressao::grupoPorta(
         this, tr("Porta Impressora"),
-        {QStringLiteral("PRN"), QStringLiteral("TSPRN"), QStringLiteral("LPT1"), QStringLiteral("LPT2"),
-         QStringLiteral("LPT3"), QStringLiteral("COM1"), QStringLiteral("COM2"), QStringLiteral("COM3")});
+        {QStringLiteral("PRN"), QStringLiteral("TSPRN"), QStringLiteral("LPT1"),
+         QStringLiteral("LPT2"), QStringLiteral("LPT3"), QStringLiteral("COM1"),
+         QStringLiteral("COM2"), QStringLiteral("COM3")});
     ComboBox1 = g.ComboBox1;
     lblSignificado = g.lblSignificado;
     layoutCliente()->addWidget(g.grupo);

@@ -51,15 +51,24 @@ QFrame *barra(QWidget *parent, QLabel *(&rotulos)[4], const QString &nome)
 int TF_MensagemExpedicaoNovo::altura(const Pergunta &p)
 {
     switch (p.painel) {
-    case Painel::Mensagem: return (p.estiloLongo || p.detalhes) ? 250 : 180;
-    case Painel::LimiteExcedido: return 320;
-    case Painel::EncerrarItem: return 250;
-    case Painel::TrocaProduto: return 280;
-    case Painel::Liberacao: return 280;
-    case Painel::OpcaoPeso: return 320;
-    case Painel::DiferencaProduto: return 240;
-    case Painel::CargaMaxima: return 320;
-    case Painel::ArquivoComErros: return 320;
+    case Painel::Mensagem:
+        return (p.estiloLongo || p.detalhes) ? 250 : 180;
+    case Painel::LimiteExcedido:
+        return 320;
+    case Painel::EncerrarItem:
+        return 250;
+    case Painel::TrocaProduto:
+        return 280;
+    case Painel::Liberacao:
+        return 280;
+    case Painel::OpcaoPeso:
+        return 320;
+    case Painel::DiferencaProduto:
+        return 240;
+    case Painel::CargaMaxima:
+        return 320;
+    case Painel::ArquivoComErros:
+        return 320;
     }
     return 250;
 }
@@ -126,21 +135,21 @@ TF_MensagemExpedicaoNovo::TF_MensagemExpedicaoNovo(const Pergunta &pergunta, dat
     m_pilha->addWidget(PanelMsg);
 
     const bool peso = m_p.peso;
-    PanelMsgOpcao = painelOpcoes(
-        peso ? tr("O peso desse produto ultrapassou o limite máximo! ")
-             : tr("A quantidade desse produto ultrapassou o limite máximo! "),
-        {{tr("Não aceita o produto e Continua ?"), 1},
-         {tr("Não aceita o produto e Encerra ?"), 2},
-         {tr("Aceita o produto e Encerra ?"), 3}},
-        tr("Opções :"));
+    PanelMsgOpcao =
+        painelOpcoes(peso ? tr("O peso desse produto ultrapassou o limite máximo! ")
+                          : tr("A quantidade desse produto ultrapassou o limite máximo! "),
+                     {{tr("Não aceita o produto e Continua ?"), 1},
+                      {tr("Não aceita o produto e Encerra ?"), 2},
+                      {tr("Aceita o produto e Encerra ?"), 3}},
+                     tr("Opções :"));
     PanelMsgEncerrar = painelOpcoes(tr("O peso desse produto atingiu o limite mínimo ! "),
                                     {{tr("Deseja Continuar ?"), 0}, {tr("Deseja Encerrar ?"), 1}});
-    PanelMsgTroca = painelOpcoes(tr("Este produto não pertence a este Pedido !"),
-                                 {{tr("Deseja Cancelar ?"), 0},
-                                  {tr("Deseja substituir este produto por outro ?"), 1}});
-    PanelMsgLiberacao = painelOpcoes(tr("A quantidade total desse produto já foi atingida !"),
-                                     {{tr("Deseja Cancelar ?"), 0},
-                                      {tr("Deseja liberar expedição deste produto ?"), 1}});
+    PanelMsgTroca = painelOpcoes(
+        tr("Este produto não pertence a este Pedido !"),
+        {{tr("Deseja Cancelar ?"), 0}, {tr("Deseja substituir este produto por outro ?"), 1}});
+    PanelMsgLiberacao = painelOpcoes(
+        tr("A quantidade total desse produto já foi atingida !"),
+        {{tr("Deseja Cancelar ?"), 0}, {tr("Deseja liberar expedição deste produto ?"), 1}});
     QList<QPair<QString, int>> opcoesPeso{{tr("Não aceita o produto e Continua ?"), 1}};
     if (m_p.exibeNaoAceitaEncerra)
         opcoesPeso.append({tr("Não aceita o produto e Encerra ?"), 2});
@@ -151,13 +160,16 @@ TF_MensagemExpedicaoNovo::TF_MensagemExpedicaoNovo(const Pergunta &pergunta, dat
                                      {{tr("Retorna"), 0}});
     PanelOpcaoCargaMaxima = painelOpcoes(tr("Peso da carga atingiu a Capacidade do veículo"),
                                          {{tr("Voltar"), 1}, {tr("Liberar carga"), 2}});
-    pnlPanelMsgImportaArquivo = painelOpcoes(tr("O Arquivo importado possue erros !"),
-                                             {{tr("Exibir relatório de erros ?"), 1},
-                                              {tr("Cancelar operação ?"), 2}});
+    pnlPanelMsgImportaArquivo =
+        painelOpcoes(tr("O Arquivo importado possue erros !"),
+                     {{tr("Exibir relatório de erros ?"), 1}, {tr("Cancelar operação ?"), 2}});
     const QList<QPair<QFrame *, const char *>> nomes{
-        {PanelMsgOpcao, "PanelMsgOpcao"},     {PanelMsgEncerrar, "PanelMsgEncerrar"},
-        {PanelMsgTroca, "PanelMsgTroca"},     {PanelMsgLiberacao, "PanelMsgLiberacao"},
-        {PanelOpcaoPeso, "PanelOpcaoPeso"},   {PanelMsgDiferenca, "PanelMsgDiferenca"},
+        {PanelMsgOpcao, "PanelMsgOpcao"},
+        {PanelMsgEncerrar, "PanelMsgEncerrar"},
+        {PanelMsgTroca, "PanelMsgTroca"},
+        {PanelMsgLiberacao, "PanelMsgLiberacao"},
+        {PanelOpcaoPeso, "PanelOpcaoPeso"},
+        {PanelMsgDiferenca, "PanelMsgDiferenca"},
         {PanelOpcaoCargaMaxima, "PanelOpcaoCargaMaxima"},
         {pnlPanelMsgImportaArquivo, "pnlPanelMsgImportaArquivo"}};
     for (const auto &n : nomes)
@@ -165,15 +177,33 @@ TF_MensagemExpedicaoNovo::TF_MensagemExpedicaoNovo(const Pergunta &pergunta, dat
 
     QWidget *visivel = PanelMsg;
     switch (m_p.painel) {
-    case Painel::Mensagem: visivel = PanelMsg; break;
-    case Painel::LimiteExcedido: visivel = PanelMsgOpcao; break;
-    case Painel::EncerrarItem: visivel = PanelMsgEncerrar; break;
-    case Painel::TrocaProduto: visivel = PanelMsgTroca; break;
-    case Painel::Liberacao: visivel = PanelMsgLiberacao; break;
-    case Painel::OpcaoPeso: visivel = PanelOpcaoPeso; break;
-    case Painel::DiferencaProduto: visivel = PanelMsgDiferenca; break;
-    case Painel::CargaMaxima: visivel = PanelOpcaoCargaMaxima; break;
-    case Painel::ArquivoComErros: visivel = pnlPanelMsgImportaArquivo; break;
+    case Painel::Mensagem:
+        visivel = PanelMsg;
+        break;
+    case Painel::LimiteExcedido:
+        visivel = PanelMsgOpcao;
+        break;
+    case Painel::EncerrarItem:
+        visivel = PanelMsgEncerrar;
+        break;
+    case Painel::TrocaProduto:
+        visivel = PanelMsgTroca;
+        break;
+    case Painel::Liberacao:
+        visivel = PanelMsgLiberacao;
+        break;
+    case Painel::OpcaoPeso:
+        visivel = PanelOpcaoPeso;
+        break;
+    case Painel::DiferencaProduto:
+        visivel = PanelMsgDiferenca;
+        break;
+    case Painel::CargaMaxima:
+        visivel = PanelOpcaoCargaMaxima;
+        break;
+    case Painel::ArquivoComErros:
+        visivel = pnlPanelMsgImportaArquivo;
+        break;
     }
     m_pilha->setCurrentWidget(visivel);
     // the option each panel offers first is the one that records nothing
@@ -243,7 +273,10 @@ QPushButton *TF_MensagemExpedicaoNovo::opcao(int tag) const
     return nullptr;
 }
 
-QWidget *TF_MensagemExpedicaoNovo::painelVisivel() const { return m_pilha->currentWidget(); }
+QWidget *TF_MensagemExpedicaoNovo::painelVisivel() const
+{
+    return m_pilha->currentWidget();
+}
 
 void TF_MensagemExpedicaoNovo::preencheBarras()
 {
@@ -251,9 +284,9 @@ void TF_MensagemExpedicaoNovo::preencheBarras()
     barraProduto[0]->setText(tr(" Código : ") + b.codigo);
     barraProduto[1]->setText(tr(" Produto : ") + b.produto);
     barraProduto[2]->setText(tr(" Peso : ") + numero(b.peso, QStringLiteral(",0.000")));
-    barraProduto[3]->setText(tr(" Data : ") +
-                             (b.data.isValid() ? b.data.toString(QStringLiteral("dd/MM/yyyy"))
-                                               : QString()));
+    barraProduto[3]->setText(tr(" Data : ") + (b.data.isValid()
+                                                   ? b.data.toString(QStringLiteral("dd/MM/yyyy"))
+                                                   : QString()));
     const ContextoMensagem &c = m_p.contexto;
     barraQuantidade[0]->setText(tr(" Quantia Pedida : ") + numero(c.pedida, c.formato));
     barraQuantidade[1]->setText(tr(" Quantia Expedida : ") + numero(c.expedida, c.formato));
@@ -307,9 +340,10 @@ TF_MensagemExpedicaoNovoDetalheEtiqueta::TF_MensagemExpedicaoNovoDetalheEtiqueta
     gradeDatas = new QTableView(this);
     gradeEtiquetas = new QTableView(this);
     auto *modeloDatas = new ui::GridModel(&m_detalhe->qryEtiqueta, this);
-    modeloDatas->setColumns({{QStringLiteral("DATA"), tr("Data"), QStringLiteral("dd/mm/yyyy")},
-                             {QStringLiteral("QTDE_ETIQUETA"), tr("Qtde Etiqueta"), QStringLiteral(",0")},
-                             {QStringLiteral("PESO_TOTAL"), tr("Peso Total"), QStringLiteral(",0.000")}});
+    modeloDatas->setColumns(
+        {{QStringLiteral("DATA"), tr("Data"), QStringLiteral("dd/mm/yyyy")},
+         {QStringLiteral("QTDE_ETIQUETA"), tr("Qtde Etiqueta"), QStringLiteral(",0")},
+         {QStringLiteral("PESO_TOTAL"), tr("Peso Total"), QStringLiteral(",0.000")}});
     modeloDatas->bindView(gradeDatas);
     auto *modeloEtiquetas = new ui::GridModel(&m_detalhe->qryEtiquetaDetalhe, this);
     modeloEtiquetas->setColumns({{QStringLiteral("ETIQUETA"), tr("Etiqueta"), {}},
@@ -322,7 +356,8 @@ TF_MensagemExpedicaoNovoDetalheEtiqueta::TF_MensagemExpedicaoNovoDetalheEtiqueta
         grades->addWidget(g);
     }
     l->addLayout(grades, 1);
-    auto *rodape = new QLabel(tr("*Não estão sendo consideradas etiquetas com Data Validade vencida"), this);
+    auto *rodape =
+        new QLabel(tr("*Não estão sendo consideradas etiquetas com Data Validade vencida"), this);
     rodape->setStyleSheet(QStringLiteral("color: #c00000;"));
     l->addWidget(rodape);
     auto *fechar = new QPushButton(tr("&Fechar"), this);

@@ -19,7 +19,6 @@
 
 namespace station {
 
-
 OperadorQt::OperadorQt(data::Database &db, QWidget *janela) : m_db(db), m_janela(janela) {}
 
 OperadorQt::~OperadorQt() = default;
@@ -27,13 +26,15 @@ OperadorQt::~OperadorQt() = default;
 QString OperadorQt::arquivoSom(const QString &nome)
 {
     // the plant's sounds folder, else "sons" next to the program
-    const QString pasta = qEnvironmentVariable("EXPEDICAO_SONS",
-                                                QCoreApplication::applicationDirPath() +
-                                                    QStringLiteral("/sons"));
+    const QString pasta = qEnvironmentVariable(
+        "EXPEDICAO_SONS", QCoreApplication::applicationDirPath() + QStringLiteral("/sons"));
     return QDir(pasta).filePath(nome);
 }
 
-void OperadorQt::alarme() { toca(QStringLiteral("Erro.wav")); }
+void OperadorQt::alarme()
+{
+    toca(QStringLiteral("Erro.wav"));
+}
 
 void OperadorQt::toca(const QString &nome)
 {

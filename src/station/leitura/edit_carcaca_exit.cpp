@@ -42,9 +42,10 @@ void EntradaLeitura::carcacaLida(const QString &t)
                                 {QStringLiteral("NUMERO_CAIXA"), c.numeroCaixa}})
                     .rowCount() > 0;
             if (ehR && versao != 2 && !expedida) {
-                recusaCarcaca(tr("Para efetuar o Estorno é necessário informar o codigo de barras da "
-                          "etiqueta impressa na expedição !"),
-                       12);
+                recusaCarcaca(
+                    tr("Para efetuar o Estorno é necessário informar o codigo de barras da "
+                       "etiqueta impressa na expedição !"),
+                    12);
                 return;
             }
             if (ehG)
@@ -88,8 +89,9 @@ void EntradaLeitura::carcacaLida(const QString &t)
                 }
                 s.origemOp = c.loteEntrada.value(QStringLiteral("ORIGEM_OP")).toString();
                 if (inteiro(m_e.atual(m_e.Q_Itens(), "COMPOSICAO")) > 0)
-                    m_e.gradeComposicao().locate(QStringLiteral("CODIGO_PRODUTO"),
-                                                 c.loteEntrada.value(QStringLiteral("CODIGO_PRODUTO")));
+                    m_e.gradeComposicao().locate(
+                        QStringLiteral("CODIGO_PRODUTO"),
+                        c.loteEntrada.value(QStringLiteral("CODIGO_PRODUTO")));
                 else
                     m_e.selecionaProdutoDoItem(m_e.gradeItensComFoco);
             }

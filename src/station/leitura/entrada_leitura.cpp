@@ -45,9 +45,15 @@ void EntradaLeitura::Edit_CarcacaExit(const QString &texto)
     m_e.fila().recebe(texto, [this](const QString &t) { le(t, &EntradaLeitura::carcacaLida); });
 }
 
-void EntradaLeitura::ComDataPacket1Packet(const QString &pacote) { m_e.recebeCodigo(pacote); }
+void EntradaLeitura::ComDataPacket1Packet(const QString &pacote)
+{
+    m_e.recebeCodigo(pacote);
+}
 
-void EntradaLeitura::leituraSerial(const QString &pacote) { le(pacote, &EntradaLeitura::serial); }
+void EntradaLeitura::leituraSerial(const QString &pacote)
+{
+    le(pacote, &EntradaLeitura::serial);
+}
 
 void EntradaLeitura::ExecutaLeituraManual(const QString &codigo)
 {
@@ -190,7 +196,8 @@ EntradaLeitura::Consulta EntradaLeitura::consulta(const QString &codigo, bool se
 
 bool EntradaLeitura::recusaBloqueio(const Consulta &c)
 {
-    return c.bloqueio && recusaBloqueio(inteiro(c.bloqueio->rowMap().value(QStringLiteral("BLOQUEIO"))));
+    return c.bloqueio &&
+           recusaBloqueio(inteiro(c.bloqueio->rowMap().value(QStringLiteral("BLOQUEIO"))));
 }
 
 bool EntradaLeitura::recusaBloqueio(int bloqueio)
@@ -213,12 +220,13 @@ bool EntradaLeitura::recusaBloqueio(int bloqueio)
 
 int EntradaLeitura::validaBloqueioProducao(const QString &numeroCaixa)
 {
-    const int bloqueio = inteiro(m_e.database()
-                                     .execNamed(QString::fromUtf8(sql::Q_BloqueioProducao),
-                                                {{QStringLiteral("CODIGO_EMPRESA"), m_e.console().empresa},
-                                                 {QStringLiteral("NUMERO_CAIXA"), numeroCaixa}})
-                                     .rowMap()
-                                     .value(QStringLiteral("BLOQUEIO")));
+    const int bloqueio =
+        inteiro(m_e.database()
+                    .execNamed(QString::fromUtf8(sql::Q_BloqueioProducao),
+                               {{QStringLiteral("CODIGO_EMPRESA"), m_e.console().empresa},
+                                {QStringLiteral("NUMERO_CAIXA"), numeroCaixa}})
+                    .rowMap()
+                    .value(QStringLiteral("BLOQUEIO")));
     recusaBloqueio(bloqueio);
     return bloqueio;
 }

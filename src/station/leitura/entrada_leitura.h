@@ -93,7 +93,7 @@ private:
         QString numeroCaixa;
         std::optional<data::Result> setaItem;
         std::optional<data::Result> bloqueio;
-        QVariantMap composto; // Q_CompostoRecebido row; empty: none
+        QVariantMap composto;    // Q_CompostoRecebido row; empty: none
         QVariantMap loteEntrada; // Q_LoteEntrada row; empty: not in stock
     };
 

@@ -49,9 +49,8 @@ void EntradaLeitura::manual(const QString &codigo)
 
 bool EntradaLeitura::estornarProdutoSemEtiqueta(const QString &codigo)
 {
-    const data::Result r =
-        m_e.database().execNamed(QString::fromUtf8(sql::Q_ItemPedidoLoteSemCodBarra),
-                                 {{QStringLiteral("ID_LOTE"), codigo}});
+    const data::Result r = m_e.database().execNamed(
+        QString::fromUtf8(sql::Q_ItemPedidoLoteSemCodBarra), {{QStringLiteral("ID_LOTE"), codigo}});
     if (r.rowCount() == 0)
         return false;
     // the lot's label-less shipment exists; reversing it comes with the reversal feature

@@ -39,7 +39,8 @@ void EntradaLeitura::reimprimeEtiquetaEExpede()
     // the box number: its field in the layout of the code's length, with the factory code
     // when the romaneio's company counts it in
     LocalizaEtiqueta &l = m_e.localizaEtiqueta();
-    const labels::CampoLayout caixa = l.LocalizaParametros(codigo.length(), QStringLiteral("NUMERO_CAIXA"));
+    const labels::CampoLayout caixa =
+        l.LocalizaParametros(codigo.length(), QStringLiteral("NUMERO_CAIXA"));
     if (!l.aberta() || caixa.posicao < 1 || caixa.qtd_digitos < 1) {
         recusa(textoSemLayout(int(codigo.length()), QStringLiteral("NUMERO_CAIXA")), 19, true);
         return;
@@ -55,7 +56,8 @@ void EntradaLeitura::reimprimeEtiquetaEExpede()
                           .value(QStringLiteral("IMPRIME_EMPRESA"))) == 1;
     int digitos = caixa.qtd_digitos;
     if (imprimeEmpresa)
-        digitos += l.LocalizaParametros(codigo.length(), QStringLiteral("CODIGO_FABRICA")).qtd_digitos;
+        digitos +=
+            l.LocalizaParametros(codigo.length(), QStringLiteral("CODIGO_FABRICA")).qtd_digitos;
     const QString numeroCaixa = codigo.mid(caixa.posicao - 1, digitos);
     if (numeroCaixa.length() < digitos) {
         recusa(labels::recusa(labels::Motivo::CodigoInvalido).mensagem, 28, false);
@@ -68,14 +70,17 @@ void EntradaLeitura::reimprimeEtiquetaEExpede()
             .execNamed(QString::fromUtf8(sql::Q_LoteEntradaReimpressao),
                        {{QStringLiteral("CODIGO_EMPRESA"), m_e.console().empresa},
                         {QStringLiteral("NUMERO_CAIXA"), numeroCaixa},
-                        {QStringLiteral("SEQUENCIAL_PEDIDO"), m_e.atual(m_e.Q_Pedidos(), "SEQUENCIAL_PEDIDO")}})
+                        {QStringLiteral("SEQUENCIAL_PEDIDO"),
+                         m_e.atual(m_e.Q_Pedidos(), "SEQUENCIAL_PEDIDO")}})
             .rowMap();
     if (lote.isEmpty()) {
         recusa(tr("Carcaça expedida, ou não foi passada pela Pesagem de Quarteio !"), 18, false);
         emit focaCarcaca();
         return;
     }
-    const auto valor = [&lote](const char *campo) { return lote.value(QString::fromLatin1(campo)); };
+    const auto valor = [&lote](const char *campo) {
+        return lote.value(QString::fromLatin1(campo));
+    };
     s.origemOp = valor("ORIGEM_OP").toString();
     s.LeuProdutoCompostoBalanca = inteiro(valor("PRODUTO_COMPOSTO")) == 1;
     const bool noPedido = inteiro(valor("NO_PEDIDO")) == 1;
@@ -102,7 +107,8 @@ void EntradaLeitura::reimprimeEtiquetaEExpede()
         {QStringLiteral("TARA_CAIXA"), valor("TARA_CAIXA")},
         {QStringLiteral("CLIENTE"), m_e.atual(m_e.Q_Pedidos(), "CODIGO_CLIENTE")},
         {QStringLiteral("PRODUTO_SIMILAR"), noPedido ? 0 : 1},
-        {QStringLiteral("SEQUENCIAL_PRODUTO_SIMILAR"), m_e.atual(m_e.Q_Itens(), "SEQUENCIAL_PRODUTO")},
+        {QStringLiteral("SEQUENCIAL_PRODUTO_SIMILAR"),
+         m_e.atual(m_e.Q_Itens(), "SEQUENCIAL_PRODUTO")},
         {QStringLiteral("SEQUENCIAL_PEDIDO"), m_e.atual(m_e.Q_Pedidos(), "SEQUENCIAL_PEDIDO")},
         {QStringLiteral("ORDEM_CARREGAMENTO"), m_e.atual(m_e.Q_Pedidos(), "ORDEM_CARREGAMENTO")},
     };

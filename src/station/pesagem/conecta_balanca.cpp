@@ -25,7 +25,10 @@ Q_LOGGING_CATEGORY(lcConexao, "expedicao.balanca.conexao")
 
 const char *const kSecaoBalanca = "ComPortBalanca";
 
-QString advertencia() { return QStringLiteral(".:: Advertência ::."); }
+QString advertencia()
+{
+    return QStringLiteral(".:: Advertência ::.");
+}
 
 // The scanner's settings as its dialog shows them.
 devices::ConfiguracaoPorta configuracaoDoLeitor(const devices::ConfiguracaoLeitor &l)
@@ -37,16 +40,32 @@ devices::ConfiguracaoPorta configuracaoDoLeitor(const devices::ConfiguracaoLeito
     c.bitsParada =
         l.stopBits == QSerialPort::OneStop ? devices::BitsParada::Um : devices::BitsParada::Dois;
     switch (l.parity) {
-    case QSerialPort::EvenParity: c.paridade = devices::ppPar; break;
-    case QSerialPort::OddParity: c.paridade = devices::ppImpar; break;
-    case QSerialPort::MarkParity: c.paridade = devices::ppMarca; break;
-    case QSerialPort::SpaceParity: c.paridade = devices::ppEspaco; break;
-    default: c.paridade = devices::ppNenhum; break;
+    case QSerialPort::EvenParity:
+        c.paridade = devices::ppPar;
+        break;
+    case QSerialPort::OddParity:
+        c.paridade = devices::ppImpar;
+        break;
+    case QSerialPort::MarkParity:
+        c.paridade = devices::ppMarca;
+        break;
+    case QSerialPort::SpaceParity:
+        c.paridade = devices::ppEspaco;
+        break;
+    default:
+        c.paridade = devices::ppNenhum;
+        break;
     }
     switch (l.flowControl.value_or(QSerialPort::NoFlowControl)) {
-    case QSerialPort::HardwareControl: c.fluxo = devices::cfHardware; break;
-    case QSerialPort::SoftwareControl: c.fluxo = devices::cfSoftware; break;
-    default: c.fluxo = devices::cfNenhum; break;
+    case QSerialPort::HardwareControl:
+        c.fluxo = devices::cfHardware;
+        break;
+    case QSerialPort::SoftwareControl:
+        c.fluxo = devices::cfSoftware;
+        break;
+    default:
+        c.fluxo = devices::cfNenhum;
+        break;
     }
     return c;
 }
@@ -63,18 +82,32 @@ void gravaArquivoLeitor(const devices::ConfiguracaoPorta &c)
     ini.setValue(QStringLiteral("StopBits"), devices::textoBitsParada(c.bitsParada));
     const char *paridade = "Nenhum";
     switch (c.paridade) {
-    case devices::ppNenhum: break;
-    case devices::ppPar: paridade = "Par"; break;
-    case devices::ppImpar: paridade = "Ímpar"; break;
-    case devices::ppMarca: paridade = "Marca"; break;
-    case devices::ppEspaco: paridade = "Espaço"; break;
+    case devices::ppNenhum:
+        break;
+    case devices::ppPar:
+        paridade = "Par";
+        break;
+    case devices::ppImpar:
+        paridade = "Ímpar";
+        break;
+    case devices::ppMarca:
+        paridade = "Marca";
+        break;
+    case devices::ppEspaco:
+        paridade = "Espaço";
+        break;
     }
     ini.setValue(QStringLiteral("Parity"), QString::fromUtf8(paridade));
     const char *fluxo = "Nenhum";
     switch (c.fluxo) {
-    case devices::cfNenhum: break;
-    case devices::cfHardware: fluxo = "Hardware"; break;
-    case devices::cfSoftware: fluxo = "Software"; break;
+    case devices::cfNenhum:
+        break;
+    case devices::cfHardware:
+        fluxo = "Hardware";
+        break;
+    case devices::cfSoftware:
+        fluxo = "Software";
+        break;
     }
     ini.setValue(QStringLiteral("FlowControl"), QLatin1String(fluxo));
     ini.endGroup();
@@ -102,7 +135,10 @@ void PesagemEstacao::carregaListaBalancas()
                                 {data::AnswerOk});
 }
 
-void PesagemEstacao::configuraObjetoBalanca() { m_leitor.configuraObjetoBalanca(); }
+void PesagemEstacao::configuraObjetoBalanca()
+{
+    m_leitor.configuraObjetoBalanca();
+}
 
 void PesagemEstacao::conectaBalanca(devices::TParametrizacaoPeriferico registro)
 {
@@ -240,7 +276,8 @@ void PesagemEstacao::deteccaoTerminou(const QString &porta)
     const devices::TParametrizacaoPeriferico &r = m_registroDeteccao;
     if (porta.isEmpty()) {
         // the scale stays expected on its configured port
-        devices::ConfiguracaoPorta c = devices::configuracaoDoRegistro(r, m_porta->configuracaoSerial());
+        devices::ConfiguracaoPorta c =
+            devices::configuracaoDoRegistro(r, m_porta->configuracaoSerial());
         if (!r.PortaComunicacao.isEmpty() && !m_porta->abreSerial(c))
             qCWarning(lcConexao) << "configured scale port" << r.PortaComunicacao << "unavailable";
         m_e.operador().mensagem(data::MessageKind::Warning,
@@ -332,7 +369,8 @@ void PesagemEstacao::liga(bool ligado)
         if (!arquivo.isEmpty() && QFileInfo(arquivo).isFile() && !QFile::remove(arquivo))
             qCWarning(lcConexao) << "cannot remove the scale file" << arquivo;
     } else {
-        emit foco(s.metodo == QLatin1String("METODO_C") ? CampoPesagem::Produto : CampoPesagem::Lote);
+        emit foco(s.metodo == QLatin1String("METODO_C") ? CampoPesagem::Produto
+                                                        : CampoPesagem::Lote);
     }
     atualizaPainel();
 }

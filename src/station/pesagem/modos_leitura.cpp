@@ -114,9 +114,10 @@ void PesagemEstacao::buscaLoteEDataProducao()
     } else {
         m_painel.lote.clear();
         atualizaPainel();
-        m_e.operador().mensagem(data::MessageKind::Error,
-                                tr("É necessário cadastrar os lotes antes de dar início à Pesagem! "),
-                                {data::AnswerOk});
+        m_e.operador().mensagem(
+            data::MessageKind::Error,
+            tr("É necessário cadastrar os lotes antes de dar início à Pesagem! "),
+            {data::AnswerOk});
         liga(false);
         emit foco(CampoPesagem::Lote);
     }
@@ -276,8 +277,8 @@ void PesagemEstacao::configuraImpressaoEtiqueta(const QString &codigoProduto)
         m_e.recalculaAparencia();
         return;
     }
-    const bool produtoLido =
-        !codigoProduto.trimmed().isEmpty() && m_detalhesProduto.active() && !m_detalhesProduto.isEmpty();
+    const bool produtoLido = !codigoProduto.trimmed().isEmpty() && m_detalhesProduto.active() &&
+                             !m_detalhesProduto.isEmpty();
     const bool semEtiqueta =
         produtoLido && inteiro(m_e.atual(m_detalhesProduto, "PRODUTO_SEM_ETIQUETA")) != 0;
     if (semEtiqueta) {
@@ -289,7 +290,8 @@ void PesagemEstacao::configuraImpressaoEtiqueta(const QString &codigoProduto)
             m_imprimirEtiqueta = {true, true};
         } else if (regra == QLatin1String("P")) {
             m_imprimirEtiqueta.habilitada = false;
-            m_imprimirEtiqueta.marcada = inteiro(m_e.atual(m_detalhesProduto, "EMITIR_ETIQUETA")) == 1;
+            m_imprimirEtiqueta.marcada =
+                inteiro(m_e.atual(m_detalhesProduto, "EMITIR_ETIQUETA")) == 1;
         }
     } else {
         m_imprimirEtiqueta.habilitada = true;

@@ -95,12 +95,12 @@ PesagemEstacao::PesagemEstacao(Estacao &estacao)
                 m_painel.deteccaoPorta = porta;
                 atualizaPainel();
             });
-    connect(m_porta, &devices::PortaBalanca::deteccaoTerminou, this, [this](const QString &porta) {
-        data::guard([&] { deteccaoTerminou(porta); });
-    });
+    connect(m_porta, &devices::PortaBalanca::deteccaoTerminou, this,
+            [this](const QString &porta) { data::guard([&] { deteccaoTerminou(porta); }); });
     m_verificaConexao = new QTimer(this);
     m_verificaConexao->setSingleShot(true);
-    connect(m_verificaConexao, &QTimer::timeout, this, data::guarded([this] { VerificaConexaoIP(); }));
+    connect(m_verificaConexao, &QTimer::timeout, this,
+            data::guarded([this] { VerificaConexaoIP(); }));
     m_tempoEspera = new QTimer(this);
     m_tempoEspera->setSingleShot(true);
     connect(m_tempoEspera, &QTimer::timeout, this, data::guarded([this] {
@@ -115,15 +115,18 @@ PesagemEstacao::PesagemEstacao(Estacao &estacao)
     // a product loaded into the panel (the items grid, the reading modes) is the weighing's;
     // boxes read in reader mode need none of it (scale mode loads it when it starts)
     connect(&estacao, &Estacao::produtoSelecionado, this, data::guarded([this] {
-                if (modoBalanca() || m_e.console().versao_controle_estoque == 2)
-                    abreDetalhesProduto(m_e.produto);
-            }));
+        if (modoBalanca() || m_e.console().versao_controle_estoque == 2)
+            abreDetalhesProduto(m_e.produto);
+    }));
     zeraLeituras();
 }
 
 PesagemEstacao::~PesagemEstacao() = default;
 
-bool PesagemEstacao::modoBalanca() const { return !m_e.m_modoLeitor; }
+bool PesagemEstacao::modoBalanca() const
+{
+    return !m_e.m_modoLeitor;
+}
 
 void PesagemEstacao::zeraLeituras()
 {
@@ -159,7 +162,8 @@ void PesagemEstacao::processaLeituraBalanca(const QString &texto)
         aplica(m_leitor.processa(devices::Rotina::Manual, texto, contexto(), m_e.estado));
         return;
     }
-    if (modoBalanca() && inteiro(m_e.atual(m_e.Q_Parametro_Venda(), "UTILIZA_ETIQUETA_RAST")) == 1 &&
+    if (modoBalanca() &&
+        inteiro(m_e.atual(m_e.Q_Parametro_Venda(), "UTILIZA_ETIQUETA_RAST")) == 1 &&
         m_e.produto.trimmed().isEmpty())
         return;
     const devices::Rotina rotina = m_leitor.rotina(); // the model's, set with the parameters
@@ -191,7 +195,8 @@ void PesagemEstacao::processaGenerica(const QString &texto)
     } catch (const data::Abort &) {
         throw;
     } catch (const std::exception &e) {
-        throw data::AppError(tr("Erro na Rotina de Pesagem Genérica. Erro:") + data::exceptionText(e));
+        throw data::AppError(tr("Erro na Rotina de Pesagem Genérica. Erro:") +
+                             data::exceptionText(e));
     }
 }
 
@@ -338,7 +343,8 @@ void PesagemEstacao::produtoInformado(const QString &codigo)
         emit foco(CampoPesagem::Produto);
         return;
     }
-    m_e.descricaoProduto = c.isEmpty() ? QString() : m_e.atual(m_detalhesProduto, "DESCRICAO").toString();
+    m_e.descricaoProduto =
+        c.isEmpty() ? QString() : m_e.atual(m_detalhesProduto, "DESCRICAO").toString();
     emit m_e.produtoSelecionado();
     configuraImpressaoEtiqueta(c);
 }
@@ -346,8 +352,9 @@ void PesagemEstacao::produtoInformado(const QString &codigo)
 void PesagemEstacao::pesquisaLote()
 {
     emit foco(CampoPesagem::Lote);
-    const auto escolha = m_e.operador().pesquisa(QString::fromUtf8(kLotesPesagem),
-                                                 {{QStringLiteral("CODIGO_EMPRESA"), m_e.console().empresa}});
+    const auto escolha =
+        m_e.operador().pesquisa(QString::fromUtf8(kLotesPesagem),
+                                {{QStringLiteral("CODIGO_EMPRESA"), m_e.console().empresa}});
     if (!escolha)
         return;
     m_painel.lote = *escolha;

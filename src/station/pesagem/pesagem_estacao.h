@@ -1,7 +1,7 @@
 #pragma once
 
-#include "parametrizacao_periferico.h"
 #include "configuracao_porta.h"
+#include "parametrizacao_periferico.h"
 #include "query.h"
 #include "rotinas_balanca.h"
 
@@ -38,9 +38,9 @@ struct PainelPesagem
     bool desativada = false;      // weighing switched off: "Ativar - F6"
     QString lote;                 // "Lote"
     QString pecas = QStringLiteral("1"); // "Peças"
-    double taraInformada = 0;     // "Tara"
-    double fatorTara = 1;         // "Fator Tara"
-    QDate dataProducao;           // "Produção"
+    double taraInformada = 0;            // "Tara"
+    double fatorTara = 1;                // "Fator Tara"
+    QDate dataProducao;                  // "Produção"
     bool bLigaVisivel = false, bLigaLigado = false, bLigaHabilitado = false;
     // the scale search: the port tried and how many there are (0: not searching)
     int deteccaoAtual = 0, deteccaoTotal = 0;

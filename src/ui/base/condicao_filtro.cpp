@@ -14,10 +14,20 @@ namespace {
 
 struct Peca
 {
-    enum Tipo { Nome, NomeCitado, Texto, Numero, Operador, AbreParenteses, FechaParenteses, Virgula, Fim };
+    enum Tipo {
+        Nome,
+        NomeCitado,
+        Texto,
+        Numero,
+        Operador,
+        AbreParenteses,
+        FechaParenteses,
+        Virgula,
+        Fim
+    };
     Tipo tipo = Fim;
-    QString texto;           // as typed
-    QString valor;           // the name without quotes, for names
+    QString texto;            // as typed
+    QString valor;            // the name without quotes, for names
     bool qualificado = false; // schema.name or table.column
 };
 
@@ -32,8 +42,14 @@ struct Recusa
     throw Recusa{{motivo, trecho}};
 }
 
-bool inicioDeNome(QChar c) { return c.isLetter() || c == u'_' || c.unicode() >= 0x80; }
-bool parteDeNome(QChar c) { return inicioDeNome(c) || c.isDigit() || c == u'$'; }
+bool inicioDeNome(QChar c)
+{
+    return c.isLetter() || c == u'_' || c.unicode() >= 0x80;
+}
+bool parteDeNome(QChar c)
+{
+    return inicioDeNome(c) || c.isDigit() || c == u'$';
+}
 bool caractereDeOperador(QChar c)
 {
     return QStringLiteral("+-*/<>=~!@#%^&|`?").contains(c);
@@ -76,8 +92,12 @@ private:
             recusa(RecusaCondicao::PontoEVirgula, QStringLiteral(";"));
         if (c == u'(' || c == u')' || c == u',') {
             ++m_i;
-            return {c == u'(' ? Peca::AbreParenteses : c == u')' ? Peca::FechaParenteses : Peca::Virgula,
-                    QString(c), {}, false};
+            return {c == u'('   ? Peca::AbreParenteses
+                    : c == u')' ? Peca::FechaParenteses
+                                : Peca::Virgula,
+                    QString(c),
+                    {},
+                    false};
         }
         if (c == u'\'')
             return {Peca::Texto, textoCitado(u'\''), {}, false};
@@ -185,7 +205,8 @@ private:
                 ++m_i;
         }
         if ((em(m_i) == u'e' || em(m_i) == u'E') &&
-            (em(m_i + 1).isDigit() || ((em(m_i + 1) == u'+' || em(m_i + 1) == u'-') && em(m_i + 2).isDigit()))) {
+            (em(m_i + 1).isDigit() ||
+             ((em(m_i + 1) == u'+' || em(m_i + 1) == u'-') && em(m_i + 2).isDigit()))) {
             m_i += 2;
             while (m_i < m_t.size() && m_t[m_i].isDigit())
                 ++m_i;
@@ -222,10 +243,9 @@ private:
             while (!outros && op.size() > 1 && (op.endsWith(u'+') || op.endsWith(u'-')))
                 op.chop(1);
         }
-        static const QSet<QString> permitidos{QStringLiteral("="),  QStringLiteral("<>"),
-                                              QStringLiteral("<"),  QStringLiteral(">"),
-                                              QStringLiteral("<="), QStringLiteral(">="),
-                                              QStringLiteral("-"),  QStringLiteral("+")};
+        static const QSet<QString> permitidos{
+            QStringLiteral("="),  QStringLiteral("<>"), QStringLiteral("<"), QStringLiteral(">"),
+            QStringLiteral("<="), QStringLiteral(">="), QStringLiteral("-"), QStringLiteral("+")};
         if (!permitidos.contains(op))
             recusa(RecusaCondicao::Simbolo, op);
         m_i = inicio + op.size();
@@ -242,37 +262,99 @@ private:
 const QSet<QString> &palavrasReservadas()
 {
     static const QSet<QString> p{
-        QStringLiteral("ALL"),       QStringLiteral("ANALYSE"),   QStringLiteral("ANALYZE"),
-        QStringLiteral("ANY"),       QStringLiteral("ARRAY"),     QStringLiteral("ASC"),
-        QStringLiteral("ASYMMETRIC"), QStringLiteral("BOTH"),     QStringLiteral("CASE"),
-        QStringLiteral("CALL"),      QStringLiteral("CHECK"),     QStringLiteral("COLLATE"),
-        QStringLiteral("COLUMN"),    QStringLiteral("CONSTRAINT"), QStringLiteral("COPY"),
-        QStringLiteral("CREATE"),    QStringLiteral("CROSS"),     QStringLiteral("CURRENT_CATALOG"),
-        QStringLiteral("CURRENT_DATE"), QStringLiteral("CURRENT_ROLE"), QStringLiteral("CURRENT_SCHEMA"),
-        QStringLiteral("CURRENT_TIME"), QStringLiteral("CURRENT_TIMESTAMP"), QStringLiteral("CURRENT_USER"),
-        QStringLiteral("DATE"),      QStringLiteral("DEFAULT"),   QStringLiteral("DELETE"),
-        QStringLiteral("DESC"),      QStringLiteral("DISTINCT"),  QStringLiteral("DO"),
-        QStringLiteral("DROP"),      QStringLiteral("ELSE"),      QStringLiteral("END"),
-        QStringLiteral("ESCAPE"),    QStringLiteral("EXCEPT"),    QStringLiteral("EXECUTE"),
-        QStringLiteral("EXISTS"),    QStringLiteral("FETCH"),     QStringLiteral("FILTER"),
-        QStringLiteral("FOR"),       QStringLiteral("FROM"),      QStringLiteral("FULL"),
-        QStringLiteral("GRANT"),     QStringLiteral("GROUP"),     QStringLiteral("HAVING"),
-        QStringLiteral("ILIKE"),     QStringLiteral("INNER"),     QStringLiteral("INSERT"),
-        QStringLiteral("INTERSECT"), QStringLiteral("INTERVAL"),  QStringLiteral("INTO"),
-        QStringLiteral("JOIN"),      QStringLiteral("LATERAL"),   QStringLiteral("LEFT"),
-        QStringLiteral("LIMIT"),     QStringLiteral("LOCALTIME"), QStringLiteral("LOCALTIMESTAMP"),
-        QStringLiteral("NATURAL"),   QStringLiteral("OFFSET"),    QStringLiteral("ON"),
-        QStringLiteral("ONLY"),      QStringLiteral("ORDER"),     QStringLiteral("OUTER"),
-        QStringLiteral("OVER"),      QStringLiteral("OVERLAPS"),  QStringLiteral("PLACING"),
-        QStringLiteral("REFERENCES"), QStringLiteral("RETURNING"), QStringLiteral("RIGHT"),
-        QStringLiteral("ROW"),       QStringLiteral("SELECT"),    QStringLiteral("SESSION_USER"),
-        QStringLiteral("SET"),       QStringLiteral("SIMILAR"),   QStringLiteral("SOME"),
-        QStringLiteral("SYMMETRIC"), QStringLiteral("TABLE"),     QStringLiteral("TABLESAMPLE"),
-        QStringLiteral("THEN"),      QStringLiteral("TIME"),      QStringLiteral("TIMESTAMP"),
-        QStringLiteral("TRUNCATE"),  QStringLiteral("UNION"),     QStringLiteral("UNIQUE"),
-        QStringLiteral("UPDATE"),    QStringLiteral("USER"),      QStringLiteral("USING"),
-        QStringLiteral("VALUES"),    QStringLiteral("VARIADIC"),  QStringLiteral("WHEN"),
-        QStringLiteral("WHERE"),     QStringLiteral("WINDOW"),    QStringLiteral("WITH"),
+        QStringLiteral("ALL"),
+        QStringLiteral("ANALYSE"),
+        QStringLiteral("ANALYZE"),
+        QStringLiteral("ANY"),
+        QStringLiteral("ARRAY"),
+        QStringLiteral("ASC"),
+        QStringLiteral("ASYMMETRIC"),
+        QStringLiteral("BOTH"),
+        QStringLiteral("CASE"),
+        QStringLiteral("CALL"),
+        QStringLiteral("CHECK"),
+        QStringLiteral("COLLATE"),
+        QStringLiteral("COLUMN"),
+        QStringLiteral("CONSTRAINT"),
+        QStringLiteral("COPY"),
+        QStringLiteral("CREATE"),
+        QStringLiteral("CROSS"),
+        QStringLiteral("CURRENT_CATALOG"),
+        QStringLiteral("CURRENT_DATE"),
+        QStringLiteral("CURRENT_ROLE"),
+        QStringLiteral("CURRENT_SCHEMA"),
+        QStringLiteral("CURRENT_TIME"),
+        QStringLiteral("CURRENT_TIMESTAMP"),
+        QStringLiteral("CURRENT_USER"),
+        QStringLiteral("DATE"),
+        QStringLiteral("DEFAULT"),
+        QStringLiteral("DELETE"),
+        QStringLiteral("DESC"),
+        QStringLiteral("DISTINCT"),
+        QStringLiteral("DO"),
+        QStringLiteral("DROP"),
+        QStringLiteral("ELSE"),
+        QStringLiteral("END"),
+        QStringLiteral("ESCAPE"),
+        QStringLiteral("EXCEPT"),
+        QStringLiteral("EXECUTE"),
+        QStringLiteral("EXISTS"),
+        QStringLiteral("FETCH"),
+        QStringLiteral("FILTER"),
+        QStringLiteral("FOR"),
+        QStringLiteral("FROM"),
+        QStringLiteral("FULL"),
+        QStringLiteral("GRANT"),
+        QStringLiteral("GROUP"),
+        QStringLiteral("HAVING"),
+        QStringLiteral("ILIKE"),
+        QStringLiteral("INNER"),
+        QStringLiteral("INSERT"),
+        QStringLiteral("INTERSECT"),
+        QStringLiteral("INTERVAL"),
+        QStringLiteral("INTO"),
+        QStringLiteral("JOIN"),
+        QStringLiteral("LATERAL"),
+        QStringLiteral("LEFT"),
+        QStringLiteral("LIMIT"),
+        QStringLiteral("LOCALTIME"),
+        QStringLiteral("LOCALTIMESTAMP"),
+        QStringLiteral("NATURAL"),
+        QStringLiteral("OFFSET"),
+        QStringLiteral("ON"),
+        QStringLiteral("ONLY"),
+        QStringLiteral("ORDER"),
+        QStringLiteral("OUTER"),
+        QStringLiteral("OVER"),
+        QStringLiteral("OVERLAPS"),
+        QStringLiteral("PLACING"),
+        QStringLiteral("REFERENCES"),
+        QStringLiteral("RETURNING"),
+        QStringLiteral("RIGHT"),
+        QStringLiteral("ROW"),
+        QStringLiteral("SELECT"),
+        QStringLiteral("SESSION_USER"),
+        QStringLiteral("SET"),
+        QStringLiteral("SIMILAR"),
+        QStringLiteral("SOME"),
+        QStringLiteral("SYMMETRIC"),
+        QStringLiteral("TABLE"),
+        QStringLiteral("TABLESAMPLE"),
+        QStringLiteral("THEN"),
+        QStringLiteral("TIME"),
+        QStringLiteral("TIMESTAMP"),
+        QStringLiteral("TRUNCATE"),
+        QStringLiteral("UNION"),
+        QStringLiteral("UNIQUE"),
+        QStringLiteral("UPDATE"),
+        QStringLiteral("USER"),
+        QStringLiteral("USING"),
+        QStringLiteral("VALUES"),
+        QStringLiteral("VARIADIC"),
+        QStringLiteral("WHEN"),
+        QStringLiteral("WHERE"),
+        QStringLiteral("WINDOW"),
+        QStringLiteral("WITH"),
         QStringLiteral("WITHIN"),
     };
     return p;
@@ -282,10 +364,11 @@ const QSet<QString> &palavrasReservadas()
 const QSet<QString> &palavrasDasRegras()
 {
     static const QSet<QString> p{
-        QStringLiteral("AND"),  QStringLiteral("OR"),   QStringLiteral("NOT"),     QStringLiteral("IS"),
-        QStringLiteral("NULL"), QStringLiteral("TRUE"), QStringLiteral("FALSE"),   QStringLiteral("IN"),
-        QStringLiteral("LIKE"), QStringLiteral("BETWEEN"), QStringLiteral("CAST"), QStringLiteral("AS"),
-        QStringLiteral("TEXT"), QStringLiteral("TO_DATE"),
+        QStringLiteral("AND"),     QStringLiteral("OR"),      QStringLiteral("NOT"),
+        QStringLiteral("IS"),      QStringLiteral("NULL"),    QStringLiteral("TRUE"),
+        QStringLiteral("FALSE"),   QStringLiteral("IN"),      QStringLiteral("LIKE"),
+        QStringLiteral("BETWEEN"), QStringLiteral("CAST"),    QStringLiteral("AS"),
+        QStringLiteral("TEXT"),    QStringLiteral("TO_DATE"),
     };
     return p;
 }
@@ -456,7 +539,8 @@ private:
             // a column compared as text, as the LIKE buttons write it for other columns
             avanca();
             avanca();
-            if (!((atual().tipo == Peca::Nome || atual().tipo == Peca::NomeCitado) && ehColuna(atual())))
+            if (!((atual().tipo == Peca::Nome || atual().tipo == Peca::NomeCitado) &&
+                  ehColuna(atual())))
                 inesperado();
             avanca();
             exigePalavra("AS");
@@ -478,7 +562,8 @@ private:
             avanca();
             return;
         }
-        if (p.tipo == Peca::Operador && (p.texto == QLatin1String("-") || p.texto == QLatin1String("+")) &&
+        if (p.tipo == Peca::Operador &&
+            (p.texto == QLatin1String("-") || p.texto == QLatin1String("+")) &&
             seguinte().tipo == Peca::Numero) {
             avanca();
             avanca();
@@ -525,28 +610,39 @@ QString mensagemRecusa(const RecusaCondicao &r)
     case RecusaCondicao::Nenhum:
         return {};
     case RecusaCondicao::Funcao:
-        return QCoreApplication::translate("ui::CondicaoFiltro", "Funções não são permitidas no critério de seleção: %1")
+        return QCoreApplication::translate("ui::CondicaoFiltro",
+                                           "Funções não são permitidas no critério de seleção: %1")
             .arg(r.trecho);
     case RecusaCondicao::ColunaDesconhecida:
-        return QCoreApplication::translate("ui::CondicaoFiltro", "Campo desconhecido no critério de seleção: %1")
+        return QCoreApplication::translate("ui::CondicaoFiltro",
+                                           "Campo desconhecido no critério de seleção: %1")
             .arg(r.trecho);
     case RecusaCondicao::PalavraReservada:
-        return QCoreApplication::translate("ui::CondicaoFiltro", "Comandos não são permitidos no critério de seleção: %1")
+        return QCoreApplication::translate("ui::CondicaoFiltro",
+                                           "Comandos não são permitidos no critério de seleção: %1")
             .arg(r.trecho);
     case RecusaCondicao::Comentario:
-        return QCoreApplication::translate("ui::CondicaoFiltro", "Comentários não são permitidos no critério de seleção: %1")
+        return QCoreApplication::translate(
+                   "ui::CondicaoFiltro",
+                   "Comentários não são permitidos no critério de seleção: %1")
             .arg(r.trecho);
     case RecusaCondicao::PontoEVirgula:
-        return QCoreApplication::translate("ui::CondicaoFiltro", "O critério de seleção não pode conter ponto e vírgula.");
+        return QCoreApplication::translate(
+            "ui::CondicaoFiltro", "O critério de seleção não pode conter ponto e vírgula.");
     case RecusaCondicao::Simbolo:
-        return QCoreApplication::translate("ui::CondicaoFiltro", "O critério de seleção não pode conter: %1").arg(r.trecho);
+        return QCoreApplication::translate("ui::CondicaoFiltro",
+                                           "O critério de seleção não pode conter: %1")
+            .arg(r.trecho);
     case RecusaCondicao::Incompleta:
         return r.trecho.isEmpty()
-                   ? QCoreApplication::translate("ui::CondicaoFiltro", "O critério de seleção está incompleto.")
-                   : QCoreApplication::translate("ui::CondicaoFiltro", "O critério de seleção está incompleto: %1")
+                   ? QCoreApplication::translate("ui::CondicaoFiltro",
+                                                 "O critério de seleção está incompleto.")
+                   : QCoreApplication::translate("ui::CondicaoFiltro",
+                                                 "O critério de seleção está incompleto: %1")
                          .arg(r.trecho);
     case RecusaCondicao::Inesperado:
-        return QCoreApplication::translate("ui::CondicaoFiltro", "O critério de seleção não é válido perto de: %1")
+        return QCoreApplication::translate("ui::CondicaoFiltro",
+                                           "O critério de seleção não é válido perto de: %1")
             .arg(r.trecho);
     }
     return {};

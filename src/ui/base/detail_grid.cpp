@@ -36,8 +36,8 @@ Q_LOGGING_CATEGORY(lcEditor, "expedicao.editor")
 
 bool emEdicao(const data::Query *q)
 {
-    return q && (q->state() == data::Query::State::Edit ||
-                 q->state() == data::Query::State::Insert);
+    return q &&
+           (q->state() == data::Query::State::Edit || q->state() == data::Query::State::Insert);
 }
 } // namespace
 
@@ -77,10 +77,9 @@ DetailGridBase::DetailGridBase(data::Database &db, int geracao, QWidget *parent)
     PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
     Adiciona1 = adicionaItem(PopupMenu2, QStringLiteral("Adiciona1"), tr("&Adiciona"),
                              {QKeySequence(Qt::Key_Insert)}, {});
-    Modifica1 = adicionaItem(PopupMenu2, QStringLiteral("Modifica1"), tr("&Modifica"),
-                             {nova ? QKeySequence(Qt::Key_Return)
-                                   : QKeySequence(Qt::ALT | Qt::Key_Return)},
-                             {});
+    Modifica1 = adicionaItem(
+        PopupMenu2, QStringLiteral("Modifica1"), tr("&Modifica"),
+        {nova ? QKeySequence(Qt::Key_Return) : QKeySequence(Qt::ALT | Qt::Key_Return)}, {});
     Exclui1 = adicionaItem(PopupMenu2, QStringLiteral("Exclui1"), tr("&Exclui"),
                            {QKeySequence(Qt::CTRL | Qt::Key_Delete)}, {});
     resize(560, 360);
@@ -160,9 +159,15 @@ void DetailGridBase::ConsultaRegistro(data::Query &MTable)
     runModal(*this);
 }
 
-void DetailGridBase::Novo() { tabela().insert(); }
+void DetailGridBase::Novo()
+{
+    tabela().insert();
+}
 
-void DetailGridBase::Altera() { tabela().edit(); }
+void DetailGridBase::Altera()
+{
+    tabela().edit();
+}
 
 void DetailGridBase::Cancela()
 {
@@ -290,7 +295,8 @@ void DetailGridBase::modoSomenteLeitura()
             qobject_cast<QTextEdit *>(w) || qobject_cast<QAbstractSpinBox *>(w) ||
             qobject_cast<QComboBox *>(w))
             desliga(w);
-        else if (qobject_cast<QLineEdit *>(w) && !qobject_cast<QAbstractSpinBox *>(w->parentWidget()) &&
+        else if (qobject_cast<QLineEdit *>(w) &&
+                 !qobject_cast<QAbstractSpinBox *>(w->parentWidget()) &&
                  !qobject_cast<QComboBox *>(w->parentWidget()))
             desliga(w);
     }

@@ -22,17 +22,17 @@ TF_EntryGrid2::TF_EntryGrid2(data::Database &db, QWidget *parent) : JanelaBase(p
     auto *barra = Panel_ToolBar;
     B_Novo = barra->adicionaBotao(QStringLiteral("B_Novo"), tr("&Novo"),
                                   tr("Cria um novo registro"), QStyle::SP_FileIcon);
-    B_Altera = barra->adicionaBotao(QStringLiteral("B_Altera"), tr("&Altera"),
-                                    tr("Altera o registro corrente"),
-                                    QStyle::SP_FileDialogDetailedView);
+    B_Altera =
+        barra->adicionaBotao(QStringLiteral("B_Altera"), tr("&Altera"),
+                             tr("Altera o registro corrente"), QStyle::SP_FileDialogDetailedView);
     B_Exclui = barra->adicionaBotao(QStringLiteral("B_Exclui"), tr("&Exclui"),
                                     tr("Exclui o registro corrente"), QStyle::SP_TrashIcon);
     barra->adicionaSeparador();
-    B_Filtro = barra->adicionaBotao(QStringLiteral("B_Filtro"), tr("&Filtro"), tr("Filtra os dados"),
-                                    QStyle::SP_FileDialogContentsView);
-    B_Print = barra->adicionaBotao(QStringLiteral("B_Print"), tr("&Imprime"),
-                                   tr("Imprime relatório de conferência"),
-                                   QStyle::SP_FileDialogListView);
+    B_Filtro = barra->adicionaBotao(QStringLiteral("B_Filtro"), tr("&Filtro"),
+                                    tr("Filtra os dados"), QStyle::SP_FileDialogContentsView);
+    B_Print =
+        barra->adicionaBotao(QStringLiteral("B_Print"), tr("&Imprime"),
+                             tr("Imprime relatório de conferência"), QStyle::SP_FileDialogListView);
     barra->adicionaSeparador();
     B_Sair = barra->adicionaBotao(QStringLiteral("B_Sair"), tr("&Sair"), tr("Fechar a tela"),
                                   QStyle::SP_DialogCloseButton);
@@ -49,8 +49,9 @@ TF_EntryGrid2::TF_EntryGrid2(data::Database &db, QWidget *parent) : JanelaBase(p
                          {QKeySequence(Qt::Key_Insert)}, [this] { B_Novo->click(); });
     Altera1 = adicionaItem(PopupMenu1, QStringLiteral("Altera1"), tr("&Altera"),
                            {QKeySequence(Qt::ALT | Qt::Key_Return)}, [this] { B_Altera->click(); });
-    Exclui1 = adicionaItem(PopupMenu1, QStringLiteral("Exclui1"), tr("&Exclui"),
-                           {QKeySequence(Qt::CTRL | Qt::Key_Delete)}, [this] { B_Exclui->click(); });
+    Exclui1 =
+        adicionaItem(PopupMenu1, QStringLiteral("Exclui1"), tr("&Exclui"),
+                     {QKeySequence(Qt::CTRL | Qt::Key_Delete)}, [this] { B_Exclui->click(); });
     Filtro1 = adicionaItem(PopupMenu1, QStringLiteral("Filtro1"), tr("&Filtro"),
                            {QKeySequence(Qt::CTRL | Qt::Key_F)}, [this] { B_Filtro->click(); });
     Imprime1 = adicionaItem(PopupMenu1, QStringLiteral("Imprime1"), tr("&Imprime"),
@@ -120,9 +121,15 @@ void TF_EntryGrid2::OnCliqueTitulo(QAbstractItemView *grade, int coluna)
         ULTIMO_ORDER_BY_Filtro = o.colunaCitada;
 }
 
-void TF_EntryGrid2::B_FiltroClick() { filtra(ULTIMA_CONDICAO_EXTRA, false); }
+void TF_EntryGrid2::B_FiltroClick()
+{
+    filtra(ULTIMA_CONDICAO_EXTRA, false);
+}
 
-void TF_EntryGrid2::AplicaFiltro(const QString &Condicao) { filtra(Condicao, true); }
+void TF_EntryGrid2::AplicaFiltro(const QString &Condicao)
+{
+    filtra(Condicao, true);
+}
 
 void TF_EntryGrid2::filtra(const QString &extra, bool programa)
 {
@@ -188,9 +195,9 @@ void TF_EntryGrid2::AtualizaValueFields(const QString &pChaveUnica)
         throw data::DbError(tr("Campo %1 não encontrado.").arg(pChaveUnica));
     data::Query fresca(m_db);
     fresca.setReadOnly(principal.readOnly());
-    fresca.setSql(QStringLiteral("SELECT * FROM ( ") + SQL_INICIAL_Filtro + QStringLiteral("\n) X") +
-                  QStringLiteral("\nWHERE ") + aspasDuplas(principal.fieldNames()[chave]) +
-                  QStringLiteral(" = :pChaveUnica"));
+    fresca.setSql(QStringLiteral("SELECT * FROM ( ") + SQL_INICIAL_Filtro +
+                  QStringLiteral("\n) X") + QStringLiteral("\nWHERE ") +
+                  aspasDuplas(principal.fieldNames()[chave]) + QStringLiteral(" = :pChaveUnica"));
     for (data::Param &p : fresca.params()) {
         if (p.name.compare(QLatin1String("pChaveUnica"), Qt::CaseInsensitive) == 0) {
             p.value = principal.currentValue(chave);

@@ -31,11 +31,11 @@ TF_Erro::TF_Erro(data::Database &db, QWidget *parent) : QDialog(parent), m_db(db
     setWindowTitle(tr("Mensagem"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setAutoFillBackground(true);
-    setStyleSheet(QStringLiteral(
-        "QDialog#F_Erro { background: white; border: 1px solid #8a9bb0; }"
-        "QLabel#titulo { color: #1d3c6e; font-size: 15px; font-weight: bold; }"
-        "QPlainTextEdit { border: none; background: white; font-size: 13px; }"
-        "QPushButton { min-width: 90px; min-height: 26px; }"));
+    setStyleSheet(
+        QStringLiteral("QDialog#F_Erro { background: white; border: 1px solid #8a9bb0; }"
+                       "QLabel#titulo { color: #1d3c6e; font-size: 15px; font-weight: bold; }"
+                       "QPlainTextEdit { border: none; background: white; font-size: 13px; }"
+                       "QPushButton { min-width: 90px; min-height: 26px; }"));
     resize(460, 220);
 
     auto *icon = new QLabel(this);
@@ -85,7 +85,10 @@ TF_Erro::TF_Erro(data::Database &db, QWidget *parent) : QDialog(parent), m_db(db
     layout->addLayout(buttons);
 }
 
-QString TF_Erro::textoExibido() const { return Memo1->toPlainText(); }
+QString TF_Erro::textoExibido() const
+{
+    return Memo1->toPlainText();
+}
 
 void TF_Erro::keyPressEvent(QKeyEvent *e)
 {
@@ -112,9 +115,9 @@ void TF_Erro::Translate(const QString &m)
         B_Reconectar->hide();
         return;
     }
-    const data::Result r = m_db.exec(
-        QStringLiteral("SELECT quarn.pkg_erro__mensagem_erro($1) AS mensagem"),
-        {{m, data::FieldType::String}});
+    const data::Result r =
+        m_db.exec(QStringLiteral("SELECT quarn.pkg_erro__mensagem_erro($1) AS mensagem"),
+                  {{m, data::FieldType::String}});
     Memo1->setPlainText(r.value(0, 0).toString());
     runModal(*this);
 }
@@ -124,7 +127,8 @@ void TF_Erro::processarContabilizacao()
     m_db.exec(QStringLiteral("CALL quarn_fis.pkg_inconsistencia_contabil__grava_inconsistencia()"));
     auto cleanup = [this] {
         m_db.execBatch({
-            {QStringLiteral("CALL quarn_fis.pkg_inconsistencia_contabil__zera_inconsistencia()"), {}},
+            {QStringLiteral("CALL quarn_fis.pkg_inconsistencia_contabil__zera_inconsistencia()"),
+             {}},
             {QStringLiteral("DELETE FROM quarn_fis.inconsistencia_contabilizacao"), {}},
         });
     };
@@ -187,10 +191,10 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     setWindowTitle(tr("Inconsistências Contábeis"));
     resize(820, 420);
     d->Q_Inconsistencia.setParent(this);
-    d->Q_Inconsistencia.setSql(QStringLiteral(
-        "SELECT codigo_empresa, data, chave, especie, documento, "
-        "       substr(descricao_erro, 1, 250) AS descricao "
-        "  FROM quarn_fis.inconsistencia_contabilizacao ORDER BY data, especie"));
+    d->Q_Inconsistencia.setSql(
+        QStringLiteral("SELECT codigo_empresa, data, chave, especie, documento, "
+                       "       substr(descricao_erro, 1, 250) AS descricao "
+                       "  FROM quarn_fis.inconsistencia_contabilizacao ORDER BY data, especie"));
     d->model = new ui::GridModel(&d->Q_Inconsistencia, this);
     d->model->setColumns({{QStringLiteral("CODIGO_EMPRESA"), tr("Empresa"), {}},
                           {QStringLiteral("DATA"), tr("Data"), {}},

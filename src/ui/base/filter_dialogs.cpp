@@ -10,7 +10,8 @@ TFilter::TFilter(QWidget *parent) : JanelaBase(parent)
 {
     setObjectName(QStringLiteral("Filter"));
     setRegraEnter(true, true);
-    adicionaOkCancela(B_OK, B_Cancela, [this] { B_OKClick(); }, [this] { B_CancelaClick(); });
+    adicionaOkCancela(
+        B_OK, B_Cancela, [this] { B_OKClick(); }, [this] { B_CancelaClick(); });
     resize(340, 1); // as wide as a small dialog, as tall as its controls
 }
 
@@ -18,7 +19,8 @@ TFilter5::TFilter5(QWidget *parent) : JanelaBase(parent)
 {
     setObjectName(QStringLiteral("Filter5"));
     setRegraEnter(true, false);
-    adicionaOkCancela(B_OK, B_Cancela, [this] { B_OKClick(); }, [this] { B_CancelaClick(); });
+    adicionaOkCancela(
+        B_OK, B_Cancela, [this] { B_OKClick(); }, [this] { B_CancelaClick(); });
     resize(340, 1); // as wide as a small dialog, as tall as its controls
 }
 

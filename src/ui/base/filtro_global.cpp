@@ -9,7 +9,6 @@
 #include "sql_text.h"
 
 #include <QCheckBox>
-#include <QScopeGuard>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -17,6 +16,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -81,14 +81,22 @@ QWidget *TF_FiltroGlobal::criaPaginaCriterio()
         std::function<void()> acao;
     };
     const QList<Op> ops{
-        {QStringLiteral("B_Igual"), QStringLiteral("="), tr("Igual"), [this] { operadorClick(QStringLiteral("=")); }},
-        {QStringLiteral("B_Diferente"), QStringLiteral("<>"), tr("Diferente"), [this] { operadorClick(QStringLiteral("<>")); }},
-        {QStringLiteral("B_Menor"), QStringLiteral("<"), tr("Menor"), [this] { operadorClick(QStringLiteral("<")); }},
-        {QStringLiteral("B_Maior"), QStringLiteral(">"), tr("Maior"), [this] { operadorClick(QStringLiteral(">")); }},
-        {QStringLiteral("B_MenorIgual"), QStringLiteral("<="), tr("Menor ou Igual"), [this] { operadorClick(QStringLiteral("<=")); }},
-        {QStringLiteral("B_MaiorIgual"), QStringLiteral(">="), tr("Maior ou Igual"), [this] { operadorClick(QStringLiteral(">=")); }},
-        {QStringLiteral("B_AbreParenteses"), QStringLiteral("("), tr("Abre Parênteses"), [this] { adicionaTexto(QStringLiteral(" ( ")); }},
-        {QStringLiteral("B_FechaParenteses"), QStringLiteral(")"), tr("Fecha Parênteses"), [this] { adicionaTexto(QStringLiteral(" ) ")); }},
+        {QStringLiteral("B_Igual"), QStringLiteral("="), tr("Igual"),
+         [this] { operadorClick(QStringLiteral("=")); }},
+        {QStringLiteral("B_Diferente"), QStringLiteral("<>"), tr("Diferente"),
+         [this] { operadorClick(QStringLiteral("<>")); }},
+        {QStringLiteral("B_Menor"), QStringLiteral("<"), tr("Menor"),
+         [this] { operadorClick(QStringLiteral("<")); }},
+        {QStringLiteral("B_Maior"), QStringLiteral(">"), tr("Maior"),
+         [this] { operadorClick(QStringLiteral(">")); }},
+        {QStringLiteral("B_MenorIgual"), QStringLiteral("<="), tr("Menor ou Igual"),
+         [this] { operadorClick(QStringLiteral("<=")); }},
+        {QStringLiteral("B_MaiorIgual"), QStringLiteral(">="), tr("Maior ou Igual"),
+         [this] { operadorClick(QStringLiteral(">=")); }},
+        {QStringLiteral("B_AbreParenteses"), QStringLiteral("("), tr("Abre Parênteses"),
+         [this] { adicionaTexto(QStringLiteral(" ( ")); }},
+        {QStringLiteral("B_FechaParenteses"), QStringLiteral(")"), tr("Fecha Parênteses"),
+         [this] { adicionaTexto(QStringLiteral(" ) ")); }},
         {QStringLiteral("B_E"), tr("E"), {}, [this] { adicionaTexto(QStringLiteral(" AND ")); }},
         {QStringLiteral("B_Ou"), tr("OU"), {}, [this] { adicionaTexto(QStringLiteral(" OR ")); }},
     };
@@ -98,9 +106,18 @@ QWidget *TF_FiltroGlobal::criaPaginaCriterio()
         grade->addWidget(b, i / 2, i % 2);
     }
     const QList<Op> textos{
-        {QStringLiteral("B_IniciadoPor"), tr("Iniciado por"), {}, [this] { likeClick(int(ModoLike::IniciadoPor)); }},
-        {QStringLiteral("B_Contendo"), tr("Contendo"), {}, [this] { likeClick(int(ModoLike::Contendo)); }},
-        {QStringLiteral("B_FinalizadoPor"), tr("Finalizado por"), {}, [this] { likeClick(int(ModoLike::FinalizadoPor)); }},
+        {QStringLiteral("B_IniciadoPor"),
+         tr("Iniciado por"),
+         {},
+         [this] { likeClick(int(ModoLike::IniciadoPor)); }},
+        {QStringLiteral("B_Contendo"),
+         tr("Contendo"),
+         {},
+         [this] { likeClick(int(ModoLike::Contendo)); }},
+        {QStringLiteral("B_FinalizadoPor"),
+         tr("Finalizado por"),
+         {},
+         [this] { likeClick(int(ModoLike::FinalizadoPor)); }},
         {QStringLiteral("B_Periodo"), tr("Período"), {}, [this] { periodoClick(); }},
     };
     for (int i = 0; i < textos.size(); ++i)
@@ -161,9 +178,15 @@ QWidget *TF_FiltroGlobal::criaPaginaClassificacao()
     return pagina;
 }
 
-void TF_FiltroGlobal::setCriterio(const QString &criterio) { MemoWhere->setPlainText(criterio); }
+void TF_FiltroGlobal::setCriterio(const QString &criterio)
+{
+    MemoWhere->setPlainText(criterio);
+}
 
-QString TF_FiltroGlobal::criterio() const { return MemoWhere->toPlainText(); }
+QString TF_FiltroGlobal::criterio() const
+{
+    return MemoWhere->toPlainText();
+}
 
 void TF_FiltroGlobal::setOrdenacao(const QStringList &entradas)
 {
@@ -272,10 +295,14 @@ QString TF_FiltroGlobal::mensagem(int falha) const
     switch (Literal::Falha(falha)) {
     case Literal::DataInvalida:
         return tr("Data Inválida!") + QStringLiteral("\n\r") + tr("Estilo válido : DD/MM/AAAA");
-    case Literal::NumeroInvalido: return tr("Valor numérico inválido!");
-    case Literal::ValorInvalido: return tr("Valor inválido!");
-    case Literal::NaoFiltravel: return tr("Este campo não pode ser usado no filtro.");
-    case Literal::Nenhuma: break;
+    case Literal::NumeroInvalido:
+        return tr("Valor numérico inválido!");
+    case Literal::ValorInvalido:
+        return tr("Valor inválido!");
+    case Literal::NaoFiltravel:
+        return tr("Este campo não pode ser usado no filtro.");
+    case Literal::Nenhuma:
+        break;
     }
     return {};
 }

@@ -11,7 +11,8 @@
 
 namespace ui {
 
-GridModel::GridModel(data::Query *query, QObject *parent) : QAbstractTableModel(parent), m_query(query)
+GridModel::GridModel(data::Query *query, QObject *parent)
+    : QAbstractTableModel(parent), m_query(query)
 {
     connect(query, &data::Query::aboutToReload, this, [this] { beginResetModel(); });
     connect(query, &data::Query::reloaded, this, [this] {
@@ -81,7 +82,9 @@ QVariant GridModel::data(const QModelIndex &index, int role) const
             m_estiloFalhou = true;
             QMetaObject::invokeMethod(
                 const_cast<GridModel *>(this),
-                [falha = std::current_exception()] { guard([&] { std::rethrow_exception(falha); }); },
+                [falha = std::current_exception()] {
+                    guard([&] { std::rethrow_exception(falha); });
+                },
                 Qt::QueuedConnection);
         }
     }

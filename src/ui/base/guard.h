@@ -16,11 +16,10 @@ using data::showException;
 // Wraps a handler for connect(): the handler takes as many of the signal's arguments as it
 // asks for (none, or the row, the column, the position...) and runs through guard(), so a
 // failure shows the error dialog and the window stays.
-template <typename F>
-auto guarded(F f)
+template <typename F> auto guarded(F f)
 {
-    return [f = std::move(f)](auto &&...args) -> void
-        requires std::invocable<const F &, decltype(args)...>
+    return [f = std::move(f)](
+               auto &&...args) -> void requires std::invocable<const F &, decltype(args)...>
     {
         guard([&] { f(std::forward<decltype(args)>(args)...); });
     };

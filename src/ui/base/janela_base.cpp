@@ -7,9 +7,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QHeaderView>
 #include <QScreen>
 #include <QTableView>
 #include <QToolButton>
@@ -239,8 +239,8 @@ QAction *itemDoMenu(const QMenu *menu, const QString &nome)
         for (QAction *a : menu->actions())
             if (a->objectName() == nome)
                 return a;
-    throw data::AppError(QCoreApplication::translate("ui::JanelaBase", "Item de menu %1 não encontrado.")
-                             .arg(nome));
+    throw data::AppError(
+        QCoreApplication::translate("ui::JanelaBase", "Item de menu %1 não encontrado.").arg(nome));
 }
 
 } // namespace ui

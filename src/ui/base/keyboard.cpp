@@ -116,9 +116,9 @@ void setPopupMenu(QWidget *w, QMenu *menu)
     w->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::disconnect(w, &QWidget::customContextMenuRequested, nullptr, nullptr);
     QObject::connect(w, &QWidget::customContextMenuRequested, w, guarded([w](const QPoint &pos) {
-        if (QMenu *m = popupMenu(w))
-            m->exec(w->mapToGlobal(pos));
-    }));
+                         if (QMenu *m = popupMenu(w))
+                             m->exec(w->mapToGlobal(pos));
+                     }));
 }
 
 QMenu *popupMenu(const QWidget *w)
@@ -156,7 +156,13 @@ void semBotaoPadrao(QWidget *janela)
     }
 }
 
-CursorEspera::CursorEspera() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-CursorEspera::~CursorEspera() { QApplication::restoreOverrideCursor(); }
+CursorEspera::CursorEspera()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+CursorEspera::~CursorEspera()
+{
+    QApplication::restoreOverrideCursor();
+}
 
 } // namespace ui

@@ -46,8 +46,9 @@ void TLabel3D::paintEvent(QPaintEvent *)
         desenha(ShadowDepth * 2, ShadowDepth * 2, ShadowColor);
         break;
     }
-    desenha(0, 0, isEnabled() ? palette().color(QPalette::WindowText)
-                              : palette().color(QPalette::Disabled, QPalette::WindowText));
+    desenha(0, 0,
+            isEnabled() ? palette().color(QPalette::WindowText)
+                        : palette().color(QPalette::Disabled, QPalette::WindowText));
 }
 
 } // namespace ui

@@ -158,9 +158,8 @@ bool TNumEdit::tratarCaractere(QChar c)
             return false;
         }
         const qsizetype existente = atual.indexOf(sep);
-        const bool substituiSeparador =
-            selecao && existente >= selectionStart() &&
-            existente < selectionStart() + selectedText().size();
+        const bool substituiSeparador = selecao && existente >= selectionStart() &&
+                                        existente < selectionStart() + selectedText().size();
         if (existente >= 0 && !substituiSeparador) {
             setCursorPosition(int(existente) + 1);
             return false;

@@ -34,8 +34,9 @@ Registro registroAtual(const data::Query &q, const QStringList &chave)
     for (const QString &campo : campos) {
         const int col = q.findField(campo);
         if (col < 0)
-            throw data::AppError(QCoreApplication::translate("ui::Ordenacao", "Campo %1 não encontrado.")
-                                     .arg(campo));
+            throw data::AppError(
+                QCoreApplication::translate("ui::Ordenacao", "Campo %1 não encontrado.")
+                    .arg(campo));
         r.campos.append(q.fieldNames()[col]);
         r.valores.append(q.currentValue(col));
     }

@@ -32,15 +32,19 @@ namespace {
 QStringList operadores(bool geracao2)
 {
     if (geracao2)
-        return {QStringLiteral("Contendo"), QStringLiteral("Iniciado"), QStringLiteral("Finalizado"),
-                QStringLiteral("="),        QStringLiteral("<"),        QStringLiteral("<="),
-                QStringLiteral(">"),        QStringLiteral(">="),       QStringLiteral("<>")};
+        return {
+            QStringLiteral("Contendo"), QStringLiteral("Iniciado"), QStringLiteral("Finalizado"),
+            QStringLiteral("="),        QStringLiteral("<"),        QStringLiteral("<="),
+            QStringLiteral(">"),        QStringLiteral(">="),       QStringLiteral("<>")};
     return {QStringLiteral("Iniciado"), QStringLiteral("Finalizado"), QStringLiteral("Contendo"),
             QStringLiteral("="),        QStringLiteral("<"),          QStringLiteral("<="),
             QStringLiteral(">"),        QStringLiteral(">="),         QStringLiteral("<>")};
 }
 
-bool ehRowid(const QString &nome) { return nome.compare(QLatin1String("ROWID"), Qt::CaseInsensitive) == 0; }
+bool ehRowid(const QString &nome)
+{
+    return nome.compare(QLatin1String("ROWID"), Qt::CaseInsensitive) == 0;
+}
 
 } // namespace
 
@@ -50,7 +54,8 @@ PesquisaPorColuna::PesquisaPorColuna(data::Database &db, Variante variante, QWid
     setWindowTitle(tr("Pesquisa"));
     setRegraEnter(false, false);
     setRedimensionavel(true);
-    adicionaOkCancela(B_OK, B_Cancela, [this] { B_OKClick(); }, [this] { B_CancelaClick(); });
+    adicionaOkCancela(
+        B_OK, B_Cancela, [this] { B_OKClick(); }, [this] { B_CancelaClick(); });
 
     const bool geracao2 = variante == Variante::Global2;
     Panel_Pesquisa = new QWidget(Panel_Client);
@@ -126,7 +131,10 @@ PesquisaPorColuna::PesquisaPorColuna(data::Database &db, Variante variante, QWid
     resize(640, 440);
 }
 
-PesquisaPorColuna::~PesquisaPorColuna() { Query.close(); }
+PesquisaPorColuna::~PesquisaPorColuna()
+{
+    Query.close();
+}
 
 void PesquisaPorColuna::setModelo(ui::GridModel *modelo)
 {
@@ -135,7 +143,10 @@ void PesquisaPorColuna::setModelo(ui::GridModel *modelo)
     preparaGrade(DBGrid1);
 }
 
-QStringList PesquisaPorColuna::colunasDoChamador() const { return m_colunas; }
+QStringList PesquisaPorColuna::colunasDoChamador() const
+{
+    return m_colunas;
+}
 
 void PesquisaPorColuna::mostraColunas()
 {
@@ -196,8 +207,9 @@ void PesquisaPorColuna::Pesquisar()
     const Caixa caixa = RB_Minusculas->isChecked() ? Caixa::Minusculas
                         : RB_Identico->isChecked() ? Caixa::Identico
                                                    : Caixa::Maiusculas;
-    const Predicado p = predicadoPesquisa(coluna, m_tipos.value(indice), ComboBox2->currentData().toString(),
-                                          caixa, Edit_Pesquisa->text());
+    const Predicado p =
+        predicadoPesquisa(coluna, m_tipos.value(indice), ComboBox2->currentData().toString(), caixa,
+                          Edit_Pesquisa->text());
     {
         CursorEspera espera;
         Query.setSql(trocaCondicao(Query.sql(), p.linha).join(u'\n'));

@@ -72,8 +72,8 @@ protected:
 
     Variante m_variante;
     ui::GridModel *m_modelo = nullptr;
-    QStringList m_colunas;             // the statement's columns, as last opened
-    QVector<data::FieldType> m_tipos;  // and their kinds
+    QStringList m_colunas;            // the statement's columns, as last opened
+    QVector<data::FieldType> m_tipos; // and their kinds
 };
 
 // Single choice; the search panel's Enter searches and moves to the grid.
@@ -85,8 +85,7 @@ public:
     // On OK the value of the result column (1-based) of the chosen row, otherwise null.
     // The caller's own values for parameters of its statement go in parametros.
     QVariant Open(const QString &texto, int resultColumn, pgStyle estilo = pgWordSearch,
-                  int operadorPadrao = 1, int colunaPadrao = 1,
-                  const QVariantMap &parametros = {});
+                  int operadorPadrao = 1, int colunaPadrao = 1, const QVariantMap &parametros = {});
 };
 
 // Single choice; a search that finds one row chooses it.

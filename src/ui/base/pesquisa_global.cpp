@@ -31,7 +31,8 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(data::Database &db, QWidget *parent)
     setWindowTitle(tr("Pesquisa"));
     setRegraEnter(false, false);
     setRedimensionavel(true);
-    adicionaOkCancela(B_OK, B_Cancela, [this] { B_OKClick(); }, [this] { B_CancelaClick(); });
+    adicionaOkCancela(
+        B_OK, B_Cancela, [this] { B_OKClick(); }, [this] { B_CancelaClick(); });
 
     Panel_Pesquisa = new QWidget(Panel_Client);
     Panel_Pesquisa->setObjectName(QStringLiteral("Panel_Pesquisa"));
@@ -84,7 +85,10 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(data::Database &db, QWidget *parent)
     resize(600, 420);
 }
 
-TF_PesquisaGlobal::~TF_PesquisaGlobal() { Query.close(); }
+TF_PesquisaGlobal::~TF_PesquisaGlobal()
+{
+    Query.close();
+}
 
 void TF_PesquisaGlobal::mostraColunas()
 {
@@ -96,7 +100,7 @@ void TF_PesquisaGlobal::mostraColunas()
 
 void TF_PesquisaGlobal::ligaPalavra()
 {
-    const ModoPalavra modo = RB_IniciadoPor->isChecked()    ? ModoPalavra::IniciadoPor
+    const ModoPalavra modo = RB_IniciadoPor->isChecked()     ? ModoPalavra::IniciadoPor
                              : RB_FinalizadoPor->isChecked() ? ModoPalavra::FinalizadoPor
                                                              : ModoPalavra::Conteudo;
     data::Param &p = Query.paramByName(QStringLiteral("WordSearch"));
@@ -170,7 +174,10 @@ void TF_PesquisaGlobal::OnCliqueTitulo(int coluna)
     mostraColunas();
 }
 
-void TF_PesquisaGlobal::B_OKClick() { accept(); }
+void TF_PesquisaGlobal::B_OKClick()
+{
+    accept();
+}
 
 bool TF_PesquisaGlobal::previewKey(QWidget *foco, QKeyEvent *e)
 {

@@ -79,9 +79,12 @@ TF_PesquisaMultiplaSelecao::TF_PesquisaMultiplaSelecao(data::Database &db, QWidg
     B_InverterSelecao->setToolTip(tr("Inverter Seleção"));
     for (QPushButton *b : {B_SelecionarTodos, B_DesmarcarTodos, B_InverterSelecao})
         b->setAutoDefault(false);
-    connect(B_SelecionarTodos, &QPushButton::clicked, this, guarded([this] { SelecionarTodosClick(); }));
-    connect(B_DesmarcarTodos, &QPushButton::clicked, this, guarded([this] { DesmarcarTodosClick(); }));
-    connect(B_InverterSelecao, &QPushButton::clicked, this, guarded([this] { InverterSelecaoClick(); }));
+    connect(B_SelecionarTodos, &QPushButton::clicked, this,
+            guarded([this] { SelecionarTodosClick(); }));
+    connect(B_DesmarcarTodos, &QPushButton::clicked, this,
+            guarded([this] { DesmarcarTodosClick(); }));
+    connect(B_InverterSelecao, &QPushButton::clicked, this,
+            guarded([this] { InverterSelecaoClick(); }));
     auto *botoes = new QHBoxLayout;
     botoes->addWidget(B_SelecionarTodos);
     botoes->addWidget(B_DesmarcarTodos);
@@ -90,7 +93,10 @@ TF_PesquisaMultiplaSelecao::TF_PesquisaMultiplaSelecao(data::Database &db, QWidg
     layoutCliente()->addLayout(botoes);
 }
 
-QStringList TF_PesquisaMultiplaSelecao::colunasDoChamador() const { return m_colunas.mid(1); }
+QStringList TF_PesquisaMultiplaSelecao::colunasDoChamador() const
+{
+    return m_colunas.mid(1);
+}
 
 void TF_PesquisaMultiplaSelecao::mostraColunas()
 {
@@ -116,8 +122,7 @@ void TF_PesquisaMultiplaSelecao::marca(int linha, bool valor)
     Query.post();
 }
 
-template <typename F>
-void TF_PesquisaMultiplaSelecao::percorre(F novoValor)
+template <typename F> void TF_PesquisaMultiplaSelecao::percorre(F novoValor)
 {
     if (!Query.active())
         return;
@@ -127,18 +132,27 @@ void TF_PesquisaMultiplaSelecao::percorre(F novoValor)
     Query.setRecNo(atual);
 }
 
-void TF_PesquisaMultiplaSelecao::SelecionarTodosClick() { percorre([](bool) { return true; }); }
-void TF_PesquisaMultiplaSelecao::DesmarcarTodosClick() { percorre([](bool) { return false; }); }
-void TF_PesquisaMultiplaSelecao::InverterSelecaoClick() { percorre([](bool m) { return !m; }); }
+void TF_PesquisaMultiplaSelecao::SelecionarTodosClick()
+{
+    percorre([](bool) { return true; });
+}
+void TF_PesquisaMultiplaSelecao::DesmarcarTodosClick()
+{
+    percorre([](bool) { return false; });
+}
+void TF_PesquisaMultiplaSelecao::InverterSelecaoClick()
+{
+    percorre([](bool m) { return !m; });
+}
 
 std::optional<QStringList> TF_PesquisaMultiplaSelecao::Open(const QString &texto, int resultColumn,
-                                                             const QString &colunaOrdem,
-                                                             int operadorPadrao, int colunaPadrao,
-                                                             const QVariantMap &parametros)
+                                                            const QString &colunaOrdem,
+                                                            int operadorPadrao, int colunaPadrao,
+                                                            const QVariantMap &parametros)
 {
     ResultField = resultColumn;
-    prepara(comandoMultiplaSelecao(texto, colunaOrdem), pgWordSearch, operadorPadrao,
-            colunaPadrao, parametros);
+    prepara(comandoMultiplaSelecao(texto, colunaOrdem), pgWordSearch, operadorPadrao, colunaPadrao,
+            parametros);
     Edit_Pesquisa->setFocus();
     Edit_Pesquisa->selectAll();
     const auto fecha = qScopeGuard([this] { Query.close(); });

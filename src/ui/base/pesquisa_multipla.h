@@ -38,8 +38,7 @@ protected:
     void mostraColunas() override;
 
 private:
-    template <typename F>
-    void percorre(F novoValor);
+    template <typename F> void percorre(F novoValor);
 };
 
 } // namespace ui

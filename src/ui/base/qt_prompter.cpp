@@ -18,10 +18,18 @@ int QtPrompter::message(data::MessageKind kind, const QString &text, const QList
 {
     QMessageBox box(QApplication::activeWindow());
     switch (kind) {
-    case data::MessageKind::Information: box.setIcon(QMessageBox::Information); break;
-    case data::MessageKind::Warning: box.setIcon(QMessageBox::Warning); break;
-    case data::MessageKind::Error: box.setIcon(QMessageBox::Critical); break;
-    case data::MessageKind::Confirmation: box.setIcon(QMessageBox::Question); break;
+    case data::MessageKind::Information:
+        box.setIcon(QMessageBox::Information);
+        break;
+    case data::MessageKind::Warning:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case data::MessageKind::Error:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case data::MessageKind::Confirmation:
+        box.setIcon(QMessageBox::Question);
+        break;
     }
     box.setWindowTitle(title.isEmpty() ? QApplication::applicationDisplayName() : title);
     box.setText(text);
@@ -29,11 +37,20 @@ int QtPrompter::message(data::MessageKind kind, const QString &text, const QList
     for (int b : buttons) {
         QPushButton *button = nullptr;
         switch (b) {
-        case data::AnswerOk: button = box.addButton(QMessageBox::Ok); break;
-        case data::AnswerCancel: button = box.addButton(QMessageBox::Cancel); break;
-        case data::AnswerYes: button = box.addButton(QObject::tr("&Sim"), QMessageBox::YesRole); break;
-        case data::AnswerNo: button = box.addButton(QObject::tr("&Não"), QMessageBox::NoRole); break;
-        default: break;
+        case data::AnswerOk:
+            button = box.addButton(QMessageBox::Ok);
+            break;
+        case data::AnswerCancel:
+            button = box.addButton(QMessageBox::Cancel);
+            break;
+        case data::AnswerYes:
+            button = box.addButton(QObject::tr("&Sim"), QMessageBox::YesRole);
+            break;
+        case data::AnswerNo:
+            button = box.addButton(QObject::tr("&Não"), QMessageBox::NoRole);
+            break;
+        default:
+            break;
         }
         if (button)
             answers.insert(button, b);
@@ -48,9 +65,9 @@ bool QtPrompter::inputText(const QString &title, const QString &label, QString &
                            bool password)
 {
     bool ok = false;
-    const QString typed = QInputDialog::getText(QApplication::activeWindow(), title, label,
-                                                password ? QLineEdit::Password : QLineEdit::Normal,
-                                                value, &ok);
+    const QString typed =
+        QInputDialog::getText(QApplication::activeWindow(), title, label,
+                              password ? QLineEdit::Password : QLineEdit::Normal, value, &ok);
     if (ok)
         value = typed;
     return ok;

@@ -40,9 +40,8 @@ QString comoTexto(const QString &colunaCitada, data::FieldType tipo)
 
 const QStringList &comparacoes()
 {
-    static const QStringList ops{QStringLiteral("="),  QStringLiteral("<"),
-                                 QStringLiteral("<="), QStringLiteral(">"),
-                                 QStringLiteral(">="), QStringLiteral("<>")};
+    static const QStringList ops{QStringLiteral("="), QStringLiteral("<"),  QStringLiteral("<="),
+                                 QStringLiteral(">"), QStringLiteral(">="), QStringLiteral("<>")};
     return ops;
 }
 
@@ -51,7 +50,8 @@ QString operadorValido(const QString &operador)
     const QString op = operador.trimmed();
     if (!comparacoes().contains(op))
         throw data::AppError(
-            QCoreApplication::translate("ui::SqlEdit", "Operador de pesquisa inválido: %1").arg(operador));
+            QCoreApplication::translate("ui::SqlEdit", "Operador de pesquisa inválido: %1")
+                .arg(operador));
     return op;
 }
 
@@ -102,8 +102,12 @@ QString comandoPesquisa(const QString &texto, const QString &colunaOrdem)
 
 QString comandoMultiplaSelecao(const QString &texto, const QString &colunaOrdem)
 {
-    QStringList linhas{QStringLiteral("SELECT 0 SEL, V.* FROM ("), QStringLiteral("SELECT * FROM ("),
-                       texto, QStringLiteral(") X) V"), MarcadorWhere, MarcadorOrderBy};
+    QStringList linhas{QStringLiteral("SELECT 0 SEL, V.* FROM ("),
+                       QStringLiteral("SELECT * FROM ("),
+                       texto,
+                       QStringLiteral(") X) V"),
+                       MarcadorWhere,
+                       MarcadorOrderBy};
     if (!colunaOrdem.trimmed().isEmpty())
         linhas.append(QStringLiteral("ORDER BY V.") + aspasDuplas(colunaOrdem.trimmed()));
     return linhas.join(u'\n');
@@ -182,9 +186,12 @@ QString padraoPalavra(ModoPalavra modo, const QString &texto)
 {
     const QString t = texto.toUpper().trimmed();
     switch (modo) {
-    case ModoPalavra::IniciadoPor: return t + u'%';
-    case ModoPalavra::FinalizadoPor: return u'%' + t;
-    case ModoPalavra::Conteudo: break;
+    case ModoPalavra::IniciadoPor:
+        return t + u'%';
+    case ModoPalavra::FinalizadoPor:
+        return u'%' + t;
+    case ModoPalavra::Conteudo:
+        break;
     }
     return u'%' + t + u'%';
 }
@@ -231,7 +238,7 @@ Literal literalFiltro(const QString &valor, data::FieldType tipo)
         if (!d.isValid())
             return {Literal::DataInvalida, {}};
         return {Literal::Nenhuma, QStringLiteral("TO_DATE('%1', 'DD-MM-YYYY')")
-                          .arg(d.toString(QStringLiteral("dd/MM/yyyy")))};
+                                      .arg(d.toString(QStringLiteral("dd/MM/yyyy")))};
     }
     case FieldType::Integer:
     case FieldType::Float: {
@@ -274,9 +281,15 @@ QString condicaoLike(const QString &coluna, data::FieldType tipo, ModoLike modo,
     const QString v = valor.trimmed();
     QString padrao;
     switch (modo) {
-    case ModoLike::IniciadoPor: padrao = v + u'%'; break;
-    case ModoLike::Contendo: padrao = u'%' + v + u'%'; break;
-    case ModoLike::FinalizadoPor: padrao = u'%' + v; break;
+    case ModoLike::IniciadoPor:
+        padrao = v + u'%';
+        break;
+    case ModoLike::Contendo:
+        padrao = u'%' + v + u'%';
+        break;
+    case ModoLike::FinalizadoPor:
+        padrao = u'%' + v;
+        break;
     }
     return u' ' + comoTexto(aspasDuplas(coluna), tipo) + QStringLiteral(" like ") +
            aspasSimples(padrao);
@@ -321,8 +334,9 @@ QString comandoFiltro(const QString &sqlPrincipal, const QString &condicao,
 {
     QString out = QStringLiteral("SELECT * FROM ( ") + sqlPrincipal + QStringLiteral("\n) X");
     if (verificacao)
-        out += condicao.isEmpty() ? QStringLiteral(" where 1 = 0")
-                                  : QStringLiteral(" where ") + condicao + QStringLiteral(" and 1 = 0");
+        out += condicao.isEmpty()
+                   ? QStringLiteral(" where 1 = 0")
+                   : QStringLiteral(" where ") + condicao + QStringLiteral(" and 1 = 0");
     else if (!condicao.isEmpty())
         out += QStringLiteral(" where ") + condicao;
     if (!ordenacao.isEmpty())
