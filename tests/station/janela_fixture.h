@@ -7,6 +7,9 @@
 #include "expedicao_novo.h"
 #include "expedicao_novo_detalhe.h"
 #include "qt_prompter.h"
+#include "test_db.h"
+
+#include <gtest/gtest.h>
 
 #include <memory>
 
