@@ -1,5 +1,6 @@
 #pragma once
 
+#include "acoes_console.h"
 #include "b_contar.h"
 #include "contexto_console.h"
 #include "forms.h"
@@ -28,6 +29,10 @@ class GridModel;
 }
 
 namespace console {
+
+using romaneio::ContextoConsole;
+using romaneio::OrigemAcao;
+using romaneio::PedidoAberturaEstacao;
 
 // The shipping console: the romaneios of a company and period, coloured by shipping
 // progress, and the starting point of every shipping action.
@@ -72,6 +77,9 @@ public:
     int empresaSelecionada() const;
     // What the station opened for this romaneio takes from the console, taken now.
     ContextoConsole contextoConsole(qlonglong romaneio);
+    // What a command of the console acts on: this console's connection, window, romaneio and
+    // company.
+    OrigemAcao origemAcao();
 
     // Controls, named as the window's users know them.
     QComboBox *combo_empresas = nullptr;
@@ -109,7 +117,7 @@ private:
     void mostraComando(QToolButton *botao, QAction *item, bool visivel);
     void lerConfiguracao();
     bool indisponivel(bool disponivel);
-    void executarAcao(const std::function<void(TF_ExpedicaoNovo &)> &acao);
+    void executarAcao(const std::function<void(const OrigemAcao &)> &acao);
     QVariant corDaCelula(int row, int role) const;
 
     data::Database &m_db;

@@ -7,6 +7,9 @@
 #include "expedicao_novo.h"
 #include "expedicao_novo_detalhe.h"
 #include "qt_prompter.h"
+#include "test_db.h"
+
+#include <gtest/gtest.h>
 
 #include <memory>
 
@@ -50,7 +53,8 @@ protected:
     {
         abreConsole();
         janela = std::make_unique<station::TF_ExpedicaoNovoDetalhe>(
-            *console, console->contextoConsole(700), &this->operador);
+            *this->db, console->contextoConsole(700), romaneio::PortaImpressoraEscolhida{},
+            &this->operador);
         janela->show();
         return *janela;
     }
