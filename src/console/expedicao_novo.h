@@ -45,7 +45,7 @@ public:
 
     data::Database &database() const { return m_db; }
 
-    // Window state read by the station and the other windows.
+    // The console's settings, read when it shows; the station's snapshot takes them.
     QString arquivo_balanca;
     QString porta_impressora;
     QString clausula_in;
@@ -126,8 +126,8 @@ private:
     bool m_mostrado = false;
 };
 
-// The most recently opened console. Windows that need a console keep a guarded reference
-// to the one that opened them; this one is for code that only needs "the" console.
+// The most recently opened console, for code that only needs "the" console. Other windows
+// hold none: what they need of the console that called them comes through its hooks.
 extern QPointer<TF_ExpedicaoNovo> F_ExpedicaoNovo;
 
 } // namespace console
