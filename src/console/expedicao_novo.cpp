@@ -481,8 +481,8 @@ PedidoAberturaEstacao TF_ExpedicaoNovo::pedidoAberturaEstacao()
 
 void TF_ExpedicaoNovo::b_contarClick()
 {
-    const qlonglong romaneio = romaneioAtual();
-    if (romaneio == 0)
+    const qlonglong atual = romaneioAtual();
+    if (atual == 0)
         return;
     // the checks ask people through the windows of other libraries, each on this console
     auto &acoes = romaneio::acoesConsole();
@@ -493,8 +493,8 @@ void TF_ExpedicaoNovo::b_contarClick()
     };
     romaneio::PerguntasAberturaEstacao perguntas;
     if (acoes.loginOperador)
-        perguntas.loginOperador = [&acoes, origem, romaneio] {
-            return acoes.loginOperador(origem(romaneio));
+        perguntas.loginOperador = [&acoes, origem, atual] {
+            return acoes.loginOperador(origem(atual));
         };
     if (acoes.escolherPesagem)
         perguntas.escolherPesagem = [&acoes, origem](qlonglong r, const QString &placa) {
@@ -509,10 +509,10 @@ void TF_ExpedicaoNovo::b_contarClick()
     if (indisponivel(bool(acoes.abrirEstacao)))
         throw data::Abort();
     ReabreAoFim reabre{this};
-    romaneio::registrarInicioExpedicao(m_db, romaneio);
+    romaneio::registrarInicioExpedicao(m_db, atual);
     // the printer the operator chooses at the station is this console's next one, while this
     // console is still open
-    acoes.abrirEstacao(origem(romaneio), contextoConsole(romaneio),
+    acoes.abrirEstacao(origem(atual), contextoConsole(atual),
                        [console = QPointer<TF_ExpedicaoNovo>(this)](const QString &porta) {
                            if (console)
                                console->porta_impressora = porta;
