@@ -23,132 +23,6 @@
     </message>
 </context>
 <context>
-    <name>console::AberturaEstacao</name>
-    <message>
-        <source>Para expedir/estornar o Romaneio selecionado, é necessário cadastrar os parâmetros de produção para empresa selecionada!</source>
-        <translation>To ship or reverse the selected load, the production parameters of the selected company must be registered!</translation>
-    </message>
-    <message>
-        <source>Para expedir/estornar o Romaneio selecionado, é necessário cadastrar o parâmetro "Saída" no cadastro de parâmetros produção, aba "Estoque" grupo "Expedição".</source>
-        <translation>To ship or reverse the selected load, the parameter "Output" must be registered in the production parameters, tab "Stock", group "Shipping".</translation>
-    </message>
-    <message>
-        <source>Para expedir/estornar o Romaneio selecionado, é necessário cadastrar o parâmetro "Entrada/Estorno" no cadastro de parâmetros produção, aba "Estoque" grupo "Expedição".</source>
-        <translation>To ship or reverse the selected load, the parameter "Input/Reversal" must be registered in the production parameters, tab "Stock", group "Shipping".</translation>
-    </message>
-    <message>
-        <source>Não Existe espécie de Movimentação Cadastrada nos Parâmetros da Produção aba Estoque/Tipos de Movimento/Expedição para o controle de Quebra de Peso!</source>
-        <translation>No movement type is registered in the Production Parameters, tab Stock/Movement Types/Shipping, for the weight loss control!</translation>
-    </message>
-    <message>
-        <source>A balança não está parametrizada para a estação "%1".</source>
-        <translation>No scale is set up for the station "%1".</translation>
-    </message>
-    <message>
-        <source>Acesse o programa "Parâmetros de Produção" e cadastre a balança dessa estação para continuar.</source>
-        <translation>Open the "Production Parameters" program and register this station's scale to go on.</translation>
-    </message>
-    <message>
-        <source>Este Romaneio não está liberado para começar a Expedir! Efeturar a liberação para Expedição na tela de Cadastro Romaneio ou no cadastro de Pedido botão "Gerar Romaneio"!</source>
-        <translation>This load is not released for shipping yet! Release it for shipping in the Load register or in the Order register, button "Generate Load"!</translation>
-    </message>
-    <message>
-        <source>Para expedir/estornar o Romaneio selecionado, é necessário digitar a senha!</source>
-        <translation>To ship or reverse the selected load, the password must be typed!</translation>
-    </message>
-    <message>
-        <source>OPERAÇÃO NÃO PERMITIDA! O Romaneio (%1) possui Cliente(s) Bloqueado(s). </source>
-        <translation>OPERATION NOT ALLOWED! Load (%1) has blocked customer(s). </translation>
-    </message>
-</context>
-<context>
-    <name>console::AcoesConsole</name>
-    <message>
-        <source>Esta função ainda não está disponível nesta versão.</source>
-        <translation>This function is not available in this version yet.</translation>
-    </message>
-</context>
-<context>
-    <name>console::Autenticacao</name>
-    <message>
-        <source>Direito inválido: %1</source>
-        <translation>Invalid right: %1</translation>
-    </message>
-</context>
-<context>
-    <name>console::ContextoConsole</name>
-    <message>
-        <source>Romaneio %1 não encontrado.</source>
-        <translation>Load manifest %1 not found.</translation>
-    </message>
-</context>
-<context>
-    <name>console::JanelaLogin</name>
-    <message>
-        <source>Login</source>
-        <translation>Login</translation>
-    </message>
-    <message>
-        <source>&amp;Usuário</source>
-        <translation>&amp;User</translation>
-    </message>
-    <message>
-        <source>Usuário</source>
-        <translation>User</translation>
-    </message>
-    <message>
-        <source>&amp;Senha</source>
-        <translation>&amp;Password</translation>
-    </message>
-    <message>
-        <source>Senha</source>
-        <translation>Password</translation>
-    </message>
-    <message>
-        <source>Digite o nome do usuário e a senha</source>
-        <translation>Type the user name and password</translation>
-    </message>
-    <message>
-        <source>Senha e usuário não combinam !</source>
-        <translation>User and password do not match!</translation>
-    </message>
-</context>
-<context>
-    <name>console::LiberacaoCarga</name>
-    <message>
-        <source>ATENÇÃO! O Motivo da Liberação deverá conter no mínimo 20 caracteres. Por favor verifique.</source>
-        <translation>ATTENTION! The release reason must have at least 20 characters. Please check.</translation>
-    </message>
-    <message>
-        <source>%1 - Data Saída: %2</source>
-        <translation>%1 - Departure Date: %2</translation>
-    </message>
-    <message>
-        <source>Liberação de carga registrada.</source>
-        <translation>Load release recorded.</translation>
-    </message>
-    <message>
-        <source>ATENÇÃO! O Romaneio não possui pesagem cadastrada. A Liberação de Carga Máxima é registrada para a pesagem do veículo: pese o caminhão antes de liberar a carga.</source>
-        <translation>ATTENTION! The load has no weighing. A maximum load release is recorded for the vehicle's weighing: weigh the truck before releasing the load.</translation>
-    </message>
-    <message>
-        <source>ATENÇÃO! O Usuário %1 não possui permissão para Liberação de Carga Máxima na Expedição. Por favor verifique.</source>
-        <translation>ATTENTION! User %1 is not allowed to release maximum loads in Shipping. Please check.</translation>
-    </message>
-    <message>
-        <source>A Liberação de Carga Máxima desta pesagem já foi registrada por %1 em %2, em outra estação. Esta justificativa não foi gravada.</source>
-        <translation>The maximum load release of this weighing was already recorded by %1 on %2, at another station. This justification was not saved.</translation>
-    </message>
-    <message>
-        <source>Email do Remetente não configurado para envio das Divergências de Carga, verifique as configurações no "Notify"!</source>
-        <translation>The sender e-mail for load divergences is not set up, check the settings in "Notify"!</translation>
-    </message>
-    <message>
-        <source>Erro no Envio de Email!</source>
-        <translation>Error sending the e-mail!</translation>
-    </message>
-</context>
-<context>
     <name>console::RomaneioValidacao</name>
     <message>
         <source>É necessário digitar a Placa do Veículo !</source>
@@ -416,95 +290,6 @@
     <message>
         <source>ATENÇÃO: É necessário selecionar o(s) romaneio(s) !</source>
         <translation>ATTENTION: select the load(s) first!</translation>
-    </message>
-</context>
-<context>
-    <name>console::TF_ExpedicaoNovoJustificativaLiberacaoCarga</name>
-    <message>
-        <source>Justificativa Liberação Carga Máxima</source>
-        <translation>Maximum Load Release Justification</translation>
-    </message>
-    <message>
-        <source>&amp;Confirmar</source>
-        <translation>&amp;Confirm</translation>
-    </message>
-    <message>
-        <source>Confirmar Liberação de Carga Máxia Expedição</source>
-        <translation>Confirm maximum load release</translation>
-    </message>
-    <message>
-        <source>Código</source>
-        <translation>Code</translation>
-    </message>
-    <message>
-        <source>Romaneio</source>
-        <translation>Load</translation>
-    </message>
-    <message>
-        <source>Usuário</source>
-        <translation>User</translation>
-    </message>
-    <message>
-        <source>Data</source>
-        <translation>Date</translation>
-    </message>
-    <message>
-        <source>Placa do Veículo</source>
-        <translation>Vehicle Plate</translation>
-    </message>
-    <message>
-        <source>Tara Veículo</source>
-        <translation>Vehicle Tare</translation>
-    </message>
-    <message>
-        <source>Capacidade</source>
-        <translation>Capacity</translation>
-    </message>
-    <message>
-        <source>Carregado</source>
-        <translation>Loaded</translation>
-    </message>
-    <message>
-        <source>Restante</source>
-        <translation>Remaining</translation>
-    </message>
-    <message>
-        <source>Descreva o motivo da liberação (mínimo de 20 caracteres)</source>
-        <translation>Describe the reason for the release (at least 20 characters)</translation>
-    </message>
-    <message>
-        <source>Motivo</source>
-        <translation>Reason</translation>
-    </message>
-</context>
-<context>
-    <name>console::TF_ExpedicaoPlaca</name>
-    <message>
-        <source>Placa</source>
-        <translation>Plate</translation>
-    </message>
-    <message>
-        <source>Digite a Placa do Veículo:</source>
-        <translation>Type the vehicle plate:</translation>
-    </message>
-</context>
-<context>
-    <name>console::VerificarPesagem</name>
-    <message>
-        <source>Para expedir/estornar o Romaneio selecionado, é necessário pesar o Caminhão!</source>
-        <translation>To ship or reverse the selected load, the truck must be weighed!</translation>
-    </message>
-    <message>
-        <source>Esta pesagem já foi vinculada ao Romaneio %1 por outra estação. Para expedir este romaneio, pese o Caminhão novamente.</source>
-        <translation>This weighing was already bound to load %1 by another station. To ship this load, weigh the truck again.</translation>
-    </message>
-    <message>
-        <source>Atenção! Para expedir é necessário pesar a Entrada do Caminhão!</source>
-        <translation>Attention! The truck's entry must be weighed before shipping!</translation>
-    </message>
-    <message>
-        <source>Atenção! O Caminhão encontra-se com diferença de peso fora do limite de tolerância e necessita ser liberado para prosseguimento da expedição!</source>
-        <translation>Attention! The truck's weight difference is outside the tolerance: it must be released before shipping goes on!</translation>
     </message>
 </context>
 <context>
@@ -1005,6 +790,221 @@
     <message>
         <source>Este produto já foi expedido no Pedido: </source>
         <translation>This product has already been shipped on Order: </translation>
+    </message>
+</context>
+<context>
+    <name>romaneio::AberturaEstacao</name>
+    <message>
+        <source>Para expedir/estornar o Romaneio selecionado, é necessário cadastrar os parâmetros de produção para empresa selecionada!</source>
+        <translation>To ship or reverse the selected load, the production parameters of the selected company must be registered!</translation>
+    </message>
+    <message>
+        <source>Para expedir/estornar o Romaneio selecionado, é necessário cadastrar o parâmetro "Saída" no cadastro de parâmetros produção, aba "Estoque" grupo "Expedição".</source>
+        <translation>To ship or reverse the selected load, the parameter "Output" must be registered in the production parameters, tab "Stock", group "Shipping".</translation>
+    </message>
+    <message>
+        <source>Para expedir/estornar o Romaneio selecionado, é necessário cadastrar o parâmetro "Entrada/Estorno" no cadastro de parâmetros produção, aba "Estoque" grupo "Expedição".</source>
+        <translation>To ship or reverse the selected load, the parameter "Input/Reversal" must be registered in the production parameters, tab "Stock", group "Shipping".</translation>
+    </message>
+    <message>
+        <source>Não Existe espécie de Movimentação Cadastrada nos Parâmetros da Produção aba Estoque/Tipos de Movimento/Expedição para o controle de Quebra de Peso!</source>
+        <translation>No movement type is registered in the Production Parameters, tab Stock/Movement Types/Shipping, for the weight loss control!</translation>
+    </message>
+    <message>
+        <source>A balança não está parametrizada para a estação "%1".</source>
+        <translation>No scale is set up for the station "%1".</translation>
+    </message>
+    <message>
+        <source>Acesse o programa "Parâmetros de Produção" e cadastre a balança dessa estação para continuar.</source>
+        <translation>Open the "Production Parameters" program and register this station's scale to go on.</translation>
+    </message>
+    <message>
+        <source>Este Romaneio não está liberado para começar a Expedir! Efeturar a liberação para Expedição na tela de Cadastro Romaneio ou no cadastro de Pedido botão "Gerar Romaneio"!</source>
+        <translation>This load is not released for shipping yet! Release it for shipping in the Load register or in the Order register, button "Generate Load"!</translation>
+    </message>
+    <message>
+        <source>Para expedir/estornar o Romaneio selecionado, é necessário digitar a senha!</source>
+        <translation>To ship or reverse the selected load, the password must be typed!</translation>
+    </message>
+    <message>
+        <source>OPERAÇÃO NÃO PERMITIDA! O Romaneio (%1) possui Cliente(s) Bloqueado(s). </source>
+        <translation>OPERATION NOT ALLOWED! Load (%1) has blocked customer(s). </translation>
+    </message>
+</context>
+<context>
+    <name>romaneio::AcoesConsole</name>
+    <message>
+        <source>Esta função ainda não está disponível nesta versão.</source>
+        <translation>This function is not available in this version yet.</translation>
+    </message>
+</context>
+<context>
+    <name>romaneio::Autenticacao</name>
+    <message>
+        <source>Direito inválido: %1</source>
+        <translation>Invalid right: %1</translation>
+    </message>
+</context>
+<context>
+    <name>romaneio::ContextoConsole</name>
+    <message>
+        <source>Romaneio %1 não encontrado.</source>
+        <translation>Load manifest %1 not found.</translation>
+    </message>
+</context>
+<context>
+    <name>romaneio::JanelaLogin</name>
+    <message>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>&amp;Usuário</source>
+        <translation>&amp;User</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>&amp;Senha</source>
+        <translation>&amp;Password</translation>
+    </message>
+    <message>
+        <source>Senha</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Digite o nome do usuário e a senha</source>
+        <translation>Type the user name and password</translation>
+    </message>
+    <message>
+        <source>Senha e usuário não combinam !</source>
+        <translation>User and password do not match!</translation>
+    </message>
+</context>
+<context>
+    <name>romaneio::LiberacaoCarga</name>
+    <message>
+        <source>ATENÇÃO! O Motivo da Liberação deverá conter no mínimo 20 caracteres. Por favor verifique.</source>
+        <translation>ATTENTION! The release reason must have at least 20 characters. Please check.</translation>
+    </message>
+    <message>
+        <source>%1 - Data Saída: %2</source>
+        <translation>%1 - Departure Date: %2</translation>
+    </message>
+    <message>
+        <source>Liberação de carga registrada.</source>
+        <translation>Load release recorded.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! O Romaneio não possui pesagem cadastrada. A Liberação de Carga Máxima é registrada para a pesagem do veículo: pese o caminhão antes de liberar a carga.</source>
+        <translation>ATTENTION! The load has no weighing. A maximum load release is recorded for the vehicle's weighing: weigh the truck before releasing the load.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! O Usuário %1 não possui permissão para Liberação de Carga Máxima na Expedição. Por favor verifique.</source>
+        <translation>ATTENTION! User %1 is not allowed to release maximum loads in Shipping. Please check.</translation>
+    </message>
+    <message>
+        <source>A Liberação de Carga Máxima desta pesagem já foi registrada por %1 em %2, em outra estação. Esta justificativa não foi gravada.</source>
+        <translation>The maximum load release of this weighing was already recorded by %1 on %2, at another station. This justification was not saved.</translation>
+    </message>
+    <message>
+        <source>Email do Remetente não configurado para envio das Divergências de Carga, verifique as configurações no "Notify"!</source>
+        <translation>The sender e-mail for load divergences is not set up, check the settings in "Notify"!</translation>
+    </message>
+    <message>
+        <source>Erro no Envio de Email!</source>
+        <translation>Error sending the e-mail!</translation>
+    </message>
+</context>
+<context>
+    <name>romaneio::TF_ExpedicaoNovoJustificativaLiberacaoCarga</name>
+    <message>
+        <source>Justificativa Liberação Carga Máxima</source>
+        <translation>Maximum Load Release Justification</translation>
+    </message>
+    <message>
+        <source>&amp;Confirmar</source>
+        <translation>&amp;Confirm</translation>
+    </message>
+    <message>
+        <source>Confirmar Liberação de Carga Máxia Expedição</source>
+        <translation>Confirm maximum load release</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Romaneio</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Placa do Veículo</source>
+        <translation>Vehicle Plate</translation>
+    </message>
+    <message>
+        <source>Tara Veículo</source>
+        <translation>Vehicle Tare</translation>
+    </message>
+    <message>
+        <source>Capacidade</source>
+        <translation>Capacity</translation>
+    </message>
+    <message>
+        <source>Carregado</source>
+        <translation>Loaded</translation>
+    </message>
+    <message>
+        <source>Restante</source>
+        <translation>Remaining</translation>
+    </message>
+    <message>
+        <source>Descreva o motivo da liberação (mínimo de 20 caracteres)</source>
+        <translation>Describe the reason for the release (at least 20 characters)</translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation>Reason</translation>
+    </message>
+</context>
+<context>
+    <name>romaneio::TF_ExpedicaoPlaca</name>
+    <message>
+        <source>Placa</source>
+        <translation>Plate</translation>
+    </message>
+    <message>
+        <source>Digite a Placa do Veículo:</source>
+        <translation>Type the vehicle plate:</translation>
+    </message>
+</context>
+<context>
+    <name>romaneio::VerificarPesagem</name>
+    <message>
+        <source>Para expedir/estornar o Romaneio selecionado, é necessário pesar o Caminhão!</source>
+        <translation>To ship or reverse the selected load, the truck must be weighed!</translation>
+    </message>
+    <message>
+        <source>Esta pesagem já foi vinculada ao Romaneio %1 por outra estação. Para expedir este romaneio, pese o Caminhão novamente.</source>
+        <translation>This weighing was already bound to load %1 by another station. To ship this load, weigh the truck again.</translation>
+    </message>
+    <message>
+        <source>Atenção! Para expedir é necessário pesar a Entrada do Caminhão!</source>
+        <translation>Attention! The truck's entry must be weighed before shipping!</translation>
+    </message>
+    <message>
+        <source>Atenção! O Caminhão encontra-se com diferença de peso fora do limite de tolerância e necessita ser liberado para prosseguimento da expedição!</source>
+        <translation>Attention! The truck's weight difference is outside the tolerance: it must be released before shipping goes on!</translation>
     </message>
 </context>
 <context>
@@ -2077,10 +2077,6 @@
     <message>
         <source>Etiqueta Expedida</source>
         <translation>Label Shipped</translation>
-    </message>
-    <message>
-        <source>A janela de expedição que abriu esta estação foi fechada.</source>
-        <translation>The shipping window that opened this station was closed.</translation>
     </message>
     <message>
         <source>Romaneio: %1</source>

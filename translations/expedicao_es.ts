@@ -23,132 +23,6 @@
     </message>
 </context>
 <context>
-    <name>console::AberturaEstacao</name>
-    <message>
-        <source>Para expedir/estornar o Romaneio selecionado, é necessário cadastrar os parâmetros de produção para empresa selecionada!</source>
-        <translation>¡Para expedir/revertir el romaneo seleccionado, es necesario registrar los parámetros de producción para la empresa seleccionada!</translation>
-    </message>
-    <message>
-        <source>Para expedir/estornar o Romaneio selecionado, é necessário cadastrar o parâmetro "Saída" no cadastro de parâmetros produção, aba "Estoque" grupo "Expedição".</source>
-        <translation>Para expedir/revertir el romaneo seleccionado, es necesario registrar el parámetro "Salida" en el registro de parámetros de producción, pestaña "Stock" grupo "Expedición".</translation>
-    </message>
-    <message>
-        <source>Para expedir/estornar o Romaneio selecionado, é necessário cadastrar o parâmetro "Entrada/Estorno" no cadastro de parâmetros produção, aba "Estoque" grupo "Expedição".</source>
-        <translation>Para expedir/revertir el romaneo seleccionado, es necesario registrar el parámetro "Entrada/Reversión" en el registro de parámetros de producción, pestaña "Stock" grupo "Expedición".</translation>
-    </message>
-    <message>
-        <source>Não Existe espécie de Movimentação Cadastrada nos Parâmetros da Produção aba Estoque/Tipos de Movimento/Expedição para o controle de Quebra de Peso!</source>
-        <translation>¡No existe tipo de movimiento registrado en los Parámetros de Producción pestaña Stock/Tipos de Movimiento/Expedición para el control de Merma de Peso!</translation>
-    </message>
-    <message>
-        <source>A balança não está parametrizada para a estação "%1".</source>
-        <translation>La balanza no está parametrizada para la estación "%1".</translation>
-    </message>
-    <message>
-        <source>Acesse o programa "Parâmetros de Produção" e cadastre a balança dessa estação para continuar.</source>
-        <translation>Acceda al programa "Parámetros de Producción" y registre la balanza de esta estación para continuar.</translation>
-    </message>
-    <message>
-        <source>Este Romaneio não está liberado para começar a Expedir! Efeturar a liberação para Expedição na tela de Cadastro Romaneio ou no cadastro de Pedido botão "Gerar Romaneio"!</source>
-        <translation>¡Este romaneo no está liberado para comenzar a expedir! Efectúe la liberación para expedición en la pantalla de Registro de Romaneo o en el registro de Pedido, botón "Generar Romaneo"!</translation>
-    </message>
-    <message>
-        <source>Para expedir/estornar o Romaneio selecionado, é necessário digitar a senha!</source>
-        <translation>¡Para expedir/revertir el romaneo seleccionado, es necesario digitar la contraseña!</translation>
-    </message>
-    <message>
-        <source>OPERAÇÃO NÃO PERMITIDA! O Romaneio (%1) possui Cliente(s) Bloqueado(s). </source>
-        <translation>¡OPERACIÓN NO PERMITIDA! El romaneo (%1) tiene cliente(s) bloqueado(s). </translation>
-    </message>
-</context>
-<context>
-    <name>console::AcoesConsole</name>
-    <message>
-        <source>Esta função ainda não está disponível nesta versão.</source>
-        <translation>Esta función aún no está disponible en esta versión.</translation>
-    </message>
-</context>
-<context>
-    <name>console::Autenticacao</name>
-    <message>
-        <source>Direito inválido: %1</source>
-        <translation>Derecho inválido: %1</translation>
-    </message>
-</context>
-<context>
-    <name>console::ContextoConsole</name>
-    <message>
-        <source>Romaneio %1 não encontrado.</source>
-        <translation>Romaneio %1 no encontrado.</translation>
-    </message>
-</context>
-<context>
-    <name>console::JanelaLogin</name>
-    <message>
-        <source>Login</source>
-        <translation>Login</translation>
-    </message>
-    <message>
-        <source>&amp;Usuário</source>
-        <translation>&amp;Usuario</translation>
-    </message>
-    <message>
-        <source>Usuário</source>
-        <translation>Usuario</translation>
-    </message>
-    <message>
-        <source>&amp;Senha</source>
-        <translation>&amp;Contraseña</translation>
-    </message>
-    <message>
-        <source>Senha</source>
-        <translation>Contraseña</translation>
-    </message>
-    <message>
-        <source>Digite o nome do usuário e a senha</source>
-        <translation>Digite el nombre de usuario y la contraseña</translation>
-    </message>
-    <message>
-        <source>Senha e usuário não combinam !</source>
-        <translation>¡Contraseña y usuario no coinciden!</translation>
-    </message>
-</context>
-<context>
-    <name>console::LiberacaoCarga</name>
-    <message>
-        <source>ATENÇÃO! O Motivo da Liberação deverá conter no mínimo 20 caracteres. Por favor verifique.</source>
-        <translation>¡ATENCIÓN! El motivo de la liberación debe contener como mínimo 20 caracteres. Por favor verifique.</translation>
-    </message>
-    <message>
-        <source>%1 - Data Saída: %2</source>
-        <translation>%1 - Fecha Salida: %2</translation>
-    </message>
-    <message>
-        <source>Liberação de carga registrada.</source>
-        <translation>Liberación de carga registrada.</translation>
-    </message>
-    <message>
-        <source>ATENÇÃO! O Romaneio não possui pesagem cadastrada. A Liberação de Carga Máxima é registrada para a pesagem do veículo: pese o caminhão antes de liberar a carga.</source>
-        <translation>¡ATENCIÓN! El romaneo no tiene pesaje registrado. La Liberación de Carga Máxima se registra para el pesaje del vehículo: pese el camión antes de liberar la carga.</translation>
-    </message>
-    <message>
-        <source>ATENÇÃO! O Usuário %1 não possui permissão para Liberação de Carga Máxima na Expedição. Por favor verifique.</source>
-        <translation>¡ATENCIÓN! El usuario %1 no tiene permiso para la Liberación de Carga Máxima en la Expedición. Por favor verifique.</translation>
-    </message>
-    <message>
-        <source>A Liberação de Carga Máxima desta pesagem já foi registrada por %1 em %2, em outra estação. Esta justificativa não foi gravada.</source>
-        <translation>La Liberación de Carga Máxima de este pesaje ya fue registrada por %1 el %2, en otra estación. Esta justificación no fue grabada.</translation>
-    </message>
-    <message>
-        <source>Email do Remetente não configurado para envio das Divergências de Carga, verifique as configurações no "Notify"!</source>
-        <translation>¡Email del remitente no configurado para el envío de las Divergencias de Carga, verifique la configuración en "Notify"!</translation>
-    </message>
-    <message>
-        <source>Erro no Envio de Email!</source>
-        <translation>¡Error en el envío de email!</translation>
-    </message>
-</context>
-<context>
     <name>console::RomaneioValidacao</name>
     <message>
         <source>É necessário digitar a Placa do Veículo !</source>
@@ -416,95 +290,6 @@
     <message>
         <source>ATENÇÃO: É necessário selecionar o(s) romaneio(s) !</source>
         <translation>ATENCIÓN: ¡Es necesario seleccionar el(los) romaneo(s)!</translation>
-    </message>
-</context>
-<context>
-    <name>console::TF_ExpedicaoNovoJustificativaLiberacaoCarga</name>
-    <message>
-        <source>Justificativa Liberação Carga Máxima</source>
-        <translation>Justificación Liberación Carga Máxima</translation>
-    </message>
-    <message>
-        <source>&amp;Confirmar</source>
-        <translation>&amp;Confirmar</translation>
-    </message>
-    <message>
-        <source>Confirmar Liberação de Carga Máxia Expedição</source>
-        <translation>Confirmar Liberación de Carga Máxima</translation>
-    </message>
-    <message>
-        <source>Código</source>
-        <translation>Código</translation>
-    </message>
-    <message>
-        <source>Romaneio</source>
-        <translation>Romaneo</translation>
-    </message>
-    <message>
-        <source>Usuário</source>
-        <translation>Usuario</translation>
-    </message>
-    <message>
-        <source>Data</source>
-        <translation>Fecha</translation>
-    </message>
-    <message>
-        <source>Placa do Veículo</source>
-        <translation>Placa del Vehículo</translation>
-    </message>
-    <message>
-        <source>Tara Veículo</source>
-        <translation>Tara Vehículo</translation>
-    </message>
-    <message>
-        <source>Capacidade</source>
-        <translation>Capacidad</translation>
-    </message>
-    <message>
-        <source>Carregado</source>
-        <translation>Cargado</translation>
-    </message>
-    <message>
-        <source>Restante</source>
-        <translation>Restante</translation>
-    </message>
-    <message>
-        <source>Descreva o motivo da liberação (mínimo de 20 caracteres)</source>
-        <translation>Describa el motivo de la liberación (mínimo 20 caracteres)</translation>
-    </message>
-    <message>
-        <source>Motivo</source>
-        <translation>Motivo</translation>
-    </message>
-</context>
-<context>
-    <name>console::TF_ExpedicaoPlaca</name>
-    <message>
-        <source>Placa</source>
-        <translation>Placa</translation>
-    </message>
-    <message>
-        <source>Digite a Placa do Veículo:</source>
-        <translation>Digite la Placa del Vehículo:</translation>
-    </message>
-</context>
-<context>
-    <name>console::VerificarPesagem</name>
-    <message>
-        <source>Para expedir/estornar o Romaneio selecionado, é necessário pesar o Caminhão!</source>
-        <translation>¡Para expedir/revertir el romaneo seleccionado, es necesario pesar el camión!</translation>
-    </message>
-    <message>
-        <source>Esta pesagem já foi vinculada ao Romaneio %1 por outra estação. Para expedir este romaneio, pese o Caminhão novamente.</source>
-        <translation>Este pesaje ya fue vinculado al romaneo %1 por otra estación. Para expedir este romaneo, pese el camión nuevamente.</translation>
-    </message>
-    <message>
-        <source>Atenção! Para expedir é necessário pesar a Entrada do Caminhão!</source>
-        <translation>¡Atención! ¡Para expedir es necesario pesar la entrada del camión!</translation>
-    </message>
-    <message>
-        <source>Atenção! O Caminhão encontra-se com diferença de peso fora do limite de tolerância e necessita ser liberado para prosseguimento da expedição!</source>
-        <translation>¡Atención! ¡El camión tiene una diferencia de peso fuera del límite de tolerancia y necesita ser liberado para continuar la expedición!</translation>
     </message>
 </context>
 <context>
@@ -1005,6 +790,221 @@
     <message>
         <source>Este produto já foi expedido no Pedido: </source>
         <translation>Este producto ya fue expedido en el Pedido: </translation>
+    </message>
+</context>
+<context>
+    <name>romaneio::AberturaEstacao</name>
+    <message>
+        <source>Para expedir/estornar o Romaneio selecionado, é necessário cadastrar os parâmetros de produção para empresa selecionada!</source>
+        <translation>¡Para expedir/revertir el romaneo seleccionado, es necesario registrar los parámetros de producción para la empresa seleccionada!</translation>
+    </message>
+    <message>
+        <source>Para expedir/estornar o Romaneio selecionado, é necessário cadastrar o parâmetro "Saída" no cadastro de parâmetros produção, aba "Estoque" grupo "Expedição".</source>
+        <translation>Para expedir/revertir el romaneo seleccionado, es necesario registrar el parámetro "Salida" en el registro de parámetros de producción, pestaña "Stock" grupo "Expedición".</translation>
+    </message>
+    <message>
+        <source>Para expedir/estornar o Romaneio selecionado, é necessário cadastrar o parâmetro "Entrada/Estorno" no cadastro de parâmetros produção, aba "Estoque" grupo "Expedição".</source>
+        <translation>Para expedir/revertir el romaneo seleccionado, es necesario registrar el parámetro "Entrada/Reversión" en el registro de parámetros de producción, pestaña "Stock" grupo "Expedición".</translation>
+    </message>
+    <message>
+        <source>Não Existe espécie de Movimentação Cadastrada nos Parâmetros da Produção aba Estoque/Tipos de Movimento/Expedição para o controle de Quebra de Peso!</source>
+        <translation>¡No existe tipo de movimiento registrado en los Parámetros de Producción pestaña Stock/Tipos de Movimiento/Expedición para el control de Merma de Peso!</translation>
+    </message>
+    <message>
+        <source>A balança não está parametrizada para a estação "%1".</source>
+        <translation>La balanza no está parametrizada para la estación "%1".</translation>
+    </message>
+    <message>
+        <source>Acesse o programa "Parâmetros de Produção" e cadastre a balança dessa estação para continuar.</source>
+        <translation>Acceda al programa "Parámetros de Producción" y registre la balanza de esta estación para continuar.</translation>
+    </message>
+    <message>
+        <source>Este Romaneio não está liberado para começar a Expedir! Efeturar a liberação para Expedição na tela de Cadastro Romaneio ou no cadastro de Pedido botão "Gerar Romaneio"!</source>
+        <translation>¡Este romaneo no está liberado para comenzar a expedir! Efectúe la liberación para expedición en la pantalla de Registro de Romaneo o en el registro de Pedido, botón "Generar Romaneo"!</translation>
+    </message>
+    <message>
+        <source>Para expedir/estornar o Romaneio selecionado, é necessário digitar a senha!</source>
+        <translation>¡Para expedir/revertir el romaneo seleccionado, es necesario digitar la contraseña!</translation>
+    </message>
+    <message>
+        <source>OPERAÇÃO NÃO PERMITIDA! O Romaneio (%1) possui Cliente(s) Bloqueado(s). </source>
+        <translation>¡OPERACIÓN NO PERMITIDA! El romaneo (%1) tiene cliente(s) bloqueado(s). </translation>
+    </message>
+</context>
+<context>
+    <name>romaneio::AcoesConsole</name>
+    <message>
+        <source>Esta função ainda não está disponível nesta versão.</source>
+        <translation>Esta función aún no está disponible en esta versión.</translation>
+    </message>
+</context>
+<context>
+    <name>romaneio::Autenticacao</name>
+    <message>
+        <source>Direito inválido: %1</source>
+        <translation>Derecho inválido: %1</translation>
+    </message>
+</context>
+<context>
+    <name>romaneio::ContextoConsole</name>
+    <message>
+        <source>Romaneio %1 não encontrado.</source>
+        <translation>Romaneio %1 no encontrado.</translation>
+    </message>
+</context>
+<context>
+    <name>romaneio::JanelaLogin</name>
+    <message>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>&amp;Usuário</source>
+        <translation>&amp;Usuario</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>&amp;Senha</source>
+        <translation>&amp;Contraseña</translation>
+    </message>
+    <message>
+        <source>Senha</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>Digite o nome do usuário e a senha</source>
+        <translation>Digite el nombre de usuario y la contraseña</translation>
+    </message>
+    <message>
+        <source>Senha e usuário não combinam !</source>
+        <translation>¡Contraseña y usuario no coinciden!</translation>
+    </message>
+</context>
+<context>
+    <name>romaneio::LiberacaoCarga</name>
+    <message>
+        <source>ATENÇÃO! O Motivo da Liberação deverá conter no mínimo 20 caracteres. Por favor verifique.</source>
+        <translation>¡ATENCIÓN! El motivo de la liberación debe contener como mínimo 20 caracteres. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>%1 - Data Saída: %2</source>
+        <translation>%1 - Fecha Salida: %2</translation>
+    </message>
+    <message>
+        <source>Liberação de carga registrada.</source>
+        <translation>Liberación de carga registrada.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! O Romaneio não possui pesagem cadastrada. A Liberação de Carga Máxima é registrada para a pesagem do veículo: pese o caminhão antes de liberar a carga.</source>
+        <translation>¡ATENCIÓN! El romaneo no tiene pesaje registrado. La Liberación de Carga Máxima se registra para el pesaje del vehículo: pese el camión antes de liberar la carga.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! O Usuário %1 não possui permissão para Liberação de Carga Máxima na Expedição. Por favor verifique.</source>
+        <translation>¡ATENCIÓN! El usuario %1 no tiene permiso para la Liberación de Carga Máxima en la Expedición. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>A Liberação de Carga Máxima desta pesagem já foi registrada por %1 em %2, em outra estação. Esta justificativa não foi gravada.</source>
+        <translation>La Liberación de Carga Máxima de este pesaje ya fue registrada por %1 el %2, en otra estación. Esta justificación no fue grabada.</translation>
+    </message>
+    <message>
+        <source>Email do Remetente não configurado para envio das Divergências de Carga, verifique as configurações no "Notify"!</source>
+        <translation>¡Email del remitente no configurado para el envío de las Divergencias de Carga, verifique la configuración en "Notify"!</translation>
+    </message>
+    <message>
+        <source>Erro no Envio de Email!</source>
+        <translation>¡Error en el envío de email!</translation>
+    </message>
+</context>
+<context>
+    <name>romaneio::TF_ExpedicaoNovoJustificativaLiberacaoCarga</name>
+    <message>
+        <source>Justificativa Liberação Carga Máxima</source>
+        <translation>Justificación Liberación Carga Máxima</translation>
+    </message>
+    <message>
+        <source>&amp;Confirmar</source>
+        <translation>&amp;Confirmar</translation>
+    </message>
+    <message>
+        <source>Confirmar Liberação de Carga Máxia Expedição</source>
+        <translation>Confirmar Liberación de Carga Máxima</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Romaneio</source>
+        <translation>Romaneo</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Placa do Veículo</source>
+        <translation>Placa del Vehículo</translation>
+    </message>
+    <message>
+        <source>Tara Veículo</source>
+        <translation>Tara Vehículo</translation>
+    </message>
+    <message>
+        <source>Capacidade</source>
+        <translation>Capacidad</translation>
+    </message>
+    <message>
+        <source>Carregado</source>
+        <translation>Cargado</translation>
+    </message>
+    <message>
+        <source>Restante</source>
+        <translation>Restante</translation>
+    </message>
+    <message>
+        <source>Descreva o motivo da liberação (mínimo de 20 caracteres)</source>
+        <translation>Describa el motivo de la liberación (mínimo 20 caracteres)</translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation>Motivo</translation>
+    </message>
+</context>
+<context>
+    <name>romaneio::TF_ExpedicaoPlaca</name>
+    <message>
+        <source>Placa</source>
+        <translation>Placa</translation>
+    </message>
+    <message>
+        <source>Digite a Placa do Veículo:</source>
+        <translation>Digite la Placa del Vehículo:</translation>
+    </message>
+</context>
+<context>
+    <name>romaneio::VerificarPesagem</name>
+    <message>
+        <source>Para expedir/estornar o Romaneio selecionado, é necessário pesar o Caminhão!</source>
+        <translation>¡Para expedir/revertir el romaneo seleccionado, es necesario pesar el camión!</translation>
+    </message>
+    <message>
+        <source>Esta pesagem já foi vinculada ao Romaneio %1 por outra estação. Para expedir este romaneio, pese o Caminhão novamente.</source>
+        <translation>Este pesaje ya fue vinculado al romaneo %1 por otra estación. Para expedir este romaneo, pese el camión nuevamente.</translation>
+    </message>
+    <message>
+        <source>Atenção! Para expedir é necessário pesar a Entrada do Caminhão!</source>
+        <translation>¡Atención! ¡Para expedir es necesario pesar la entrada del camión!</translation>
+    </message>
+    <message>
+        <source>Atenção! O Caminhão encontra-se com diferença de peso fora do limite de tolerância e necessita ser liberado para prosseguimento da expedição!</source>
+        <translation>¡Atención! ¡El camión tiene una diferencia de peso fuera del límite de tolerancia y necesita ser liberado para continuar la expedición!</translation>
     </message>
 </context>
 <context>
@@ -2077,10 +2077,6 @@
     <message>
         <source>Etiqueta Expedida</source>
         <translation>Etiqueta Expedida</translation>
-    </message>
-    <message>
-        <source>A janela de expedição que abriu esta estação foi fechada.</source>
-        <translation>La ventana de expedición que abrió esta estación fue cerrada.</translation>
     </message>
     <message>
         <source>Romaneio: %1</source>

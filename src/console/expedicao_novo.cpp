@@ -66,7 +66,7 @@ TF_ExpedicaoNovo::TF_ExpedicaoNovo(data::Database &db, QWidget *parent)
         Q_RomaneioBeforePost(m_db, q, contextoGravacao, data::prompter());
     };
     Q_Empresa.setSql(QString::fromUtf8(kSqlEmpresas));
-    Q_Parametros.setSql(QString::fromUtf8(kSqlParametros));
+    Q_Parametros.setSql(QString::fromUtf8(romaneio::kSqlParametros));
     Q_ParametroBalanca.setSql(QString::fromUtf8(kSqlParametroBalanca));
 
     montarTela();
@@ -196,8 +196,9 @@ void TF_ExpedicaoNovo::montarTela()
     auto item = [menu](const char *nome, const QString &texto, std::function<void()> acao) {
         return ui::adicionaItem(menu, QLatin1String(nome), texto, {}, std::move(acao));
     };
-    auto acaoConsole = [this](std::function<void(TF_ExpedicaoNovo &)> AcoesConsole::*hook) {
-        return [this, hook] { executarAcao(acoesConsole().*hook); };
+    using romaneio::AcoesConsole;
+    auto acaoConsole = [this](std::function<void(const OrigemAcao &)> AcoesConsole::*hook) {
+        return [this, hook] { executarAcao(romaneio::acoesConsole().*hook); };
     };
     menu->addSeparator();
     Detalhes1 = item("Detalhes1", tr("Detalhes"), [this] { b_contarClick(); });
@@ -427,7 +428,7 @@ QVariant TF_ExpedicaoNovo::corDaCelula(int row, int role) const
 bool TF_ExpedicaoNovo::indisponivel(bool disponivel)
 {
     if (!disponivel)
-        avisa(MessageKind::Information, textoIndisponivel());
+        avisa(MessageKind::Information, romaneio::textoIndisponivel());
     return !disponivel;
 }
 
@@ -443,12 +444,17 @@ struct ReabreAoFim
 };
 } // namespace
 
-void TF_ExpedicaoNovo::executarAcao(const std::function<void(TF_ExpedicaoNovo &)> &acao)
+void TF_ExpedicaoNovo::executarAcao(const std::function<void(const OrigemAcao &)> &acao)
 {
     if (romaneioAtual() == 0 || indisponivel(bool(acao)))
         return;
     ReabreAoFim reabre{this};
-    acao(*this);
+    acao(origemAcao());
+}
+
+OrigemAcao TF_ExpedicaoNovo::origemAcao()
+{
+    return OrigemAcao{m_db, this, romaneioAtual(), empresaSelecionada()};
 }
 
 PedidoAberturaEstacao TF_ExpedicaoNovo::pedidoAberturaEstacao()
@@ -475,29 +481,42 @@ PedidoAberturaEstacao TF_ExpedicaoNovo::pedidoAberturaEstacao()
 
 void TF_ExpedicaoNovo::b_contarClick()
 {
-    const qlonglong romaneio = romaneioAtual();
-    if (romaneio == 0)
+    const qlonglong atual = romaneioAtual();
+    if (atual == 0)
         return;
-    // the checks ask people through the console's windows, each bound to this console
-    auto &acoes = acoesConsole();
-    PerguntasAberturaEstacao perguntas;
+    // the checks ask people through the windows of other libraries, each on this console
+    auto &acoes = romaneio::acoesConsole();
+    const auto origem = [this](qlonglong r) {
+        OrigemAcao o = origemAcao();
+        o.romaneio = r;
+        return o;
+    };
+    romaneio::PerguntasAberturaEstacao perguntas;
     if (acoes.loginOperador)
-        perguntas.loginOperador = [this, &acoes] { return acoes.loginOperador(*this); };
+        perguntas.loginOperador = [&acoes, origem, atual] {
+            return acoes.loginOperador(origem(atual));
+        };
     if (acoes.escolherPesagem)
-        perguntas.escolherPesagem = [this, &acoes](qlonglong r, const QString &placa) {
-            return acoes.escolherPesagem(*this, r, placa);
+        perguntas.escolherPesagem = [&acoes, origem](qlonglong r, const QString &placa) {
+            return acoes.escolherPesagem(origem(r), placa);
         };
     if (acoes.consultaSefaz)
-        perguntas.consultaSefaz = [this, &acoes](qlonglong r) {
-            return acoes.consultaSefaz(*this, r);
+        perguntas.consultaSefaz = [&acoes, origem](qlonglong r) {
+            return acoes.consultaSefaz(origem(r));
         };
-    verificarAberturaEstacao(m_db, data::prompter(), pedidoAberturaEstacao(), perguntas);
+    romaneio::verificarAberturaEstacao(m_db, data::prompter(), pedidoAberturaEstacao(), perguntas);
 
     if (indisponivel(bool(acoes.abrirEstacao)))
         throw data::Abort();
     ReabreAoFim reabre{this};
-    registrarInicioExpedicao(m_db, romaneio);
-    acoes.abrirEstacao(*this, contextoConsole(romaneio));
+    romaneio::registrarInicioExpedicao(m_db, atual);
+    // the printer the operator chooses at the station is this console's next one, while this
+    // console is still open
+    acoes.abrirEstacao(origem(atual), contextoConsole(atual),
+                       [console = QPointer<TF_ExpedicaoNovo>(this)](const QString &porta) {
+                           if (console)
+                               console->porta_impressora = porta;
+                       });
 }
 
 ContextoConsole TF_ExpedicaoNovo::contextoConsole(qlonglong romaneio)
@@ -516,7 +535,7 @@ ContextoConsole TF_ExpedicaoNovo::contextoConsole(qlonglong romaneio)
         ctx.placa = texto("PLACA_VEICULO");
     } else {
         // the console moved on: read the romaneio itself
-        const ContextoConsole lido = lerContextoConsole(c.database(), romaneio, {});
+        const ContextoConsole lido = romaneio::lerContextoConsole(c.database(), romaneio, {});
         ctx.empresaRomaneio = lido.empresaRomaneio;
         ctx.regiaoVenda = lido.regiaoVenda;
         ctx.placa = lido.placa;
@@ -555,9 +574,9 @@ void TF_ExpedicaoNovo::b_imprimirClick()
     for (int linha : linhas)
         numeros.append(QString::number(Q_Romaneio.value(linha, col).toLongLong()));
     clausula_in = numeros.join(u',');
-    if (indisponivel(bool(acoesConsole().abrirRelatorio)))
+    if (indisponivel(bool(romaneio::acoesConsole().abrirRelatorio)))
         return;
-    acoesConsole().abrirRelatorio(*this, clausula_in);
+    romaneio::acoesConsole().abrirRelatorio(origemAcao(), clausula_in);
 }
 
 } // namespace console

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "acoes_console.h"
 #include "b_contar.h"
 #include "contexto_console.h"
 #include "forms.h"
@@ -29,6 +30,10 @@ class GridModel;
 
 namespace console {
 
+using romaneio::ContextoConsole;
+using romaneio::OrigemAcao;
+using romaneio::PedidoAberturaEstacao;
+
 // The shipping console: the romaneios of a company and period, coloured by shipping
 // progress, and the starting point of every shipping action.
 class TF_ExpedicaoNovo : public ui::TF_Single_Form
@@ -40,7 +45,7 @@ public:
 
     data::Database &database() const { return m_db; }
 
-    // Window state read by the station and the other windows.
+    // The console's settings, read when it shows; the station's snapshot takes them.
     QString arquivo_balanca;
     QString porta_impressora;
     QString clausula_in;
@@ -72,6 +77,9 @@ public:
     int empresaSelecionada() const;
     // What the station opened for this romaneio takes from the console, taken now.
     ContextoConsole contextoConsole(qlonglong romaneio);
+    // What a command of the console acts on: this console's connection, window, romaneio and
+    // company.
+    OrigemAcao origemAcao();
 
     // Controls, named as the window's users know them.
     QComboBox *combo_empresas = nullptr;
@@ -109,7 +117,7 @@ private:
     void mostraComando(QToolButton *botao, QAction *item, bool visivel);
     void lerConfiguracao();
     bool indisponivel(bool disponivel);
-    void executarAcao(const std::function<void(TF_ExpedicaoNovo &)> &acao);
+    void executarAcao(const std::function<void(const OrigemAcao &)> &acao);
     QVariant corDaCelula(int row, int role) const;
 
     data::Database &m_db;
@@ -118,8 +126,8 @@ private:
     bool m_mostrado = false;
 };
 
-// The most recently opened console. Windows that need a console keep a guarded reference
-// to the one that opened them; this one is for code that only needs "the" console.
+// The most recently opened console, for code that only needs "the" console. Other windows
+// hold none: what they need of the console that called them comes through its hooks.
 extern QPointer<TF_ExpedicaoNovo> F_ExpedicaoNovo;
 
 } // namespace console

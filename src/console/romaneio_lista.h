@@ -17,8 +17,6 @@ namespace console {
 extern const char *const kSqlListaRomaneios;
 // Companies the user may see.
 extern const char *const kSqlEmpresas;
-// Sales parameters of the company, with the logistics e-mail template.
-extern const char *const kSqlParametros;
 // This station's scale set-up for the company.
 extern const char *const kSqlParametroBalanca;
 
@@ -58,7 +56,5 @@ EstadoAcoes estadoAcoes(const LinhaRomaneio &linha, bool liberarCargaVisivel);
 bool romaneioEncerrado(data::Database &db, qlonglong romaneio);
 // True when the carrier exists and is not one of the suite's own companies (by CNPJ).
 bool transportadoraTerceira(data::Database &db, qlonglong transportadora);
-// True when an order of the romaneio belongs to a category that requires a weighbridge check.
-bool exigeConferenciaPesagem(data::Database &db, qlonglong romaneio);
 
 } // namespace console

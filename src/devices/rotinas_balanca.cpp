@@ -94,6 +94,21 @@ void contaAmostra(DecisaoPesagem &d, EstadoPesagem &e, int &contador, double pes
         desarma(d);
 }
 
+// What the Toledo and Digitron scales do at the end of a frame: a complete stable field is
+// shown and counted as a sample; the oscillation mark anywhere in the frame disarms, whatever
+// the samples said.
+void fechaQuadro(const TParametrizacaoPeriferico &p, const QString &quadro, bool campoCompleto,
+                 double peso, const ContextoPesagem &c, EstadoPesagem &e, int &contador,
+                 DecisaoPesagem &d)
+{
+    if (campoCompleto) {
+        mostra(d, peso, c.valorTara);
+        contaAmostra(d, e, contador, peso, c);
+    }
+    if (marcaOcorre(p.CaracterOsc, quadro))
+        desarma(d);
+}
+
 // The text between the start character (and the one after it) and the end character.
 QString interno(const TParametrizacaoPeriferico &p, const QString &texto)
 {
@@ -303,13 +318,7 @@ DecisaoPesagem rotinaBalancaToledo(const TParametrizacaoPeriferico &p, const QSt
         }
     }
     // a stable field that is not a weight is no sample
-    if (campoEstavel.size() == 6 && legivel) {
-        mostra(d, peso, c.valorTara);
-        contaAmostra(d, e, e.contadorToledo, peso, c);
-    }
-    // the scale says the weight is moving: whatever the samples, nothing is armed
-    if (marcaOcorre(p.CaracterOsc, dentro))
-        desarma(d);
+    fechaQuadro(p, dentro, campoEstavel.size() == 6 && legivel, peso, c, e, e.contadorToledo, d);
     return d;
 }
 
@@ -352,13 +361,8 @@ DecisaoPesagem rotinaBalancaDigitron(const TParametrizacaoPeriferico &p, const Q
             }
         }
     }
-    if (!digitos.isEmpty() && bruto.size() == p.TamanhoString) {
-        mostra(d, peso, c.valorTara);
-        contaAmostra(d, e, e.contadorDigitron, peso, c);
-    }
-    // the scale says the weight is moving: whatever the samples, nothing is armed
-    if (marcaOcorre(p.CaracterOsc, quadro))
-        desarma(d);
+    fechaQuadro(p, quadro, !digitos.isEmpty() && bruto.size() == p.TamanhoString, peso, c, e,
+                e.contadorDigitron, d);
     return d;
 }
 

@@ -168,7 +168,7 @@ void iniciar()
     // Portuguese until the host's session says otherwise
     aplicarIdioma(1);
     criaJanelasCompartilhadas();
-    console::registrarJanelasLogin();
+    romaneio::registrarJanelasLogin();
     station::registrarEstacao();
 }
 

@@ -137,7 +137,7 @@ public:
         // leave printing it to the operator ("Imprime Etq. Cliente" enabled), the box ships
         // without; where they demand it, the box is refused as at the station.
         if (m_e.aparencia().etqClienteHabilitada)
-            m_e.imprimeEtiquetaCliente = false;
+            m_e.setImprimeEtiquetaCliente(false);
         const quint64 antes = m_db.roundTrips();
         QElapsedTimer relogio;
         relogio.start();
@@ -196,8 +196,8 @@ int executa(const Opcoes &o, QCoreApplication &app)
     try {
         data::Database &db = modulo.Database1;
         db.attach(conn);
-        const console::ContextoConsole contexto =
-            console::lerContextoConsole(db, o.romaneio, o.estacao);
+        const romaneio::ContextoConsole contexto =
+            romaneio::lerContextoConsole(db, o.romaneio, o.estacao);
         // the romaneio's company is the session's, as at the console that lists it
         if (contexto.empresaRomaneio != int(modulo.sessao().empresa))
             modulo.SetEmpresa(contexto.empresaRomaneio);

@@ -12,7 +12,7 @@
 
 #include <thread>
 
-using namespace console;
+using namespace romaneio;
 using testing_support::DbTest;
 using testing_support::ScriptedPrompter;
 

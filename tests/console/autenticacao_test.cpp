@@ -8,7 +8,7 @@
 
 #include <libpq-fe.h>
 
-using namespace console;
+using namespace romaneio;
 using testing_support::DbTest;
 using testing_support::ScriptedPrompter;
 

@@ -108,7 +108,7 @@ TEST_F(ConsoleTest, printingCollectsTheMarkedRomaneiosInListOrder)
 {
     auto &j = abrirConsole();
     QString recebido;
-    console::acoesConsole().abrirRelatorio = [&](console::TF_ExpedicaoNovo &, const QString &c) {
+    romaneio::acoesConsole().abrirRelatorio = [&](const romaneio::OrigemAcao &, const QString &c) {
         recebido = c;
     };
     auto *sel = j.DBGrid1->selectionModel();
@@ -120,14 +120,19 @@ TEST_F(ConsoleTest, printingCollectsTheMarkedRomaneiosInListOrder)
     j.b_imprimirClick();
     EXPECT_EQ(recebido, QStringLiteral("503,501"));
     EXPECT_EQ(j.clausula_in, QStringLiteral("503,501"));
-    console::acoesConsole().abrirRelatorio = {};
+    romaneio::acoesConsole().abrirRelatorio = {};
 }
 
 TEST_F(ConsoleTest, detailsChecksBeforeTheStationOpens)
 {
     auto &j = abrirConsole();
     int aberturas = 0;
-    auto &acoes = console::acoesConsole();
+    romaneio::ContextoConsole aberto;
+    qlonglong romaneioDaAcao = 0;
+    auto &acoes = romaneio::acoesConsole();
+    const auto liberado = [](const romaneio::OrigemAcao &) {
+        return romaneio::ResultadoConsultaSefaz{};
+    };
 
     // not released for shipping
     ASSERT_TRUE(seleciona(503));
@@ -141,41 +146,45 @@ TEST_F(ConsoleTest, detailsChecksBeforeTheStationOpens)
     EXPECT_TRUE(
         prompter->asked.last().startsWith(QStringLiteral("A balança não está parametrizada")));
 
-    // a scale file configured: the feature this build lacks is said, nothing is written
+    // a scale file configured stands for the station's scale; a build without the station
+    // says so and starts nothing
     j.arquivo_balanca = QStringLiteral("/tmp/balanca.txt");
-    acoes.consultaSefaz = [](console::TF_ExpedicaoNovo &, qlonglong) {
-        return console::ResultadoConsultaSefaz{};
-    };
+    acoes.consultaSefaz = liberado;
     EXPECT_THROW(j.b_contarClick(), data::Abort);
-    EXPECT_EQ(prompter->asked.last(), console::textoIndisponivel());
+    EXPECT_EQ(prompter->asked.last(), romaneio::textoIndisponivel());
     EXPECT_EQ(fresh->adminValue(QStringLiteral("select count(*) from quarn_ven.romaneio_log")),
               QStringLiteral("0"));
 
     // a blocked customer stops it
-    acoes.consultaSefaz = [](console::TF_ExpedicaoNovo &, qlonglong) {
-        return console::ResultadoConsultaSefaz{true, QStringLiteral("Cliente 9 inapto")};
+    acoes.consultaSefaz = [](const romaneio::OrigemAcao &) {
+        return romaneio::ResultadoConsultaSefaz{true, QStringLiteral("Cliente 9 inapto")};
     };
-    acoes.abrirEstacao = [&](console::TF_ExpedicaoNovo &, const console::ContextoConsole &) {
+    acoes.abrirEstacao = [&](const romaneio::OrigemAcao &o, const romaneio::ContextoConsole &c,
+                             const romaneio::PortaImpressoraEscolhida &) {
         ++aberturas;
+        aberto = c;
+        romaneioDaAcao = o.romaneio;
     };
     EXPECT_THROW(j.b_contarClick(), data::Abort);
     EXPECT_EQ(prompter->asked.last(),
               QStringLiteral("OPERAÇÃO NÃO PERMITIDA! O Romaneio (502) possui "
                              "Cliente(s) Bloqueado(s). \rCliente 9 inapto"));
 
-    // everything in order: the log starts once and the list comes back on the same romaneio
-    acoes.consultaSefaz = [](console::TF_ExpedicaoNovo &, qlonglong) {
-        return console::ResultadoConsultaSefaz{};
-    };
+    // everything in order: the station opens on the console's snapshot of the romaneio, the
+    // scale file with it; the log starts once and the list comes back on the same romaneio
+    acoes.consultaSefaz = liberado;
     j.b_contarClick();
     j.b_contarClick();
     EXPECT_EQ(aberturas, 2);
+    EXPECT_EQ(romaneioDaAcao, 502);
+    EXPECT_EQ(aberto.romaneio, 502);
+    EXPECT_EQ(aberto.arquivo_balanca, QStringLiteral("/tmp/balanca.txt"));
     EXPECT_EQ(
         fresh->adminValue(QStringLiteral(
             "select count(*) || ':' || min(sequencial_romaneio) from quarn_ven.romaneio_log")),
         QStringLiteral("1:502"));
     EXPECT_EQ(j.romaneioAtual(), 502);
-    acoes = console::AcoesConsole{};
+    acoes = romaneio::AcoesConsole{};
 }
 
 TEST_F(ConsoleTest, productionParametersAreRequiredWithOnlineStock)
@@ -238,7 +247,7 @@ TEST_F(ConsoleTest, thePopUpMenuFollowsTheToolBar)
     fresh->admin("update quarn.config_quarn set utiliza_validacao_carga_exped = 1");
     auto &j = abrirConsole();
     int fechamentos = 0;
-    console::acoesConsole().fechamento = [&](console::TF_ExpedicaoNovo &) { ++fechamentos; };
+    romaneio::acoesConsole().fechamento = [&](const romaneio::OrigemAcao &) { ++fechamentos; };
     auto item = [&j](const char *nome) {
         return j.PopupMenu3->findChild<QAction *>(QLatin1String(nome));
     };
@@ -285,7 +294,7 @@ TEST_F(ConsoleTest, thePopUpMenuFollowsTheToolBar)
     j.AtualizaRomaneio();
     confere(QStringLiteral("no row"));
     EXPECT_FALSE(item("Detalhes1")->isEnabled());
-    console::acoesConsole() = console::AcoesConsole{};
+    romaneio::acoesConsole() = romaneio::AcoesConsole{};
 }
 
 TEST_F(ConsoleTest, invoicingByOrderHidesTheLoadClosingInTheMenuToo)

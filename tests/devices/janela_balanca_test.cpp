@@ -4,6 +4,7 @@
 #include "par_pty.h"
 #include "pesagem_fixture.h"
 
+#include "acoes_console.h"
 #include "configuracao_leitor.h"
 #include "configuracao_porta.h"
 #include "dialogo_porta.h"
@@ -16,6 +17,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -24,6 +27,7 @@
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -73,8 +77,8 @@ protected:
         console = std::make_unique<console::TF_ExpedicaoNovo>(*db);
         console->FormShow();
         EXPECT_TRUE(console->Q_Romaneio.locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), 700));
-        janela = std::make_unique<TF_ExpedicaoNovoDetalhe>(*console, console->contextoConsole(700),
-                                                           &operador);
+        janela = std::make_unique<TF_ExpedicaoNovoDetalhe>(
+            *db, console->contextoConsole(700), romaneio::PortaImpressoraEscolhida{}, &operador);
         janela->show();
         return *janela;
     }
@@ -137,7 +141,7 @@ TEST_F(JanelaBalancaTest, PortButtonsEditTheSettingsFileOrSayWhyNot)
     EXPECT_EQ(ini.value(QStringLiteral("ComPortBalanca/BaudRate")).toInt(), 19200);
     EXPECT_EQ(ini.value(QStringLiteral("ComPortBalanca/Port")).toString(), pty.porta());
     EXPECT_EQ(w.estacao().pesagem().porta().configuracaoSerial().velocidade, 19200);
-    EXPECT_FALSE(w.estacao().estado.Nova_Pesagem);
+    EXPECT_FALSE(w.estacao().pesagem().estado().Nova_Pesagem);
 
     // the terminal reads with a keyboard scanner: no serial port to set up
     w.B_Porta->click();
@@ -206,4 +210,78 @@ TEST_F(JanelaBalancaTest, NetworkScaleHasNoSerialSettingsAndF3OpensTheLotLookUp)
     ASSERT_EQ(operador.pesquisas.size(), 1);
     EXPECT_TRUE(operador.pesquisas[0].contains(QStringLiteral("PARAMETRO_LOTE")));
     EXPECT_EQ(w.NumEdit1->text(), "10");
+}
+
+namespace {
+// What the station opened from "Detalhes" showed of the scale file's switch: visible, and
+// still off after the operator pressed it.
+struct SwitchVisto
+{
+    bool aberta = false, visivel = false, ligado = true;
+};
+SwitchVisto g_switch;
+int pressionaSwitch(QDialog &d)
+{
+    auto *e = qobject_cast<TF_ExpedicaoNovoDetalhe *>(&d);
+    if (!e)
+        return 0; // a question of the station: its first answer
+    e->show();
+    g_switch.aberta = true;
+    e->rbEmbarqueBalanca->click();
+    QApplication::processEvents();
+    e->estacao().pesagem().NumEdit1Enter(); // the lot field entered: the switch may be pressed
+    g_switch.visivel = e->b_Liga->isVisible() && e->b_Liga->isEnabled();
+    e->b_Liga->click();
+    QApplication::processEvents();
+    g_switch.ligado = e->b_Liga->isChecked() || e->estacao().pesagem().painel().bLigaLigado;
+    e->close();
+    return 0;
+}
+} // namespace
+
+TEST_F(JanelaBalancaTest, DetalhesWithAScaleFileOpensTheStationWhoseSwitchSaysItIsNotAvailable)
+{
+    // The station is linked here: "Detalhes" opens it. Weights read from the scale file come
+    // with the scale-file link; until then its switch says so, leaves the file where it is and
+    // records nothing.
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    const QString arquivo = pasta.filePath(QStringLiteral("balanca.txt"));
+    {
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("0012,345\r\n");
+    }
+    fresh->admin(QStringLiteral("update quarn.config_quarn set arquivo_balanca_expedicao = '%1'")
+                     .arg(arquivo));
+    testing_support::ScriptedPrompter prompter;
+    // what the shipment rows, the stock entries and the items' totals say
+    const auto registrado = [this] {
+        return fresh->adminValue(QStringLiteral(
+            "select (select count(*) from quarn_ven.item_pedido_lote) || '|' || "
+            "(select string_agg(id_lote_entrada || ':' || expedido, ',' order by id_lote_entrada) "
+            "   from quarn_pcp.lote_entrada) || '|' || "
+            "(select string_agg(sequencial_item_pedido || ':' || quantidade_expedido || ':' || "
+            "                   peso_expedido || ':' || expedido, ',' "
+            "                   order by sequencial_item_pedido) from quarn_ven.item_pedido)"));
+    };
+    const QString antes = registrado();
+
+    station::registrarEstacao();
+    console = std::make_unique<console::TF_ExpedicaoNovo>(*db);
+    console->FormShow();
+    ASSERT_TRUE(console->Q_Romaneio.locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), 700));
+    g_switch = {};
+    const ui::ModalHook anterior = ui::setModalHook(&pressionaSwitch);
+    console->b_contarClick();
+    ui::setModalHook(anterior);
+    romaneio::acoesConsole() = romaneio::AcoesConsole{};
+
+    EXPECT_TRUE(g_switch.aberta);
+    EXPECT_TRUE(g_switch.visivel);
+    EXPECT_FALSE(g_switch.ligado);
+    EXPECT_TRUE(prompter.asked.contains(romaneio::textoIndisponivel()))
+        << prompter.asked.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(QFileInfo::exists(arquivo)); // the file the weighing program wrote is kept
+    EXPECT_EQ(registrado(), antes);
 }

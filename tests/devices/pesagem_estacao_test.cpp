@@ -46,8 +46,8 @@ TEST_F(PesagemBalancaTest, SerialScaleOnAPseudoTerminalArmsTheConfirmationWhichR
     p.setPesaAutomatico(false);
     p.rbEmbarqueBalancaClick();
     EXPECT_FALSE(e.modoLeitor());
-    EXPECT_TRUE(e.estado.pesagemAtiva);
-    EXPECT_TRUE(e.estado.Nova_Pesagem);
+    EXPECT_TRUE(e.pesagem().estado().pesagemAtiva);
+    EXPECT_TRUE(e.pesagem().estado().Nova_Pesagem);
     EXPECT_TRUE(p.porta().serialAberta());
     EXPECT_EQ(p.painel().lote, "10");
     EXPECT_TRUE(p.painel().dataProducao.isValid());
@@ -62,7 +62,7 @@ TEST_F(PesagemBalancaTest, SerialScaleOnAPseudoTerminalArmsTheConfirmationWhichR
     EXPECT_FALSE(p.painel().lampada);
     ASSERT_TRUE(pty.escreve("\x02PS 012345\r"));
     ASSERT_TRUE(esperaAte([&] { return p.painel().lampada; }));
-    EXPECT_DOUBLE_EQ(e.estado.peso_bruto_estabilizado, 12.345);
+    EXPECT_DOUBLE_EQ(e.pesagem().estado().peso_bruto_estabilizado, 12.345);
     EXPECT_EQ(p.painel().liquido, "12,345");
 
     const int caixas = contagem("quarn_ven.item_pedido_lote");
@@ -113,8 +113,9 @@ TEST_F(PesagemBalancaTest,
     EXPECT_EQ(operadorBalanca.mensagens.count(kNaoDisponivel), 1);
     EXPECT_EQ(brutoDurante, "12,345");
     EXPECT_EQ(p.painel().bruto, "12,345"); // frames during the confirmation are not read
-    EXPECT_FALSE(e.estado.Nova_Pesagem);   // the confirmed weighing needs an unloaded scale
-    EXPECT_DOUBLE_EQ(e.estado.peso_bruto_estabilizado, 12.345);
+    EXPECT_FALSE(
+        e.pesagem().estado().Nova_Pesagem); // the confirmed weighing needs an unloaded scale
+    EXPECT_DOUBLE_EQ(e.pesagem().estado().peso_bruto_estabilizado, 12.345);
 }
 
 TEST_F(PesagemBalancaTest, AutomaticWeighingConfirmsABoxOnceWhileItStaysOnTheScale)
@@ -129,7 +130,7 @@ TEST_F(PesagemBalancaTest, AutomaticWeighingConfirmsABoxOnceWhileItStaysOnTheSca
     for (int i = 0; i < 3; ++i)
         ASSERT_TRUE(pty.escreve("\x02PS 012345\r"));
     ASSERT_TRUE(esperaAte([&] { return mensagens(kNaoDisponivel) == 1; }));
-    EXPECT_FALSE(e.estado.Nova_Pesagem);
+    EXPECT_FALSE(e.pesagem().estado().Nova_Pesagem);
     // the box stays on the scale: more equal stable samples confirm nothing more
     for (int i = 0; i < 6; ++i)
         ASSERT_TRUE(pty.escreve("\x02PS 012345\r"));
@@ -167,7 +168,7 @@ TEST_F(PesagemBalancaTest, WhatTheScaleSentDuringTheConfirmationIsNotReadAfterIt
     ASSERT_TRUE(pty.escreve("\x02PM 012000\r"));
     ASSERT_TRUE(esperaAte([&] { return p.painel().bruto == QStringLiteral("12,000"); }));
     EXPECT_EQ(lento.mensagens.count(kNaoDisponivel), 1);
-    EXPECT_FALSE(estacao->estado.Nova_Pesagem);
+    EXPECT_FALSE(estacao->pesagem().estado().Nova_Pesagem);
 }
 
 TEST_F(PesagemBalancaTest, NetworkScaleThatDoesNotConnectIsReportedOnce)
@@ -373,19 +374,19 @@ TEST_F(PesagemBalancaTest, BackToReaderModeKeepsTheOrderAndResetsTareAndPieces)
     p.rbEmbarqueBalancaClick();
     p.NumEdit2Exit(2.5);
     p.NumEdit4Exit(QStringLiteral("4"));
-    EXPECT_DOUBLE_EQ(e.estado.valorTara, 2.5);
+    EXPECT_DOUBLE_EQ(e.pesagem().estado().valorTara, 2.5);
     EXPECT_DOUBLE_EQ(e.estado.xquantidade, 4);
     EXPECT_EQ(e.atual(e.Q_Pedidos(), "SEQUENCIAL_PEDIDO"), pedido);
     p.rbEmbarqueLeitorClick();
     EXPECT_TRUE(e.modoLeitor());
-    EXPECT_FALSE(e.estado.pesagemAtiva);
+    EXPECT_FALSE(e.pesagem().estado().pesagemAtiva);
     EXPECT_EQ(e.atual(e.Q_Pedidos(), "SEQUENCIAL_PEDIDO"), pedido);
     EXPECT_EQ(p.painel().pecas, "1");
     EXPECT_DOUBLE_EQ(p.painel().taraInformada, 0);
     EXPECT_EQ(p.painel().tara, "0,0");
     EXPECT_TRUE(e.aparencia().painelLeituraVisivel);
     EXPECT_FALSE(e.aparencia().entradasPesagemHabilitadas);
-    EXPECT_FALSE(e.estado.gravarDataabateLoteEntrada);
+    EXPECT_FALSE(e.pesagem().estado().gravarDataabateLoteEntrada);
 }
 
 TEST_F(PesagemBalancaTest, WeighingOffAndOnWithF6)
@@ -398,12 +399,12 @@ TEST_F(PesagemBalancaTest, WeighingOffAndOnWithF6)
     p.rbEmbarqueBalancaClick();
     p.B_DesativaClick();
     EXPECT_TRUE(p.painel().desativada);
-    EXPECT_FALSE(e.estado.pesagemAtiva);
+    EXPECT_FALSE(e.pesagem().estado().pesagemAtiva);
     EXPECT_TRUE(p.painel().bruto.isEmpty());
     p.porta().fechaSerial();
     p.B_DesativaClick();
     EXPECT_FALSE(p.painel().desativada);
-    EXPECT_TRUE(e.estado.pesagemAtiva);
+    EXPECT_TRUE(e.pesagem().estado().pesagemAtiva);
     EXPECT_TRUE(p.porta().serialAberta()); // the scale's port opened again
     EXPECT_EQ(p.painel().bruto, "0,0");
 }

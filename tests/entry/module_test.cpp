@@ -157,7 +157,7 @@ TEST_F(ModuleTest, messagesOfLogicWithoutWindowsFollowTheLanguage)
     ASSERT_TRUE(gs1.recusa.has_value());
     EXPECT_EQ(gs1.recusa->mensagem, QStringLiteral("Invalid barcode!"));
     try {
-        console::lerContextoConsole(db(), 987654, {});
+        romaneio::lerContextoConsole(db(), 987654, {});
         ADD_FAILURE() << "a romaneio that does not exist was read";
     } catch (const data::AppError &e) {
         EXPECT_EQ(e.message(), QStringLiteral("Load manifest 987654 not found."));

@@ -162,7 +162,7 @@ TEST_F(EtiquetaClienteTest,
 TEST_F(EtiquetaClienteTest, ARecordedBoxPrintsItsCustomersLabelWithTheBoxAndTheOrder)
 {
     Estacao &e = naOrdem71();
-    ASSERT_TRUE(e.imprimeEtiquetaCliente);
+    ASSERT_TRUE(e.imprimeEtiquetaCliente());
     EXPECT_EQ(e.estado.porta_impressora, impressora.endereco());
     e.recebeCodigo(caixa(5));
     EXPECT_TRUE(e.ultimaLeitura().gravou) << e.ultimaLeitura().mensagem.toStdString();
@@ -179,7 +179,7 @@ TEST_F(EtiquetaClienteTest, ARecordedBoxPrintsItsCustomersLabelWithTheBoxAndTheO
     // a box of a customer without a label: nothing more printed
     fresh->admin("update quarn_fin.cliente set layout_etq_cliente_expedicao = null");
     Estacao &outra = naOrdem71();
-    EXPECT_FALSE(outra.imprimeEtiquetaCliente);
+    EXPECT_FALSE(outra.imprimeEtiquetaCliente());
     outra.recebeCodigo(caixa(6));
     EXPECT_TRUE(outra.ultimaLeitura().gravou);
     EXPECT_EQ(impressas(0).size(), 0u);

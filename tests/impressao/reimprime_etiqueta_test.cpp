@@ -90,7 +90,7 @@ TEST_F(ReimpressaoTest, TheBoxShipsAndItsNewLabelPrintsAfterIt)
     EXPECT_TRUE(expedida(caixa(1)));
     EXPECT_TRUE(operador.perguntas.empty()) << textos().join(" | ").toStdString();
     EXPECT_FALSE(e.estado.ExpedicaoPesando);
-    EXPECT_TRUE(e.estado.ligou); // no scale file: the weighing switch stays on
+    EXPECT_TRUE(e.pesagem().estado().ligou); // no scale file: the weighing switch stays on
     // the box's own number, gross weight (19.8 + 1 of tares) and the label data's barcode:
     // box number's first eight digits, factory code 007, product barcode, net grams, 3, date
     const std::vector<QByteArray> r = impressas(1);

@@ -6,6 +6,7 @@
 #include "detalhe_itens.h"
 #include "entrada_leitura.h"
 #include "leitura_fixture.h"
+#include "pesagem_estacao.h"
 
 #include <QSignalSpy>
 
@@ -50,13 +51,13 @@ TEST_F(EntradaTest, ThePalletBoxFollowsTheCode)
     Estacao &e = naOrdem71();
     QSignalSpy marcas(&e.entrada(), &EntradaLeitura::leituraDePalletsMarcada);
     e.recebeCodigo(QStringLiteral("p999"));
-    EXPECT_TRUE(e.leituraDePallets);
+    EXPECT_TRUE(e.leituraDePallets());
     ASSERT_EQ(operador.perguntas.size(), 1u);
     EXPECT_EQ(operador.perguntas[0].texto, "Pallet inválido !");
     EXPECT_EQ(operador.perguntas[0].tamanhoFonte, 28);
     // a box code while the box is ticked unticks it and is read as a box
     e.recebeCodigo(caixa(1));
-    EXPECT_FALSE(e.leituraDePallets);
+    EXPECT_FALSE(e.leituraDePallets());
     EXPECT_TRUE(expedida(caixa(1)));
     ASSERT_EQ(marcas.size(), 2);
     EXPECT_TRUE(marcas[0][0].toBool());
@@ -291,7 +292,7 @@ TEST_F(EntradaTest, TheManualReadingShipsRefusesOrLeavesTheLabelLessShipment)
     e.entrada().ExecutaLeituraManual(caixa(5));
     EXPECT_TRUE(expedida(caixa(5))) << textos().join(" | ").toStdString();
     EXPECT_TRUE(e.estado.CodBarra.isEmpty());
-    EXPECT_EQ(e.estado.peso_liquido_estabilizado, 0);
+    EXPECT_EQ(e.pesagem().estado().peso_liquido_estabilizado, 0);
     // and a pallet code reads the pallet
     e.entrada().ExecutaLeituraManual(QStringLiteral("P10"));
     EXPECT_EQ(caixasExpedidas(), 4);
@@ -319,13 +320,13 @@ TEST_F(EntradaTest, TypingACodeByHandNeedsTheRightAlsoWithCtrlShiftE)
     EXPECT_TRUE(expedida(caixa(1))) << textos().join(" | ").toStdString();
     // the manual window is a later feature: it says so and nothing is recorded
     operador.mensagens.clear();
-    e.entrada().pecas = 0;
+    e.entrada().setPecas(0);
     EXPECT_TRUE(e.entrada().B_ManualClick());
     ASSERT_EQ(operador.mensagens.size(), 1);
     EXPECT_TRUE(operador.mensagens[0].contains("não está disponível"));
     EXPECT_TRUE(operador.mensagens[0].endsWith("Expedição Manual"));
     EXPECT_FALSE(e.estado.ExpedicaoManual);
-    EXPECT_EQ(e.entrada().pecas, 1); // "Peças" 0 becomes 1
+    EXPECT_EQ(e.entrada().pecas(), 1); // "Peças" 0 becomes 1
     EXPECT_EQ(caixasExpedidas(), 1);
 }
 

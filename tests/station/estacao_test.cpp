@@ -384,7 +384,7 @@ TEST_F(StationTest, DecisionBarDescribesTheBoxOrThePallet)
     EXPECT_EQ(b.produto, "P1");
     EXPECT_DOUBLE_EQ(b.peso, 19.75);
     EXPECT_EQ(b.data, QDate(2026, 3, 2));
-    e.leituraDePallets = true;
+    e.setLeituraDePallets(true);
     b = e.descreveLeitura(QStringLiteral("P55"));
     EXPECT_EQ(b.codigo, "55");
     EXPECT_EQ(b.produto, "P1");

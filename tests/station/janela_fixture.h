@@ -53,7 +53,8 @@ protected:
     {
         abreConsole();
         janela = std::make_unique<station::TF_ExpedicaoNovoDetalhe>(
-            *console, console->contextoConsole(700), &this->operador);
+            *this->db, console->contextoConsole(700), romaneio::PortaImpressoraEscolhida{},
+            &this->operador);
         janela->show();
         return *janela;
     }

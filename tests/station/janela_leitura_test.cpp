@@ -229,7 +229,7 @@ TEST_F(JanelaLeituraTest, TheCarcassFieldTakesTypedCodesOnlyInManualMode)
     w.CheckBoxManual->setChecked(true);
     w.CheckBoxManualClick();
     EXPECT_FALSE(w.Edit_Carcaca->isReadOnly());
-    EXPECT_TRUE(w.estacao().entrada().manualCarcaca);
+    EXPECT_TRUE(w.estacao().entrada().manualCarcaca());
     // a carcass label whose 15th character is no side is refused; the field empties
     w.Edit_Carcaca->setFocus();
     QTest::keyClicks(w.Edit_Carcaca, QStringLiteral("R00000000001234X"));

@@ -66,8 +66,33 @@ TEST_F(JanelaTest, DetalhesInTheConsoleOpensTheStationOnThatConsole)
     EXPECT_EQ(g_titulo, "Detalhes da Expedição");
     EXPECT_EQ(g_romaneio, 700);
     EXPECT_EQ(g_pedidos, 2);
-    console::acoesConsole().abrirEstacao = {};
-    console::acoesConsole().consultaSefaz = {};
+    romaneio::acoesConsole().abrirEstacao = {};
+    romaneio::acoesConsole().consultaSefaz = {};
+}
+
+namespace {
+int escolheImpressora(QDialog &d)
+{
+    if (auto *e = qobject_cast<TF_ExpedicaoNovoDetalhe *>(&d))
+        e->estacao().escolhePortaImpressora(QStringLiteral("zebra_doca9"));
+    return 0;
+}
+} // namespace
+
+TEST_F(JanelaTest, ThePrinterChosenAtTheStationIsTheNextOneOfTheConsoleThatOpenedIt)
+{
+    station::registrarEstacao();
+    auto &c = abreConsole();
+    const QString antes = c.porta_impressora;
+    const ui::ModalHook anterior = ui::setModalHook(&escolheImpressora);
+    c.b_contarClick();
+    ui::setModalHook(anterior);
+    romaneio::acoesConsole().abrirEstacao = {};
+    romaneio::acoesConsole().consultaSefaz = {};
+    EXPECT_NE(antes, "zebra_doca9");
+    EXPECT_EQ(c.porta_impressora, "zebra_doca9");
+    // the next station of this console starts on it
+    EXPECT_EQ(c.contextoConsole(700).porta_impressora, "zebra_doca9");
 }
 
 TEST_F(JanelaTest, WindowShowsGridsColoursTotalsAndTheWeighingPanel)
@@ -139,13 +164,13 @@ TEST_F(JanelaTest, KeysMoveFocusAndCommandsOfLaterFeaturesSaySo)
     // F6 with the weighing panel shown switches the weighing off and on again
     QTest::keyClick(w.DBGrid1, Qt::Key_F6);
     EXPECT_EQ(w.B_Desativa->text(), "Ativar - F6");
-    EXPECT_FALSE(w.estacao().estado.pesagemAtiva);
+    EXPECT_FALSE(w.estacao().pesagem().estado().pesagemAtiva);
     QTest::keyClick(w.DBGrid1, Qt::Key_F6);
     EXPECT_EQ(w.B_Desativa->text(), "Desativar - F6");
     EXPECT_TRUE(operador.mensagens.isEmpty());
     w.B_EstoqueFisico->click();
     ASSERT_EQ(operador.mensagens.size(), 1);
-    EXPECT_EQ(operador.mensagens[0], console::textoIndisponivel());
+    EXPECT_EQ(operador.mensagens[0], romaneio::textoIndisponivel());
     // Ctrl+Shift+E with nothing typed cancels with the station's message
     operador.textos = {QStringLiteral(" ")};
     QTest::keyClick(w.DBGrid1, Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
@@ -168,10 +193,10 @@ TEST_F(JanelaTest, CounterResetsAndExitClosesTheWindow)
     w.btnContador->click();
     EXPECT_EQ(w.txtContador->text(), "000000");
     EXPECT_EQ(w.estacao().estado.contador_caixas, 0);
-    w.estacao().estado.pesagemAtiva = true;
+    w.estacao().pesagem().estado().pesagemAtiva = true;
     w.B_Sair->click();
     EXPECT_FALSE(w.isVisible());
-    EXPECT_FALSE(w.estacao().estado.pesagemAtiva);
+    EXPECT_FALSE(w.estacao().pesagem().estado().pesagemAtiva);
 }
 
 TEST_F(JanelaTest, WithoutCapacityCheckThePlateBoxGoesAndTheTotalsWiden)
@@ -254,10 +279,10 @@ TEST_F(JanelaTest, ContextReadWithoutAConsoleEqualsTheOneTheConsoleBuilds)
         int lida;      // what the station gets
     };
     // the weighing station (version 2) offers no choice: always "Misto"
-    const Caso casos[] = {{1, console::EspecieMisto, console::EspecieMisto},
-                          {1, console::EspecieTendal, console::EspecieTendal},
-                          {1, console::EspecieCaixas, console::EspecieCaixas},
-                          {2, console::EspecieTendal, console::EspecieMisto}};
+    const Caso casos[] = {{1, romaneio::EspecieMisto, romaneio::EspecieMisto},
+                          {1, romaneio::EspecieTendal, romaneio::EspecieTendal},
+                          {1, romaneio::EspecieCaixas, romaneio::EspecieCaixas},
+                          {2, romaneio::EspecieTendal, romaneio::EspecieMisto}};
     for (const Caso &c : casos) {
         SCOPED_TRACE(std::to_string(c.versao) + "/" + std::to_string(c.escolhida));
         fresh->admin(QStringLiteral("update quarn.config_quarn set versao_controle_estoque = %1")

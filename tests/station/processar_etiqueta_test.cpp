@@ -4,9 +4,12 @@
 // a supervisor, substitutes, the stoppage, and two stations racing for one box.
 
 #include "db_error.h"
+#include "entrada_leitura.h"
 #include "leitura_fixture.h"
 
 #include <libpq-fe.h>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -320,6 +323,103 @@ TEST_F(CaixaTest, RefusalsRecordNothingLogNothingAndSayWhy)
         EXPECT_EQ(v("select count(*) from quarn_ven.item_pedido_log"), "3"); // the fixture's own
         EXPECT_EQ(v("select expedido from quarn_pcp.lote_entrada where id_lote_entrada = 1"), "0");
         EXPECT_TRUE(e.estado.CodBarra.isEmpty());
+    }
+}
+
+TEST_F(CaixaTest, FeaturesNotBuiltYetSaySoAndRecordNothing)
+{
+    // what the shipment rows, the stock entries and the items' totals say
+    const auto registrado = [this] {
+        return v(QStringLiteral(
+            "select (select count(*) from quarn_ven.item_pedido_lote) || '|' || "
+            "(select string_agg(id_lote_entrada || ':' || expedido || ':' || "
+            "                   coalesce(id_item_pedido_lote::text, '-') || ':' || "
+            "                   coalesce(peso_expedido::text, '-'), ',' order by id_lote_entrada) "
+            "   from quarn_pcp.lote_entrada) || '|' || "
+            "(select string_agg(sequencial_item_pedido || ':' || quantidade_expedido || ':' || "
+            "                   peso_expedido || ':' || expedido, ',' "
+            "                   order by sequencial_item_pedido) from quarn_ven.item_pedido)"));
+    };
+    struct Caso
+    {
+        const char *nome;
+        const char *sql;
+        std::function<void(Estacao &)> antes; // what the station did before (then measured)
+        std::function<void(Estacao &)> leitura;
+        const char *mensagem;
+    };
+    const auto nada = [](Estacao &) {};
+    const Caso casos[] = {
+        {"reversal of a shipped box", "", [](Estacao &e) { e.recebeCodigo(caixa(1)); },
+         [](Estacao &e) {
+             e.estado.Estorno = true;
+             e.recebeCodigo(caixa(1));
+         },
+         "O estorno de caixas pela leitura de etiquetas ainda não está disponível"},
+        {"an item bound for a destination market",
+         "insert into quarn_pec.destino_abate (id_destino_abate, sigla) values (1, 'UE');"
+         "insert into quarn_ven.ordem_venda (id_ordem_venda, id_destino_abate) values (1, 1);"
+         "update quarn_ven.item_pedido set id_ordem_venda = 1 where sequencial_item_pedido = 711",
+         nada, [](Estacao &e) { e.recebeCodigo(caixa(1)); },
+         "A verificação do mercado de destino do item ainda não está disponível"},
+        {"a kit item",
+         "update quarn_ven.produto set romaneio_composicao = 1 where sequencial_produto = 1", nada,
+         [](Estacao &e) { e.recebeCodigo(caixa(1)); },
+         "A expedição de produtos compostos e capotes pela leitura de etiquetas ainda não"},
+        {"a capote item",
+         "insert into quarn_ven.composicao (sequencial_produto, sequencial_produto_filho,"
+         " codigo_almoxarifado, quantidade, percentual_peso) values (1, 2, 1, 1, 100)",
+         nada, [](Estacao &e) { e.recebeCodigo(caixa(1)); },
+         "A expedição de produtos compostos e capotes pela leitura de etiquetas ainda não"},
+        {"a tendal pallet", "update quarn_ven.linha set origem = 'T'", nada,
+         [](Estacao &e) {
+             e.estado.v_confirma_peso_expedicao = 1; // the station confirms hanging weights
+             e.entrada().ExecutaLeituraManual(QStringLiteral("P10"));
+         },
+         "A pesagem de pallets tendal ainda não está disponível"},
+        {"a hook rack's code in reversal", "", nada,
+         [](Estacao &e) {
+             e.estado.Estorno = true;
+             e.entrada().Edit_CarcacaExit(QStringLiteral("G123"));
+         },
+         "A leitura de etiquetas de gancheira ainda não está disponível"},
+        {"a carcass to quarter at a weighing station",
+         // quartering at shipping counts where the terminal has a scale
+         "update quarn.config_quarn set versao_controle_estoque = 2;"
+         "insert into quarn_pcp.parametro_balanca (id_parametro_balanca, codigo_empresa, estacao,"
+         " porta_leitor) values (90, 1, 'DOCA01', 'USB');"
+         "insert into quarn_pcp.balanca (id_balanca, descricao, rotina) values (1, 'Piso', 'G');"
+         "insert into quarn_pcp.parametro_balanca_item (id_parametro_balanca_item,"
+         " id_parametro_balanca, id_balanca, porta, padrao, comunicacao, detectar_porta_serial)"
+         " values (1, 90, 1, '/dev/ttyNAOEXISTE', 1, 'S', 0)",
+         nada, [](Estacao &e) { e.recebeCodigo(QStringLiteral("R0000000001")); },
+         "O quarteio de carcaças na expedição ainda não está disponível"},
+        {"a box of several labels at the carcass field",
+         "update quarn_ven.produto set multiplas_etq_expedicao = 1 where sequencial_produto = 1",
+         nada,
+         [](Estacao &e) {
+             e.estado.TIPO_LEITOR = QStringLiteral("L"); // a traceability reader, typed by hand
+             e.entrada().setTiraRastreabilidade(true, true, true);
+             e.entrada().setPecas(2);
+             e.entrada().Edit_CarcacaExit(caixa(1));
+         },
+         "A leitura de várias etiquetas por caixa ainda não está disponível"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        reinicia();
+        if (*c.sql)
+            fresh->admin(QString::fromUtf8(c.sql));
+        operador = OperadorRoteiro();
+        Estacao &e = naOrdem71();
+        c.antes(e);
+        operador = OperadorRoteiro();
+        const QString antes = registrado();
+        c.leitura(e);
+        EXPECT_FALSE(e.ultimaLeitura().gravou);
+        EXPECT_TRUE(textos().join(u'|').contains(QString::fromUtf8(c.mensagem)))
+            << textos().join(u'|').toStdString();
+        EXPECT_EQ(registrado(), antes);
     }
 }
 

@@ -211,11 +211,11 @@ TEST_F(DemoTest, AScannerOnAPseudoTerminalShipsDemoBoxesAndPalletsOfRomaneio2050
         modulo.Database1.attach(conn);
         station::OperadorRoteiro operador;
         station::Estacao e(modulo.Database1, operador);
-        e.abrir(console::lerContextoConsole(modulo.Database1, 2050, QStringLiteral("DOCA01")));
+        e.abrir(romaneio::lerContextoConsole(modulo.Database1, 2050, QStringLiteral("DOCA01")));
         ASSERT_EQ(e.estado.TIPO_LEITOR, "S");
         ASSERT_EQ(e.atual(e.Q_Pedidos(), "SEQUENCIAL_PEDIDO").toInt(), 20501);
         // the operator unticks "Imprime Etq. Cliente" (the customer label is a later feature)
-        e.imprimeEtiquetaCliente = false;
+        e.setImprimeEtiquetaCliente(false);
         devices::LeitorSerial leitor;
         ASSERT_TRUE(leitor.abrir(devices::configuracaoDoTerminal(e.leitorTerminal())))
             << leitor.erro().toStdString();

@@ -7,6 +7,7 @@
 #include "database.h"
 #include "db_error.h"
 #include "estacao.h"
+#include "pesagem_estacao.h"
 #include "sql_caixa.h"
 
 namespace station {
@@ -27,9 +28,9 @@ void ProcessarEtiqueta::calculaEtiquetaCliente()
     const bool layoutParametro = !m_e.atual(pv, "LAYOUT_ETQ_CLIENTE_EXPEDICAO").isNull();
     const bool layoutPedido = !pedidoAtual("LAYOUT_ETQ_CLIENTE_EXPEDICAO").isNull();
     if ((layoutParametro && imprime == u"P") || layoutPedido)
-        m_e.imprimeEtiquetaCliente = numero(m_l.loteEntrada, "EMITIR_ETIQUETA") == 1;
+        m_e.setImprimeEtiquetaCliente(numero(m_l.loteEntrada, "EMITIR_ETIQUETA") == 1);
     else if (imprime == u"N")
-        m_e.imprimeEtiquetaCliente = false;
+        m_e.setImprimeEtiquetaCliente(false);
 }
 
 void ProcessarEtiqueta::gravar(bool aceita, bool encerra, bool logEncerramento, bool logForaFaixa)
@@ -77,7 +78,7 @@ void ProcessarEtiqueta::gravar(bool aceita, bool encerra, bool logEncerramento, 
     else if (modoBalanca())
         p.codigoAlmoxarifado = m_e.atual(m_e.Q_LinhaPadrao(), "CODIGO_ALMOXARIFADO_PRODUCAO");
     p.nomeTerminal = s.nomeTerminal;
-    p.tara = s.valorTara;
+    p.tara = m_e.pesagem().estado().valorTara;
     p.lendoGancheira = grupo();
     if (p.lendoGancheira)
         p.taraTotal = 0;
@@ -101,7 +102,7 @@ void ProcessarEtiqueta::gravar(bool aceita, bool encerra, bool logEncerramento, 
             usuario, false, item));
     // what follows a shipped box: nothing of it for a box that was not accepted
     const bool mensagemPallet =
-        aceita && !m_e.leituraDePallets && s.CodBarra.trimmed().toUpper().startsWith(u'P');
+        aceita && !m_e.leituraDePallets() && s.CodBarra.trimmed().toUpper().startsWith(u'P');
     if (aceita) {
         if (m_trocaProduto)
             lote.push_back(adicionaLog(
@@ -144,7 +145,6 @@ void ProcessarEtiqueta::gravar(bool aceita, bool encerra, bool logEncerramento, 
         m_gravouEsta = true;
         m_e.ultimaLeitura().idItemPedidoLote = g.idItemPedidoLote;
         ++s.contador_caixas;
-        s.v_expediu_quarteio = true;
     }
     s.xquantidade = 0;
     m_e.abreGrades(r, iGrades, true, pedidoAtual("SEQUENCIAL_PEDIDO"), item);

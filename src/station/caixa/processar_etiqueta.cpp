@@ -7,6 +7,7 @@
 #include "db_error.h"
 #include "estacao.h"
 #include "etiqueta_cliente.h"
+#include "pesagem_estacao.h"
 #include "sql_caixa.h"
 
 namespace station {
@@ -118,7 +119,7 @@ void ProcessarEtiqueta::executar()
     // The common exit: what every reading leaves behind, whichever way it ends.
     const auto saida = [&] {
         m_e.decisao().aoPerguntar = nullptr;
-        s.peso = 0;
+        m_e.pesagem().estado().peso = 0;
         res.gravou = m_gravouEsta;
         res.vErro = s.vErro;
         if (!m_item.vazio())
@@ -192,22 +193,16 @@ void ProcessarEtiqueta::verificaPedido()
     guardaFatos(junto);
 
     if (!pedidoAtual("SQ_NOTA_SAIDA_DEVOLUCAO").isNull() &&
-        m_fatosPedido.value(QStringLiteral("CAIXA_NA_RECEPCAO")).toInt() == 0) {
-        s.etiqueta_lida = false;
+        m_fatosPedido.value(QStringLiteral("CAIXA_NA_RECEPCAO")).toInt() == 0)
         recusa(tr("Esta etiqueta não pertence a Recepção Física da Nota Entrada que está "
                   "sendo devolvida!"),
                12);
-    }
-    if (inteiro(pedidoAtual("FECHADO")) == 0) {
-        s.etiqueta_lida = false;
+    if (inteiro(pedidoAtual("FECHADO")) == 0)
         recusa(tr("Atenção o pedido não esta fechado, varifique o Cadastro do Pedido!"), 14);
-    }
-    if (!s.pesandoGancheira && verificaEtiquetaGancheira()) {
-        s.etiqueta_lida = false;
+    if (!s.pesandoGancheira && verificaEtiquetaGancheira())
         recusa(tr("Esta etiqueta pertence a uma gancheira, desmonte a mesma ou informe a "
                   "etiqueta da gancheira!"),
                12);
-    }
 }
 
 bool ProcessarEtiqueta::verificaEtiquetaGancheira() const
@@ -288,7 +283,7 @@ void ProcessarEtiqueta::aposDecisao()
     // The customer label of the box just recorded. A printing error is told once the
     // station has moved on (next order, item closed): the box stays shipped either way.
     std::exception_ptr erroEtiqueta;
-    if (s.gravou && m_e.imprimeEtiquetaCliente && m_e.aparencia().etqClienteVisivel) {
+    if (s.gravou && m_e.imprimeEtiquetaCliente() && m_e.aparencia().etqClienteVisivel) {
         const bool composicao = inteiro(m_e.atual(m_e.Q_Itens(), "COMPOSICAO")) != 0;
         erroEtiqueta = imprimeEtiquetaClienteDaCaixa(
             m_e,
@@ -315,11 +310,11 @@ void ProcessarEtiqueta::aposDecisao()
             inteiro(m_e.atual(itens, "EXPEDIDO")) == 0)
             encerraItemPedido(m_item.id());
         else if (inteiro(m_e.atual(itens, "EXPEDIDO")) == 1) {
-            m_e.gradeItensComFoco = true;
+            m_e.setGradeItensComFoco(true);
             m_e.gradeItens().first();
         }
     } else {
-        m_e.gradeItensComFoco = true;
+        m_e.setGradeItensComFoco(true);
         m_e.Q_ItensAfterScroll();
     }
     if (erroEtiqueta)

@@ -319,7 +319,7 @@ bool ProcessarEtiqueta::liberaItem(bool implicita)
         finalizarTransacao(false);
         throw Fim{};
     }
-    if (!console::usuarioLiberado(m_db, *supervisor, false)) {
+    if (!romaneio::usuarioLiberado(m_db, *supervisor, false)) {
         m_e.operador().mensagem(data::MessageKind::Error,
                                 tr("Usuário não tem permissão para executar essa operação!"),
                                 {data::AnswerOk});
@@ -335,19 +335,19 @@ bool ProcessarEtiqueta::liberaItem(bool implicita)
 bool ProcessarEtiqueta::liberaCarga()
 {
     Operador &o = m_e.operador();
-    // the console's load release asks through the station's operator
+    // the maximum-load release asks through the station's operator
     PrompterOperador prompter(o);
-    console::PerguntasLiberacao perguntas;
+    romaneio::PerguntasLiberacao perguntas;
     perguntas.loginSupervisor = [&o] { return o.loginSupervisor(); };
-    perguntas.justificativa = [&o](const console::DadosVeiculo &,
-                                   const console::LinhaLiberacao &) -> std::optional<QString> {
+    perguntas.justificativa = [&o](const romaneio::DadosVeiculo &,
+                                   const romaneio::LinhaLiberacao &) -> std::optional<QString> {
         QString motivo;
         if (!o.entradaTexto(tr("Liberação de Carga Máxima"), tr("Justificativa:"), motivo))
             return std::nullopt;
         return motivo;
     };
-    return console::liberacaoCargaMaxima(m_db, prompter, m_e.console().romaneio,
-                                         m_e.console().empresaRomaneio, perguntas);
+    return romaneio::liberacaoCargaMaxima(m_db, prompter, m_e.console().romaneio,
+                                          m_e.console().empresaRomaneio, perguntas);
 }
 
 } // namespace station

@@ -70,7 +70,7 @@ void Estacao::SetaItemPedido(const QString &CodBarra, const data::Result &r)
         estado.vErro = true;
         throw data::Abort();
     }
-    gradeItensComFoco = true;
+    m_gradeItensComFoco = true;
     m_itens.setRecNo(linha);
     produto = produtoCaixa;
     descricaoProduto = caixa.value(QStringLiteral("DESCRICAO")).toString();

@@ -9,6 +9,7 @@
 #include "database.h"
 #include "db_error.h"
 #include "estacao.h"
+#include "pesagem_estacao.h"
 #include "sql_caixa.h"
 
 namespace station {
@@ -86,11 +87,7 @@ void ProcessarEtiqueta::verificaEstoque()
     // 6. warehouses of outside parties and of other companies
     const bool caixaEncontrada = !fc.value(QStringLiteral("CODIGO_ALMOXARIFADO_CAIXA")).isNull();
     const int retornoTerceiro = inteiro(pedidoAtual("RETORNO_BENEF_TERCEIRO"));
-    const auto recusaTerceiro = [&](const QString &t) {
-        s.id_endereco_almox = QVariant();
-        s.codigo_almox = QVariant();
-        recusaSemTransacao(t, 16, true);
-    };
+    const auto recusaTerceiro = [&](const QString &t) { recusaSemTransacao(t, 16, true); };
     if (caixaEncontrada && numero(fc, "CAIXA_TERCEIRO") == 1 && retornoTerceiro == 0)
         recusaTerceiro(QStringLiteral("\r\r") +
                        tr("Atenção! Etiqueta pertence ao Almoxarifado de Terceiro %1 Utilize "
@@ -164,9 +161,6 @@ void ProcessarEtiqueta::verificaEstoque()
         recusa(tr("Não é possível expedir este produto, ele foi produzido como \"Sobra de "
                   "Produção\", só pode ser lido na Entrada da Desossa!"),
                20, true);
-    // 15.
-    s.LeuProdutoCompostoBalanca = m_l.emEstoque && numero(le, "PRODUTO_COMPOSTO") == 1;
-
     // 16. the stock entry itself
     if (!m_e.fatosLeitura().produtoSemEtiqueta && m_l.emEstoque) {
         if (numero(le, "CANCELADO") == 1)
@@ -213,12 +207,12 @@ void ProcessarEtiqueta::verificaEstoque()
         fatos(m_l.codigoProduto); // what the checks read, now for the identified product
 
     // 18. a hanging carcass ships with the weight the scale confirmed
-    if (m_l.origemOp == u"T" && s.v_confirma_peso_expedicao == 1 && !m_e.leituraDePallets &&
+    if (m_l.origemOp == u"T" && s.v_confirma_peso_expedicao == 1 && !m_e.leituraDePallets() &&
         !s.vLendoPalletTendal && m_l.emEstoque) {
-        setarPesoExpedidoLoteEntrada(le.value(QStringLiteral("ID_LOTE_ENTRADA")),
-                                     s.peso_liquido_estabilizado);
-        if (s.peso_liquido_estabilizado > 0)
-            m_l.peso = s.peso_liquido_estabilizado;
+        const double pesado = m_e.pesagem().estado().peso_liquido_estabilizado;
+        setarPesoExpedidoLoteEntrada(le.value(QStringLiteral("ID_LOTE_ENTRADA")), pesado);
+        if (pesado > 0)
+            m_l.peso = pesado;
     }
     // 19. the net weight
     if (recusaDeEstagio(m_l, {Motivo::PesoInvalido, Motivo::PesoZero}))
@@ -239,7 +233,6 @@ void ProcessarEtiqueta::verificaEstoque()
 
 void ProcessarEtiqueta::verificaValidade()
 {
-    EstadoEstacao &s = m_e.estado;
     const data::Query &pv = m_e.Q_Parametro_Venda();
     if (inteiro(m_e.atual(pv, "TRAVA_DATA_VALIDADE_EXPEDICAO")) != 1)
         return;
@@ -250,10 +243,8 @@ void ProcessarEtiqueta::verificaValidade()
     if (dias >= limite && m_l.dataValidade.isValid() &&
         m_l.dataValidade.addDays(-limite) < m_l.hoje) {
         if (numero(m_fatosPedido, "PERMITE_EXPEDIR_PROD_VENCIDO") == 1 &&
-            m_fatosCaixa.value(QStringLiteral("LIBERACAO_VENCIDOS")).toBool()) {
-            s.vPermiteLiberarProdutoVencido = true;
+            m_fatosCaixa.value(QStringLiteral("LIBERACAO_VENCIDOS")).toBool())
             return;
-        }
         recusa(tr("Data Validade %1 atingiu o prazo de entrega %2 !")
                    .arg(textoData(m_l.dataValidade), textoData(m_l.hoje.addDays(limite))),
                17);

@@ -131,6 +131,7 @@ void Estacao::abrir(const ContextoConsole &console)
     const bool estorno = e.Estorno;
     e = EstadoEstacao{}; // a new window: every field as set-up leaves it
     e.Estorno = estorno;
+    m_pesagem->reinicia();
     m_modoLeitor = true; // "Leitor" is checked at opening
     produto.clear();
     descricaoProduto.clear();
@@ -187,8 +188,6 @@ void Estacao::abrir(const ContextoConsole &console)
         return inteiro(m_operadorLinha.value(QLatin1String(campo)));
     };
     e.CODBAR_MANUAL_EXPEDICAO = doOperador("CODBAR_MANUAL_EXPEDICAO");
-    e.PERMITE_INF_QTDE_GANCHOS_ROMAN = doOperador("PERMITE_INF_QTDE_GANCHOS_ROMAN");
-    e.PERMITE_INF_QTDE_PALLET_ROMAN = doOperador("PERMITE_INF_QTDE_PALLET_ROMAN");
     e.V_ENCERRAR_ITEM_EXPEDICAO = doOperador("ENCERRAR_ITEM_EXPEDICAO");
 
     // the global configuration
@@ -205,18 +204,13 @@ void Estacao::abrir(const ContextoConsole &console)
     e.fixarTara = inteiro(configuracao("FIXAR_TARA_EXPEDICAO")) == 1;
 
     // the terminal's reader
-    e.TIPO_LEITOR = m_leitorTerminal.value(QStringLiteral("TIPO_LEITOR")).toString();
-    e.porta_leitor = m_leitorTerminal.value(QStringLiteral("PORTA_LEITOR")).toString();
+    aplicaLeitorTerminal();
     e.porta_impressora = m_console.porta_impressora;
-    e.FeedBackLeitorSerial =
-        inteiro(m_leitorTerminal.value(QStringLiteral("ENVIAR_FEEDBACK_LEITOR_SERIAL")));
 
     // Production parameters once, with the scale list already known (quartering at
     // shipping counts only where a scale is set up), then the supervisor releases are
     // cleared and the orders read, all in one round trip.
-    m_parametros.paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(empresa);
-    m_parametros.paramByName(QStringLiteral("POSSUIBALANCA"))
-        .setValue(m_balancas.isEmpty() ? 0 : 1);
+    ligaParametros();
     m_pedidos.setSql(SubstituiFiltro());
     m_pedidos.paramByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setValue(romaneio);
     auto r2 = m_db.execBatch({
@@ -230,7 +224,7 @@ void Estacao::abrir(const ContextoConsole &console)
         m_pedidos.openWith(std::move(r2[2]));
     }
 
-    e.gravarDataabateLoteEntrada = !m_modoLeitor;
+    m_pesagem->estado().gravarDataabateLoteEntrada = !m_modoLeitor;
     verificaConfirmaPesoTendal(produto);
     e.utiliza_quebra_frio =
         (inteiro(atual(m_parametros, "UTILIZA_QUEBRA_FRIO_EXPEDICAO")) == 1 ||
@@ -289,11 +283,11 @@ void Estacao::recalculaAparencia()
     // the customer-label box follows the parameters when they change, else the operator
     if (anterior.etqClienteVisivel != m_aparencia.etqClienteVisivel ||
         m_etqClienteCalculada != m_aparencia.etqClienteMarcada || !m_etqClienteDefinida) {
-        imprimeEtiquetaCliente = m_aparencia.etqClienteVisivel && m_aparencia.etqClienteMarcada;
+        m_imprimeEtiquetaCliente = m_aparencia.etqClienteVisivel && m_aparencia.etqClienteMarcada;
         m_etqClienteDefinida = true;
     }
     m_etqClienteCalculada = m_aparencia.etqClienteMarcada;
-    m_aparencia.etqClienteMarcada = imprimeEtiquetaCliente;
+    m_aparencia.etqClienteMarcada = m_imprimeEtiquetaCliente;
     m_pesagem->ajustaAparencia(m_aparencia);
     emit aparenciaMudou();
 }
@@ -323,7 +317,7 @@ void Estacao::mensagemLeitura(const QString &texto, int tamanho, bool longa, boo
 void Estacao::desligaBalanca()
 {
     if (!m_console.arquivo_balanca.isEmpty())
-        estado.ligou = false;
+        m_pesagem->estado().ligou = false;
 }
 
 bool Estacao::leituraEmGrupo() const
@@ -335,14 +329,50 @@ bool Estacao::leituraEmGrupo() const
 void Estacao::finalizarTransacao(bool gravou)
 {
     estado.gravou = gravou;
-    if (!gravou && estado.vExpedidoPesandoCapoteSemEtiqueta)
-        estado.v_expediu_quarteio = false;
+    // Nothing in the station opens a transaction yet, and no group flag is ever set: this
+    // branch is kept for the readings that will open one on the shared connection (the
+    // weighed confirmation, and the group readings: hook rack, multiple labels, tendal pallet,
+    // capote without label), whose transaction a group keeps open until its caller ends it.
     if (m_db.inTransaction() && !leituraEmGrupo()) {
         if (gravou)
             m_db.commit();
         else
             m_db.rollback();
     }
+}
+
+void Estacao::aplicaLeitorTerminal()
+{
+    estado.TIPO_LEITOR = m_leitorTerminal.value(QStringLiteral("TIPO_LEITOR")).toString();
+    estado.porta_leitor = m_leitorTerminal.value(QStringLiteral("PORTA_LEITOR")).toString();
+    estado.FeedBackLeitorSerial =
+        inteiro(m_leitorTerminal.value(QStringLiteral("ENVIAR_FEEDBACK_LEITOR_SERIAL")));
+}
+
+void Estacao::releLeitorTerminal()
+{
+    m_leitorTerminal =
+        m_db.execNamed(QString::fromUtf8(sql::kLeitorTerminal),
+                       {{QStringLiteral("NOME_ESTACAO"), m_console.nomeEstacao},
+                        {QStringLiteral("CODIGO_EMPRESA"), m_console.empresaRomaneio}})
+            .rowMap();
+    aplicaLeitorTerminal();
+}
+
+void Estacao::escolhePortaImpressora(const QString &porta)
+{
+    estado.porta_impressora = porta;
+    emit portaImpressoraEscolhida(porta);
+}
+
+void Estacao::defineCamposPesagem(const QDate &dataProducao, bool visivel, bool habilitada,
+                                  double pecas, double tara)
+{
+    estado.campoDataProducao = dataProducao;
+    estado.campoDataProducaoVisivel = visivel;
+    estado.campoDataProducaoHabilitado = habilitada;
+    estado.campoPecas = pecas;
+    estado.campoTara = tara;
 }
 
 bool Estacao::podeDigitarCodigo()
@@ -426,7 +456,7 @@ FatosLeitura Estacao::fatosLeitura() const
 BarraProduto Estacao::descreveLeitura(const QString &codigo)
 {
     BarraProduto b;
-    if (leituraDePallets) {
+    if (m_leituraDePallets) {
         const QString id = codigo.startsWith(u'P') ? codigo.mid(1) : codigo;
         b.codigo = id;
         const data::Result r = m_db.execNamed(QString::fromUtf8(sql::kDescrevePallet),

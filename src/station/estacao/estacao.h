@@ -25,8 +25,8 @@ namespace station {
 
 class PesagemEstacao;
 
-using console::ContextoConsole;
-using console::lerContextoConsole;
+using romaneio::ContextoConsole;
+using romaneio::lerContextoConsole;
 
 // A serial scanner as the station needs it: the decision dialog's bell, and the entry
 // paths' care of its buffers (a port that has neither does nothing).
@@ -77,7 +77,7 @@ public:
     EstadoEstacao estado;
 
     // The station's queries, to read. Opening, reloading and their parameters belong to
-    // the station.
+    // the station; windows and the station's parts read them through these accessors.
     const data::Query &Q_Parametros() const { return m_parametros; }
     const data::Query &Q_Parametro_Venda() const { return m_parametroVenda; }
     const data::Query &Q_ParametroExportacao() const { return m_parametroExportacao; }
@@ -94,6 +94,8 @@ public:
     data::Query &gradePedidos() { return m_pedidos; }
     data::Query &gradeItens() { return m_itens; }
     data::Query &gradeComposicao() { return m_composicao; }
+    // The workstation's scales, whose current row is the scale the weighing uses.
+    data::Query &listaBalancas() { return m_balancas; }
 
     // A column of the current row of a query; null when there is none.
     QVariant atual(const data::Query &q, const char *campo) const;
@@ -115,8 +117,15 @@ public:
     void verificaConfirmaPesoTendal(const QString &codigoProduto);
     // Loads the current item's product into the weighing panel when the mode asks for it.
     void selecionaProdutoDoItem(bool gradeItensComFoco);
-    // Reopens the production parameters with what is known of the scales now.
+    // Reopens the production parameters with what is known of the scales now; or, for a
+    // caller that sends them with statements of its own, their statement and then its rows.
     void reabreParametros();
+    data::Statement consultaParametros();
+    void abreParametros(data::Result r);
+    // Reads the orders again in the configured loading order, the current one kept.
+    void releOrdens();
+    // Reads the terminal's reader row again (the reading modes follow a change of set-up).
+    void releLeitorTerminal();
 
     // The grids after a reading, sent with the reading's last batch: the statements (the
     // orders when asked, the items of the current order, the totals and the truck), then
@@ -125,8 +134,13 @@ public:
     void abreGrades(std::vector<data::Result> &r, size_t inicio, bool pedidos,
                     const QVariant &pedido, const QVariant &item);
     bool modoLeitor() const { return m_modoLeitor; }
+    // "Leitor" or "Balança": the reading mode the weighing sets.
+    void setModoLeitor(bool leitor) { m_modoLeitor = leitor; }
+    // What the window shows and enables again, after a change of parameters or mode.
+    void recalculaAparencia();
     // "Imprime Etiqueta Cliente" ticked and visible.
-    bool imprimeEtiquetaCliente = false;
+    bool imprimeEtiquetaCliente() const { return m_imprimeEtiquetaCliente; }
+    void setImprimeEtiquetaCliente(bool marcada) { m_imprimeEtiquetaCliente = marcada; }
 
     // Scroll handlers of the orders and items grids (do nothing while a grid reloads).
     void Q_PedidosAfterScroll();
@@ -186,8 +200,19 @@ public:
     // settings of the scanner, upper-case names); empty when the terminal has none.
     const QVariantMap &leitorTerminal() const { return m_leitorTerminal; }
 
-    // The items grid has the focus (the window keeps it up to date).
-    bool gradeItensComFoco = false;
+    // The items grid has the focus (the window says so as it changes).
+    bool gradeItensComFoco() const { return m_gradeItensComFoco; }
+    void setGradeItensComFoco(bool foco) { m_gradeItensComFoco = foco; }
+
+    // The box counter the window shows; "Zerar" starts it again.
+    void zeraContadorCaixas() { estado.contador_caixas = 0; }
+    // The operator chose the label printer: the next label goes there, and the console that
+    // opened the station hears of it (portaImpressoraEscolhida).
+    void escolhePortaImpressora(const QString &porta);
+    // The weighing panel's "Produção" (its day, whether it is shown and may be set), "Peças"
+    // and "Tara" as the window shows them, for the labels the station prints.
+    void defineCamposPesagem(const QDate &dataProducao, bool visivel, bool habilitada, double pecas,
+                             double tara);
 
     // Product shown in the weighing panel ("Produto" and its description).
     QString produto;
@@ -209,7 +234,10 @@ public:
 
     // The reading modes, the scales and the weighing panel.
     PesagemEstacao &pesagem() { return *m_pesagem; }
-    bool leituraDePallets = false; // "Leitura de Pallets" ticked
+    const PesagemEstacao &pesagem() const { return *m_pesagem; }
+    // "Leitura de Pallets" ticked.
+    bool leituraDePallets() const { return m_leituraDePallets; }
+    void setLeituraDePallets(bool marcada) { m_leituraDePallets = marcada; }
 
 signals:
     void aparenciaMudou();
@@ -221,11 +249,10 @@ signals:
     void etiquetaExpedida();
     // The reading ended: the window empties the code and carcass fields.
     void leituraTerminada();
+    // The operator chose another label printer (escolhePortaImpressora).
+    void portaImpressoraEscolhida(const QString &porta);
 
 private:
-    friend class ProcessarEtiqueta;
-    friend class PesagemEstacao;
-    void recalculaAparencia();
     QString ordemPedidos() const;
     QString SubstituiFiltro() const;
     // The romaneio's totals and the truck's figures: their statements bound and appended to
@@ -235,6 +262,10 @@ private:
     // abreGrades without the signals that follow it.
     void carregaGrades(std::vector<data::Result> &r, size_t i, bool pedidos, const QVariant &pedido,
                        const QVariant &item);
+    // The production parameters' statement bound to the company and to whether it has scales.
+    void ligaParametros();
+    // TIPO_LEITOR, PORTA_LEITOR and the bell's setting from the terminal's reader row.
+    void aplicaLeitorTerminal();
 
     data::Database &m_db;
     data::Query m_parametros, m_parametroVenda, m_parametroExportacao, m_pedidos, m_itens,
@@ -254,6 +285,9 @@ private:
     bool m_etqClienteDefinida = false;
     bool m_etqClienteCalculada = false;
     bool m_aberta = false;
+    bool m_imprimeEtiquetaCliente = false;
+    bool m_gradeItensComFoco = false;
+    bool m_leituraDePallets = false;
     std::unique_ptr<EntradaLeitura> m_entrada;
     std::unique_ptr<PesagemEstacao> m_pesagem;
 };

@@ -134,7 +134,7 @@ void Estacao::Q_PedidosAfterScroll()
 
 void Estacao::Q_ItensAfterScroll()
 {
-    selecionaProdutoDoItem(gradeItensComFoco);
+    selecionaProdutoDoItem(m_gradeItensComFoco);
     estado.vComposicaoCapote = inteiro(atual(m_itens, "CAPOTE")) > 0;
     const bool composto = inteiro(atual(m_itens, "COMPOSICAO")) > 0;
     if (composto && !estado.LendoMultiplasEtiquetas && !estado.vLendoPalletTendal) {
@@ -187,13 +187,40 @@ void Estacao::verificaConfirmaPesoTendal(const QString &codigoProduto)
         estado.v_confirma_peso_expedicao = 1;
 }
 
-void Estacao::reabreParametros()
+void Estacao::ligaParametros()
 {
     m_parametros.close();
     m_parametros.paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(m_console.empresa);
     m_parametros.paramByName(QStringLiteral("POSSUIBALANCA"))
         .setValue(m_balancas.active() && !m_balancas.isEmpty() ? 1 : 0);
+}
+
+void Estacao::reabreParametros()
+{
+    ligaParametros();
     m_parametros.open();
+}
+
+data::Statement Estacao::consultaParametros()
+{
+    ligaParametros();
+    return m_parametros.preparedStatement();
+}
+
+void Estacao::abreParametros(data::Result r)
+{
+    m_parametros.openWith(std::move(r));
+}
+
+void Estacao::releOrdens()
+{
+    const QVariant pedido = atual(m_pedidos, "SEQUENCIAL_PEDIDO");
+    Recarga recarga(m_recarregando);
+    m_pedidos.close();
+    m_pedidos.setSql(SubstituiFiltro());
+    m_pedidos.open();
+    if (pedido.isNull() || !m_pedidos.locate(QStringLiteral("SEQUENCIAL_PEDIDO"), pedido))
+        m_pedidos.first();
 }
 
 QString Estacao::textoItem(int row, const QString &campo) const

@@ -9,6 +9,7 @@
 #include "estacao.h"
 #include "global_library.h"
 #include "layout_campos.h"
+#include "pesagem_estacao.h"
 #include "porta_impressora.h"
 #include "sql_text.h"
 
@@ -126,7 +127,7 @@ LayoutCliente preparaLayout(Estacao &e, const ParametrosEtiquetaCliente &p)
         {"DATA_PRODUCAO", p.pDataProducao.isValid() ? QVariant(p.pDataProducao) : QVariant(),
          T::DateTime},
         {"TARA", p.pTara, T::Float},
-        {"PESO", e.estado.peso_liquido_estabilizado, T::Float},
+        {"PESO", e.pesagem().estado().peso_liquido_estabilizado, T::Float},
         {"ID_LOTE_ENTRADA", p.pIdLoteEntrada, T::Integer},
         {"QUANTIDADE_PECAS", qlonglong(qRound64(p.pQuantidadePecas)), T::Integer},
     };

@@ -1,9 +1,7 @@
 #include "expedicao_novo_detalhe.h"
 
-#include "acoes_console.h"
 #include "database.h"
 #include "db_error.h"
-#include "expedicao_novo.h"
 #include "f2_click.h"
 #include "formato.h"
 #include "gerencia_consulta_cliente_sefaz.h"
@@ -53,41 +51,44 @@ AcoesEstacao &acoesEstacao()
 
 void registrarEstacao()
 {
-    auto &acoes = console::acoesConsole();
+    auto &acoes = romaneio::acoesConsole();
     if (!acoes.consultaSefaz) {
         // Until the taxpayer registry query is part of this build, a romaneio whose order
         // categories ask for it cannot be loaded; one whose categories do not opens.
-        acoes.consultaSefaz = [](console::TF_ExpedicaoNovo &c, qlonglong romaneio) {
-            if (consultaClienteSefazNecessaria(c.database(), romaneio)) {
+        acoes.consultaSefaz = [](const romaneio::OrigemAcao &o) {
+            if (consultaClienteSefazNecessaria(o.db, o.romaneio)) {
                 data::prompter().message(
                     data::MessageKind::Information,
-                    console::textoIndisponivel() + QStringLiteral("\n") +
+                    romaneio::textoIndisponivel() + QStringLiteral("\n") +
                         TF_ExpedicaoNovoDetalhe::tr("Consulta de clientes na Sefaz."),
                     {data::AnswerOk});
                 throw data::Abort();
             }
-            return console::ResultadoConsultaSefaz{};
+            return romaneio::ResultadoConsultaSefaz{};
         };
     }
     registrarImpressaoEstacao();
-    console::acoesConsole().abrirEstacao = [](console::TF_ExpedicaoNovo &c,
-                                              const ContextoConsole &contexto) {
-        TF_ExpedicaoNovoDetalhe estacao(c, contexto, nullptr, &c);
+    acoes.abrirEstacao = [](const romaneio::OrigemAcao &o, const ContextoConsole &contexto,
+                            const romaneio::PortaImpressoraEscolhida &portaEscolhida) {
+        TF_ExpedicaoNovoDetalhe estacao(o.db, contexto, portaEscolhida, nullptr, o.janela);
         ui::runModal(estacao);
     };
 }
 
-TF_ExpedicaoNovoDetalhe::TF_ExpedicaoNovoDetalhe(console::TF_ExpedicaoNovo &console,
+TF_ExpedicaoNovoDetalhe::TF_ExpedicaoNovoDetalhe(data::Database &db,
                                                  const ContextoConsole &contexto,
+                                                 romaneio::PortaImpressoraEscolhida portaEscolhida,
                                                  Operador *operador, QWidget *parent)
-    : ui::TF_Single_Form(parent), m_console(&console), m_contexto(contexto),
-      m_romaneio(contexto.romaneio)
+    : ui::TF_Single_Form(parent), m_contexto(contexto), m_romaneio(contexto.romaneio)
 {
     if (!operador) {
-        m_operadorQt = std::make_unique<OperadorQt>(console.database(), this);
+        m_operadorQt = std::make_unique<OperadorQt>(db, this);
         operador = m_operadorQt.get();
     }
-    m_estacao = std::make_unique<Estacao>(console.database(), *operador);
+    m_estacao = std::make_unique<Estacao>(db, *operador);
+    if (portaEscolhida)
+        connect(m_estacao.get(), &Estacao::portaImpressoraEscolhida, this,
+                ui::guarded([portaEscolhida](const QString &porta) { portaEscolhida(porta); }));
     m_estacao->tocaSom = [this](const QString &arquivo) {
         if (m_operadorQt)
             m_operadorQt->toca(arquivo);
@@ -147,8 +148,8 @@ TF_ExpedicaoNovoDetalhe::TF_ExpedicaoNovoDetalhe(console::TF_ExpedicaoNovo &cons
     connect(e, &Estacao::aparenciaMudou, this, ui::guarded([this] { aplicaAparencia(); }));
     // the operator's choice of printing the customer label, while the box is shown
     connect(cbImprimeEtiquetaCliente, &QCheckBox::toggled, this, ui::guarded([this](bool marcada) {
-                m_estacao->imprimeEtiquetaCliente =
-                    marcada && cbImprimeEtiquetaCliente->isVisibleTo(this);
+                m_estacao->setImprimeEtiquetaCliente(marcada &&
+                                                     cbImprimeEtiquetaCliente->isVisibleTo(this));
             }));
     connect(e, &Estacao::etiquetaExpedida, this, ui::guarded([this] {
                 txtContador->setText(QStringLiteral("%1").arg(m_estacao->estado.contador_caixas, 6,
@@ -259,8 +260,6 @@ QAction *TF_ExpedicaoNovoDetalhe::acaoMenu(const char *nome) const
 void TF_ExpedicaoNovoDetalhe::FormShow()
 {
     TF_Single_Form::FormShow();
-    if (!m_console)
-        throw data::AppError(tr("A janela de expedição que abriu esta estação foi fechada."));
     lblRomaneio->setText(tr("Romaneio: %1").arg(m_romaneio));
     const ContextoConsole &ctx = m_contexto;
     lblRegiao->setText(tr("Região Venda: %1").arg(ctx.regiaoVenda));
@@ -393,8 +392,8 @@ void TF_ExpedicaoNovoDetalhe::mostraProduto()
 void TF_ExpedicaoNovoDetalhe::executa(const std::function<void(TF_ExpedicaoNovoDetalhe &)> &acao)
 {
     if (!acao) {
-        m_estacao->operador().mensagem(data::MessageKind::Information, console::textoIndisponivel(),
-                                       {data::AnswerOk});
+        m_estacao->operador().mensagem(data::MessageKind::Information,
+                                       romaneio::textoIndisponivel(), {data::AnswerOk});
         return;
     }
     acao(*this);
@@ -402,14 +401,13 @@ void TF_ExpedicaoNovoDetalhe::executa(const std::function<void(TF_ExpedicaoNovoD
 
 void TF_ExpedicaoNovoDetalhe::B_SairClick()
 {
-    m_estacao->estado.pesagemAtiva = false;
+    m_estacao->pesagem().paraPesagem();
     close();
 }
 
 void TF_ExpedicaoNovoDetalhe::closeEvent(QCloseEvent *e)
 {
     // closing is always allowed; what the readers left half-received goes with the window
-    m_estacao->estado.BufferString.clear();
     m_estacao->setPortaLeitor(nullptr);
     ComPortLeitor->fechar();
     TimerLeitorUSB->stop();
@@ -418,7 +416,7 @@ void TF_ExpedicaoNovoDetalhe::closeEvent(QCloseEvent *e)
 
 void TF_ExpedicaoNovoDetalhe::btnContadorClick()
 {
-    m_estacao->estado.contador_caixas = 0;
+    m_estacao->zeraContadorCaixas();
     txtContador->setText(QStringLiteral("000000"));
 }
 
@@ -535,7 +533,7 @@ bool TF_ExpedicaoNovoDetalhe::previewKey(QWidget *foco, QKeyEvent *e)
 bool TF_ExpedicaoNovoDetalhe::eventFilter(QObject *o, QEvent *e)
 {
     if (o == DBGrid1 && (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut))
-        m_estacao->gradeItensComFoco = e->type() == QEvent::FocusIn;
+        m_estacao->setGradeItensComFoco(e->type() == QEvent::FocusIn);
     if (eventoLeitura(o, e) || filtroPesagem(o, e))
         return true;
     return TF_Single_Form::eventFilter(o, e);

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "acoes_console.h"
 #include "estacao.h"
-#include "expedicao_novo.h"
 #include "forms.h"
 #include "pesagem_estacao.h"
 
@@ -51,7 +51,8 @@ struct AcoesEstacao
 };
 AcoesEstacao &acoesEstacao();
 
-// Fills the console's hook so "Detalhes" opens the station on the console that asks.
+// Fills the console's hooks so "Detalhes" opens the station on the console that asks (and,
+// until the taxpayer query is part of this build, refuses a romaneio that needs it).
 void registrarEstacao();
 
 // The loading station window: shows the station's logic and forwards its events to it.
@@ -59,13 +60,16 @@ class TF_ExpedicaoNovoDetalhe : public ui::TF_Single_Form
 {
     Q_OBJECT
 public:
-    // The operator seam defaults to the product's windows; tests pass their own.
-    TF_ExpedicaoNovoDetalhe(console::TF_ExpedicaoNovo &console, const ContextoConsole &contexto,
+    // The station on the shared connection for the romaneio of the console's snapshot;
+    // portaEscolhida hears of the printer port the operator chooses here (the console that
+    // opened the station keeps it). The operator seam defaults to the product's windows;
+    // tests pass their own.
+    TF_ExpedicaoNovoDetalhe(data::Database &db, const ContextoConsole &contexto,
+                            romaneio::PortaImpressoraEscolhida portaEscolhida = {},
                             Operador *operador = nullptr, QWidget *parent = nullptr);
     ~TF_ExpedicaoNovoDetalhe() override;
 
     Estacao &estacao() { return *m_estacao; }
-    console::TF_ExpedicaoNovo *consoleOrigem() const { return m_console; }
 
     // Runs the opening sequence (on show). A database error is shown and the window stays
     // open with what was loaded.
@@ -190,7 +194,6 @@ private:
     // An item of the pop-up menu by its name (the name of its button); none when absent.
     QAction *acaoMenu(const char *nome) const;
 
-    QPointer<console::TF_ExpedicaoNovo> m_console;
     ContextoConsole m_contexto; // what the console gave when it opened the station
     qlonglong m_romaneio;
     std::unique_ptr<OperadorQt> m_operadorQt;

@@ -106,7 +106,7 @@ void TF_ExpedicaoNovoDetalhe::ligaLeitura()
     connect(NumEdit4, &QLineEdit::textChanged, this, [this](const QString &t) {
         bool ok = false;
         const double pecas = t.trimmed().toDouble(&ok);
-        m_estacao->entrada().pecas = ok ? pecas : 0;
+        m_estacao->entrada().setPecas(ok ? pecas : 0);
     });
     connect(CheckBoxManual, &QCheckBox::clicked, this,
             ui::guarded([this] { CheckBoxManualClick(); }));
@@ -161,9 +161,8 @@ void TF_ExpedicaoNovoDetalhe::Edit_CarcacaExit()
 {
     m_carcacaEditada = false;
     EntradaLeitura &entrada = m_estacao->entrada();
-    entrada.rastreabilidadeVisivel = panel_rastreabilidade->isVisibleTo(this);
-    entrada.manualCarcaca = CheckBoxManual->isChecked();
-    entrada.painelManualOculto = !panelManual->isVisibleTo(this);
+    entrada.setTiraRastreabilidade(panel_rastreabilidade->isVisibleTo(this),
+                                   CheckBoxManual->isChecked(), !panelManual->isVisibleTo(this));
     entrada.Edit_CarcacaExit(Edit_Carcaca->text());
 }
 
@@ -186,7 +185,7 @@ void TF_ExpedicaoNovoDetalhe::CheckBoxManualClick()
 {
     const bool manual = CheckBoxManual->isChecked();
     const bool serial = m_estacao->estado.TIPO_LEITOR == u"S";
-    m_estacao->entrada().manualCarcaca = manual;
+    m_estacao->entrada().setManualCarcaca(manual);
     Edit_Carcaca->setReadOnly(!manual);
     Edit_Carcaca->setBackgroundRole(manual ? QPalette::Base : QPalette::Button);
     Edit_Carcaca->setAutoFillBackground(true);
@@ -230,9 +229,8 @@ void TF_ExpedicaoNovoDetalhe::abrirConexaoLeitor()
 void TF_ExpedicaoNovoDetalhe::B_ManualClick()
 {
     bool ok = false;
-    m_estacao->entrada().pecas = NumEdit4->text().trimmed().toDouble(&ok);
-    if (!ok)
-        m_estacao->entrada().pecas = 0;
+    const double pecas = NumEdit4->text().trimmed().toDouble(&ok);
+    m_estacao->entrada().setPecas(ok ? pecas : 0);
     m_estacao->entrada().B_ManualClick();
 }
 

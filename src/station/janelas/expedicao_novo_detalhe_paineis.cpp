@@ -2,10 +2,8 @@
 
 #include "expedicao_novo_detalhe.h"
 
-#include "acoes_console.h"
 #include "database.h"
 #include "db_error.h"
-#include "expedicao_novo.h"
 #include "formato.h"
 #include "global_library.h"
 #include "grid_model.h"
@@ -199,8 +197,9 @@ QWidget *TF_ExpedicaoNovoDetalhe::montaPesagem()
             ui::guarded([this] { m_estacao->pesagem().B_ConfirmaClick(); }));
     connect(B_Desativa, &QPushButton::clicked, this,
             ui::guarded([this] { m_estacao->pesagem().B_DesativaClick(); }));
-    connect(cbLeituraDePallets, &QCheckBox::toggled, this,
-            ui::guarded([this] { m_estacao->leituraDePallets = cbLeituraDePallets->isChecked(); }));
+    connect(cbLeituraDePallets, &QCheckBox::toggled, this, ui::guarded([this] {
+                m_estacao->setLeituraDePallets(cbLeituraDePallets->isChecked());
+            }));
     return Panel2;
 }
 

@@ -4,7 +4,6 @@
 #include "db_error.h"
 #include "estacao.h"
 #include "etiqueta_cliente.h"
-#include "expedicao_novo.h"
 #include "expedicao_novo_detalhe.h"
 #include "guard.h"
 #include "janelas_impressao.h"
@@ -145,9 +144,9 @@ void TF_ExpedicaoNovoImprimeEtiquetaCliente::btnCarregarGRFClick()
     ui::runModal(grf);
 }
 
-TF_ExpedicaoNovoDetalheImpressora::TF_ExpedicaoNovoDetalheImpressora(
-    Estacao &estacao, console::TF_ExpedicaoNovo *console, QWidget *parent)
-    : ui::TF_Single_Form5(parent), m_estacao(estacao), m_console(console)
+TF_ExpedicaoNovoDetalheImpressora::TF_ExpedicaoNovoDetalheImpressora(Estacao &estacao,
+                                                                     QWidget *parent)
+    : ui::TF_Single_Form5(parent), m_estacao(estacao)
 {
     setObjectName(QStringLiteral("F_ExpedicaoNovoDetalheImpressora"));
     setWindowTitle(tr("Impressora"));
@@ -175,9 +174,7 @@ void TF_ExpedicaoNovoDetalheImpressora::FormShow()
 void TF_ExpedicaoNovoDetalheImpressora::ComboBox1Change(const QString &texto)
 {
     // the next label goes there, from this station and from the console that opened it
-    m_estacao.estado.porta_impressora = texto;
-    if (m_console)
-        m_console->porta_impressora = texto;
+    m_estacao.escolhePortaImpressora(texto);
     lblSignificado->setText(impressao::descricaoPorta(texto));
 }
 
@@ -191,7 +188,7 @@ void registrarImpressaoEstacao()
 {
     AcoesEstacao &acoes = acoesEstacao();
     acoes.impressora = [](TF_ExpedicaoNovoDetalhe &w) {
-        TF_ExpedicaoNovoDetalheImpressora janela(w.estacao(), w.consoleOrigem(), &w);
+        TF_ExpedicaoNovoDetalheImpressora janela(w.estacao(), &w);
         ui::runModal(janela);
     };
     acoes.etiquetaCliente = [](TF_ExpedicaoNovoDetalhe &w) {
@@ -204,14 +201,11 @@ void registrarImpressaoEstacao()
 
 void sincronizaCamposPesagem(TF_ExpedicaoNovoDetalhe &w)
 {
-    EstadoEstacao &s = w.estacao().estado;
-    s.campoDataProducao = w.AdrockDateTimeEdit1->date();
-    s.campoDataProducaoVisivel = w.AdrockDateTimeEdit1->isVisibleTo(&w);
-    s.campoDataProducaoHabilitado = w.AdrockDateTimeEdit1->isEnabled();
     bool ok = false;
     const double pecas = QLocale().toDouble(w.NumEdit4->text(), &ok);
-    s.campoPecas = ok ? pecas : 0;
-    s.campoTara = w.NumEdit2->value();
+    w.estacao().defineCamposPesagem(
+        w.AdrockDateTimeEdit1->date(), w.AdrockDateTimeEdit1->isVisibleTo(&w),
+        w.AdrockDateTimeEdit1->isEnabled(), ok ? pecas : 0, w.NumEdit2->value());
 }
 
 } // namespace station

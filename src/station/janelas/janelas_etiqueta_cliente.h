@@ -2,18 +2,12 @@
 
 #include "forms.h"
 
-#include <QPointer>
-
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QSpinBox;
 class QToolButton;
-
-namespace console {
-class TF_ExpedicaoNovo;
-}
 
 namespace station {
 
@@ -44,13 +38,13 @@ private:
 };
 
 // "Impressora": the station's label printer port. The choice holds at once for the next label
-// (the station's and the console's) and is remembered in PORT.INI when the window closes.
+// (the station tells the console that opened it) and is remembered in PORT.INI when the window
+// closes.
 class TF_ExpedicaoNovoDetalheImpressora : public ui::TF_Single_Form5
 {
     Q_OBJECT
 public:
-    TF_ExpedicaoNovoDetalheImpressora(Estacao &estacao, console::TF_ExpedicaoNovo *console,
-                                      QWidget *parent = nullptr);
+    explicit TF_ExpedicaoNovoDetalheImpressora(Estacao &estacao, QWidget *parent = nullptr);
     void FormShow() override;
     void ComboBox1Change(const QString &texto);
 
@@ -62,7 +56,6 @@ protected:
 
 private:
     Estacao &m_estacao;
-    QPointer<console::TF_ExpedicaoNovo> m_console;
 };
 
 // Fills the station's printing commands: "Impressora" and "Etiqueta Cliente".

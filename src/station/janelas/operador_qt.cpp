@@ -71,7 +71,7 @@ bool OperadorQt::entradaTexto(const QString &titulo, const QString &rotulo, QStr
 
 std::optional<QString> OperadorQt::loginSupervisor()
 {
-    console::TF_Verifica_Senha janela(m_db, m_janela);
+    romaneio::TF_Verifica_Senha janela(m_db, m_janela);
     ui::runModal(janela);
     if (!janela.Conectou)
         return std::nullopt;

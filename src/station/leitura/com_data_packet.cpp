@@ -39,14 +39,11 @@ void EntradaLeitura::serial(const QString &pacote)
             return;
         }
     }
-    const bool ehR = s.CodBarra.startsWith(u'R');
-    if (!ehR && !s.Estorno)
-        aplicaComposto(c);
     // A carcass code without quartering labels names a quarter of a slaughter record: the
     // quartering records come with the quartering feature; until then the code is read as
     // it is.
 
-    if (m_e.leituraDePallets) {
+    if (m_e.leituraDePallets()) {
         if (!pallet) {
             mensagem(labels::recusa(labels::Motivo::CodigoInvalido).mensagem, 28);
             s.gravou = false;

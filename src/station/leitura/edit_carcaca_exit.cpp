@@ -18,14 +18,11 @@ void EntradaLeitura::carcacaLida(const QString &t)
     try {
         gravaLog(t);
         s.CodBarra = aparado.toUpper();
-        s.LeuProdutoCompostoBalanca = false;
         s.LendoMultiplasEtiquetas = false;
         const QString codigo = s.CodBarra;
         const bool ehR = codigo.startsWith(u'R'), ehG = codigo.startsWith(u'G');
         const int versao = m_e.console().versao_controle_estoque;
         const Consulta c = consulta(codigo, false, false);
-        if (!ehR && !s.Estorno)
-            aplicaComposto(c);
         s.origemOp = c.loteEntrada.value(QStringLiteral("ORIGEM_OP")).toString();
 
         const auto recusaCarcaca = [&](const QString &texto, int tamanho) {
@@ -73,7 +70,7 @@ void EntradaLeitura::carcacaLida(const QString &t)
             }
         }
         // codes scanned into the carcass field by a traceability reader
-        if (rastreabilidadeVisivel && manualCarcaca && painelManualOculto &&
+        if (m_rastreabilidadeVisivel && m_manualCarcaca && m_painelManualOculto &&
             s.TIPO_LEITOR == u"L") {
             if (!perguntaPesagemPendente()) {
                 s.gravou = false;
@@ -81,20 +78,8 @@ void EntradaLeitura::carcacaLida(const QString &t)
             }
             if (lerPalletTendal())
                 emit carcaca(QString());
-            if ((s.utiliza_quebra_frio == 1 || s.multiplas_etiquetas) && !codigo.isEmpty() &&
-                !ehG) {
-                if (s.multiplas_etiquetas && !s.Estorno) {
-                    abreMultiplasEtiquetas();
-                    return;
-                }
-                s.origemOp = c.loteEntrada.value(QStringLiteral("ORIGEM_OP")).toString();
-                if (inteiro(m_e.atual(m_e.Q_Itens(), "COMPOSICAO")) > 0)
-                    m_e.gradeComposicao().locate(
-                        QStringLiteral("CODIGO_PRODUTO"),
-                        c.loteEntrada.value(QStringLiteral("CODIGO_PRODUTO")));
-                else
-                    m_e.selecionaProdutoDoItem(m_e.gradeItensComFoco);
-            }
+            if (!produtoParaPesagem(Origem::Carcaca, c, codigo))
+                return;
             if (!s.multiplas_etiquetas)
                 emit focaCarcaca();
         }

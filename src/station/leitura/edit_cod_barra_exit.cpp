@@ -38,7 +38,7 @@ void EntradaLeitura::teclado(const QString &t)
             limpaCampos();
             return;
         }
-        if (m_e.leituraDePallets) {
+        if (m_e.leituraDePallets()) {
             if (ramoPallet())
                 limpaCampos();
             emit focaCodBarra();

@@ -9,6 +9,7 @@
 #include "estacao.h"
 #include "global_library.h"
 #include "localiza_etiqueta.h"
+#include "pesagem_estacao.h"
 #include "prompter.h"
 #include "sql_leitura.h"
 
@@ -125,7 +126,7 @@ void EntradaLeitura::gravaLog(const QString &t)
 
 void EntradaLeitura::marcaPallets(bool marcada)
 {
-    m_e.leituraDePallets = marcada;
+    m_e.setLeituraDePallets(marcada);
     emit leituraDePalletsMarcada(marcada);
 }
 
@@ -242,43 +243,18 @@ bool EntradaLeitura::compostoRecebido(const Consulta &c) const
     return !c.composto.isEmpty() && numero(c.composto, "ESTOQUE") == 1;
 }
 
-void EntradaLeitura::aplicaComposto(const Consulta &c)
-{
-    EstadoEstacao &s = m_e.estado;
-    if (!compostoRecebido(c)) {
-        s.LeuProdutoCompostoBalanca = false;
-        return;
-    }
-    // what the weighed confirmation records for a composite received from an outside party
-    const QVariantMap &r = c.composto;
-    s.LeuProdutoCompostoBalanca = true;
-    s.codigo_almox = r.value(QStringLiteral("CODIGO_ALMOXARIFADO"));
-    s.id_endereco_almox = r.value(QStringLiteral("ID_ENDERECO_ALMOXARIFADO"));
-    s.V_ID_LOTE_ENTRADA_COMPOSTO = r.value(QStringLiteral("ID_LOTE_ENTRADA"));
-    s.V_PESO_COMPOSICAO = r.value(QStringLiteral("PESO"));
-    s.V_TIPO_MOVIMENTO_COMPOSTO = QVariant();
-    s.V_NUMERO_CAIXA_COMPOSICAO = r.value(QStringLiteral("NUMERO_CAIXA"));
-    s.V_ID_PARAMETRO_LOTE_COMPOSICAO = r.value(QStringLiteral("ID_PARAMETRO_LOTE"));
-    s.V_QUANTIDADE_COMPOSICAO = r.value(QStringLiteral("QUANTIDADE"));
-    s.V_CODIGO_ALMOXARIFADO_COMPOSICAO = r.value(QStringLiteral("CODIGO_ALMOXARIFADO"));
-    s.V_ESPECIE_MOVIMENRO_COMPOSICAO = QVariant();
-    const QVariant entrada = m_e.atual(m_e.Q_Parametros(), "TIPO_MOV_QUARTEIO_ENTRADA");
-    if (!entrada.isNull())
-        s.tipo_movimento_entrada = entrada;
-}
-
 bool EntradaLeitura::regraMultiplasEtiquetas(const QVariantMap &produto)
 {
     EstadoEstacao &s = m_e.estado;
     s.multiplas_etiquetas =
-        numero(produto, "MULTIPLAS_ETQ_EXPEDICAO") == 1 && !s.Estorno && pecas > 1;
+        numero(produto, "MULTIPLAS_ETQ_EXPEDICAO") == 1 && !s.Estorno && m_pecas > 1;
     return s.multiplas_etiquetas;
 }
 
 bool EntradaLeitura::perguntaPesagemPendente()
 {
     EstadoEstacao &s = m_e.estado;
-    const bool pendente = (s.LendoMultiplasEtiquetas && etiquetasAguardando > 0) ||
+    const bool pendente = (s.LendoMultiplasEtiquetas && m_etiquetasAguardando > 0) ||
                           (s.vLendoPalletTendal && !s.cdsPalletTendal.isEmpty());
     if (!pendente)
         return true;
@@ -289,7 +265,7 @@ bool EntradaLeitura::perguntaPesagemPendente()
                                 {data::AnswerYes, data::AnswerNo}) != data::AnswerYes)
         return false;
     // the labels that waited are let go: the new one is read instead
-    etiquetasAguardando = 0;
+    m_etiquetasAguardando = 0;
     s.cdsPalletTendal.clear();
     s.vLendoPalletTendal = false;
     return true;
@@ -315,22 +291,46 @@ QVariantMap EntradaLeitura::detalhesProduto(bool soQuandoFechado)
 
 void EntradaLeitura::carregaPainelPesagem(const QString &codigoProduto)
 {
-    EstadoEstacao &s = m_e.estado;
-    m_e.gradeItensComFoco = true;
+    const EstadoEstacao &s = m_e.estado;
+    EstadoPesagemEstacao &p = m_e.pesagem().estado();
+    m_e.setGradeItensComFoco(true);
     m_e.selecionaProdutoDoItem(true);
     bool ok = false;
     const double n = codigoProduto.trimmed().toDouble(&ok);
-    s.old_produto = ok ? n : -1;
+    p.old_produto = ok ? n : -1;
     // the weight band of a hanging carcass: open for the fixed-price methods, else around
     // the product's gross weight per piece
     if (s.metodo == u"METODO_E" || s.metodo == u"METODO_J") {
-        s.peso_maximo = 99999999999.0;
-        s.peso_minimo = 1;
+        p.peso_maximo = 99999999999.0;
+        p.peso_minimo = 1;
     } else {
         const double bruto = detalhesProduto(false).value(QStringLiteral("PESO_BRUTO")).toDouble();
-        s.peso_maximo = bruto * s.xquantidade * 1.6;
-        s.peso_minimo = bruto * s.xquantidade * 0.4;
+        p.peso_maximo = bruto * s.xquantidade * 1.6;
+        p.peso_minimo = bruto * s.xquantidade * 0.4;
     }
+}
+
+bool EntradaLeitura::produtoParaPesagem(Origem o, const Consulta &c, const QString &codigo)
+{
+    EstadoEstacao &s = m_e.estado;
+    if (!(s.utiliza_quebra_frio == 1 || s.multiplas_etiquetas) || codigo.isEmpty() ||
+        codigo.startsWith(u'G'))
+        return true;
+    if (s.multiplas_etiquetas && !s.Estorno) {
+        abreMultiplasEtiquetas();
+        return false;
+    }
+    if (o != Origem::Carcaca)
+        emit focaCodBarra();
+    s.origemOp = texto(c.loteEntrada, "ORIGEM_OP");
+    // a kit's component is weighed on its own composition row; a code from the serial scanner
+    // takes the item's product, as it always has
+    if (inteiro(m_e.atual(m_e.Q_Itens(), "COMPOSICAO")) > 0 && o != Origem::Serial)
+        m_e.gradeComposicao().locate(QStringLiteral("CODIGO_PRODUTO"),
+                                     c.loteEntrada.value(QStringLiteral("CODIGO_PRODUTO")));
+    else
+        m_e.selecionaProdutoDoItem(m_e.gradeItensComFoco());
+    return true;
 }
 
 void EntradaLeitura::abreMultiplasEtiquetas()
@@ -428,8 +428,10 @@ void EntradaLeitura::fluxoLeitor(Origem o, const Consulta &c)
     }
     // a hanging carcass is not shipped here: the weighing panel takes its product
     QString anterior = m_e.produto.trimmed();
-    if (!serial)
-        anterior = s.old_produto < 0 ? QString() : QString::number(s.old_produto, 'f', 0);
+    if (!serial) {
+        const double antigo = m_e.pesagem().estado().old_produto;
+        anterior = antigo < 0 ? QString() : QString::number(antigo, 'f', 0);
+    }
     if (produtoItem.trimmed() != anterior)
         carregaPainelPesagem(produtoItem);
     emit focaCodBarra();
@@ -472,21 +474,8 @@ void EntradaLeitura::fluxoRastreabilidade(Origem o, const Consulta &c)
         limpaCampos();
         return;
     }
-    if ((s.utiliza_quebra_frio == 1 || s.multiplas_etiquetas) && !codigo.isEmpty() && !ehG) {
-        if (s.multiplas_etiquetas && !s.Estorno) {
-            abreMultiplasEtiquetas();
-            return;
-        }
-        emit focaCodBarra();
-        s.origemOp = texto(c.loteEntrada, "ORIGEM_OP");
-        // a kit's component is weighed on its own composition row
-        const bool composto = inteiro(m_e.atual(m_e.Q_Itens(), "COMPOSICAO")) > 0;
-        if (composto && !serial)
-            m_e.gradeComposicao().locate(QStringLiteral("CODIGO_PRODUTO"),
-                                         texto(c.loteEntrada, "CODIGO_PRODUTO"));
-        else
-            m_e.selecionaProdutoDoItem(m_e.gradeItensComFoco);
-    }
+    if (!produtoParaPesagem(o, c, codigo))
+        return;
     // the weighed confirmation takes the code from the carcass field
     emit carcaca(codigo);
 }

@@ -61,12 +61,18 @@ public:
     void ativaDescarteNulos();
     void limpaBufferLeitor();
 
-    // What the window shows that the paths read (the window keeps them up to date).
-    double pecas = 1;                    // "Peças" (NumEdit4)
-    bool rastreabilidadeVisivel = false; // the traceability strip
-    bool manualCarcaca = false;          // "Manual <F10>" ticked
-    bool painelManualOculto = false;     // its panel hidden
-    int etiquetasAguardando = 0;         // labels the multiple-label window still lists
+    // What the window shows that the paths read, told by the window as it changes: "Peças"
+    // (NumEdit4), and the traceability strip (shown, "Manual <F10>" ticked, its panel hidden).
+    double pecas() const { return m_pecas; }
+    void setPecas(double pecas) { m_pecas = pecas; }
+    bool manualCarcaca() const { return m_manualCarcaca; }
+    void setManualCarcaca(bool manual) { m_manualCarcaca = manual; }
+    void setTiraRastreabilidade(bool visivel, bool manual, bool painelManualOculto)
+    {
+        m_rastreabilidadeVisivel = visivel;
+        m_manualCarcaca = manual;
+        m_painelManualOculto = painelManualOculto;
+    }
 
     // The "Etiqueta não localizada..." family: the layout message of a code's length.
     static QString textoSemLayout(int comprimento, const QString &campo = {});
@@ -84,7 +90,7 @@ signals:
     void pecasMudaram(double pecas);
 
 private:
-    enum class Origem { Teclado, Serial };
+    enum class Origem { Teclado, Serial, Carcaca };
 
     // What one round trip reads about a code before its path decides: the item lookup, the
     // production block, the received composite and the stock entry.
@@ -134,11 +140,14 @@ private:
     QString reduzCodigo(const QString &codigo) const;
     bool temLayout(const QString &codigo) const;
     bool compostoRecebido(const Consulta &c) const;
-    void aplicaComposto(const Consulta &c);
     bool regraMultiplasEtiquetas(const QVariantMap &produto);
     bool perguntaPesagemPendente();
     QVariantMap detalhesProduto(bool soQuandoFechado);
     void carregaPainelPesagem(const QString &codigoProduto);
+    // Cold shrink or multiple labels (a code that is not a hook rack's): the weighing takes the
+    // box's product, on a kit's composition row or as the item's product. False when the
+    // reading ended at the multiple-label window.
+    bool produtoParaPesagem(Origem o, const Consulta &c, const QString &codigo);
     void abreMultiplasEtiquetas();
 
     // the message of a path, kept in the reading's outcome
@@ -150,6 +159,11 @@ private:
     void limpaCampos();
 
     Estacao &m_e;
+    double m_pecas = 1;
+    bool m_rastreabilidadeVisivel = false;
+    bool m_manualCarcaca = false;
+    bool m_painelManualOculto = false;
+    int m_etiquetasAguardando = 0; // labels the multiple-label window still lists
     QVariantMap m_detalhesProduto;
     QString m_produtoDetalhes;
     bool m_detalhesAbertos = false;

@@ -6,6 +6,7 @@
 #include "estacao.h"
 #include "estacao_sql.h"
 #include "global_library.h"
+#include "pesagem_estacao.h"
 #include "prompter.h"
 #include "sql_leitura.h"
 
@@ -31,7 +32,7 @@ QString tipoLeitorTerminal(Estacao &e)
 void EntradaLeitura::manual(const QString &codigo)
 {
     EstadoEstacao &s = m_e.estado;
-    s.peso_liquido_estabilizado = 0; // no scale weight goes with a typed code
+    m_e.pesagem().estado().peso_liquido_estabilizado = 0; // no scale weight goes with a typed code
     s.CodBarra = labels::aparaEtiqueta(codigo);
     if (s.CodBarra.isEmpty())
         return;
@@ -64,16 +65,16 @@ bool EntradaLeitura::B_ManualClick()
     EstadoEstacao &s = m_e.estado;
     if (!m_e.podeDigitarCodigo())
         return false;
-    if (pecas == 0) {
-        pecas = 1;
-        emit pecasMudaram(pecas);
+    if (m_pecas == 0) {
+        m_pecas = 1;
+        emit pecasMudaram(m_pecas);
     }
     if (tipoLeitorTerminal(m_e) == u"S")
         ativaDescarteNulos();
     s.ExpedicaoManual = true;
     // the manual shipping window comes with its own feature: nothing is recorded here
     m_e.operador().mensagem(data::MessageKind::Information,
-                            console::textoIndisponivel() + QStringLiteral("\n") +
+                            romaneio::textoIndisponivel() + QStringLiteral("\n") +
                                 (s.Estorno ? tr("Estorno Manual") : tr("Expedição Manual")),
                             {data::AnswerOk});
     s.ExpedicaoManual = false;

@@ -82,12 +82,10 @@ void EntradaLeitura::reimprimeEtiquetaEExpede()
         return lote.value(QString::fromLatin1(campo));
     };
     s.origemOp = valor("ORIGEM_OP").toString();
-    s.LeuProdutoCompostoBalanca = inteiro(valor("PRODUTO_COMPOSTO")) == 1;
     const bool noPedido = inteiro(valor("NO_PEDIDO")) == 1;
 
     // the new label, from the stock entry
     const QString numeroEtiqueta = valor("NUMERO_CAIXA").toString();
-    s.numero_etiqueta = numeroEtiqueta.toDouble();
     const double peso = valor("PESO").toDouble();
     PedidoEtiquetaCaixa pedido;
     pedido.codigoProduto = valor("CODIGO_PRODUTO").toString();
@@ -112,7 +110,6 @@ void EntradaLeitura::reimprimeEtiquetaEExpede()
         {QStringLiteral("SEQUENCIAL_PEDIDO"), m_e.atual(m_e.Q_Pedidos(), "SEQUENCIAL_PEDIDO")},
         {QStringLiteral("ORDEM_CARREGAMENTO"), m_e.atual(m_e.Q_Pedidos(), "ORDEM_CARREGAMENTO")},
     };
-    s.codigo_barra = codigo;
     const EtiquetaCaixa etiqueta = montaEtiquetaCaixa(m_e, pedido);
     if (!etiqueta.impressa) {
         // the layout's own problems were told; a material without a layout has no label to
@@ -151,7 +148,7 @@ void EntradaLeitura::reimprimeEtiquetaEExpede()
         }
     }
     if (m_e.console().arquivo_balanca.isEmpty())
-        s.ligou = true;
+        m_e.pesagem().estado().ligou = true;
 }
 
 } // namespace station

@@ -4,6 +4,7 @@
 
 #include "pesagem_estacao.h"
 
+#include "acoes_console.h"
 #include "database.h"
 #include "db_error.h"
 #include "estacao.h"
@@ -11,8 +12,6 @@
 #include "porta_leitor_serial.h"
 #include "rotinas.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QSerialPortInfo>
 #include <QSettings>
@@ -296,7 +295,7 @@ void PesagemEstacao::deteccaoTerminou(const QString &porta)
 
 void PesagemEstacao::cmbBalancaClick(int linha)
 {
-    data::Query &q = m_e.m_balancas;
+    data::Query &q = m_e.listaBalancas();
     if (linha < 0 || linha >= q.recordCount())
         return;
     q.setRecNo(linha);
@@ -309,14 +308,14 @@ void PesagemEstacao::conectaBalancaAtual()
     m_porta->desligaLeitorQuadros();
     m_parametro = devices::CarregaParametrizacaoPeriferico(
         m_e.database(), m_e.console().empresa, m_e.console().nomeEstacao,
-        m_e.atual(m_e.m_balancas, "ID_PARAMETRO_BALANCA_ITEM").toInt());
+        m_e.atual(m_e.qryBalanca(), "ID_PARAMETRO_BALANCA_ITEM").toInt());
     m_leitor.configura(m_parametro);
     if (m_parametro.TerminalSemPortaSerial != 1) {
         if (m_parametro.TipoRotinaBalanca == QLatin1String("G"))
             configuraObjetoBalanca();
         conectaBalanca(m_parametro);
     }
-    m_e.estado.pesagemAtiva = true;
+    m_estado.pesagemAtiva = true;
 }
 
 void PesagemEstacao::B_DesativaClick()
@@ -324,7 +323,7 @@ void PesagemEstacao::B_DesativaClick()
     if (!m_e.console().arquivo_balanca.isEmpty())
         return;
     if (!m_painel.desativada) {
-        m_e.estado.pesagemAtiva = false;
+        m_estado.pesagemAtiva = false;
         m_painel.lampada = false;
         m_painel.desativada = true;
         m_painel.bruto.clear();
@@ -342,7 +341,7 @@ void PesagemEstacao::B_DesativaClick()
             AbrePortaPerifericoRede(p);
     }
     m_painel.desativada = false;
-    m_e.estado.pesagemAtiva = true;
+    m_estado.pesagemAtiva = true;
     zeraLeituras();
     atualizaPainel();
     if (!m_e.produto.trimmed().isEmpty())
@@ -353,25 +352,18 @@ void PesagemEstacao::B_DesativaClick()
 
 void PesagemEstacao::liga(bool ligado)
 {
-    m_painel.bLigaLigado = ligado;
-    EstadoEstacao &s = m_e.estado;
     if (ligado) {
-        // three equal readings are needed again, from an empty scale
-        s.ligou = true;
-        s.contador = 0;
-        s.nPeso1 = 1;
-        s.nPeso2 = 2;
-        s.nPeso3 = 3;
-        s.gravou = false;
-        s.habilita_botao = 0;
-        m_painel.lampada = false;
-        const QString arquivo = m_e.console().arquivo_balanca;
-        if (!arquivo.isEmpty() && QFileInfo(arquivo).isFile() && !QFile::remove(arquivo))
-            qCWarning(lcConexao) << "cannot remove the scale file" << arquivo;
-    } else {
-        emit foco(s.metodo == QLatin1String("METODO_C") ? CampoPesagem::Produto
-                                                        : CampoPesagem::Lote);
+        // Reading weights from the scale file comes with the scale-file link: until then the
+        // switch says so and stays off, the file is left where it is and nothing is recorded.
+        m_painel.bLigaLigado = false;
+        atualizaPainel();
+        m_e.operador().mensagem(data::MessageKind::Information, romaneio::textoIndisponivel(),
+                                {data::AnswerOk});
+        return;
     }
+    m_painel.bLigaLigado = false;
+    emit foco(m_e.estado.metodo == QLatin1String("METODO_C") ? CampoPesagem::Produto
+                                                             : CampoPesagem::Lote);
     atualizaPainel();
 }
 
@@ -410,7 +402,7 @@ void PesagemEstacao::gravaConfiguracaoPortaBalanca(const devices::ConfiguracaoPo
     if (m_porta->serialAberta())
         m_porta->limpaBuffers();
     // settings changed under a weighing: the next one starts from an empty scale
-    m_e.estado.Nova_Pesagem = false;
+    m_estado.Nova_Pesagem = false;
 }
 
 bool PesagemEstacao::podeConfigurarPortaLeitor()

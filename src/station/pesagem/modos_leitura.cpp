@@ -58,57 +58,21 @@ void PesagemEstacao::iniciaBalanca()
     conectaPrimeiraBalanca();
 }
 
-void PesagemEstacao::leLeitorTerminal()
-{
-    const data::Result r = m_e.database().execNamed(
-        QString::fromUtf8(sql::kLeitorTerminal),
-        {{QStringLiteral("NOME_ESTACAO"), m_e.console().nomeEstacao},
-         {QStringLiteral("CODIGO_EMPRESA"), m_e.console().empresaRomaneio}});
-    m_e.m_leitorTerminal = r.rowMap();
-    EstadoEstacao &s = m_e.estado;
-    s.TIPO_LEITOR = m_e.m_leitorTerminal.value(QStringLiteral("TIPO_LEITOR")).toString();
-    s.porta_leitor = m_e.m_leitorTerminal.value(QStringLiteral("PORTA_LEITOR")).toString();
-    s.FeedBackLeitorSerial =
-        inteiro(m_e.m_leitorTerminal.value(QStringLiteral("ENVIAR_FEEDBACK_LEITOR_SERIAL")));
-}
-
 void PesagemEstacao::recarregaPedidosMantendo()
 {
-    releOrdens();
+    m_e.releOrdens();
     m_e.Q_PedidosAfterScroll();
-}
-
-void PesagemEstacao::releOrdens()
-{
-    data::Query &pedidos = m_e.m_pedidos;
-    const QVariant pedido = m_e.atual(pedidos, "SEQUENCIAL_PEDIDO");
-    ++m_e.m_recarregando;
-    struct Fim
-    {
-        int &n;
-        ~Fim() { --n; }
-    } fim{m_e.m_recarregando};
-    pedidos.close();
-    pedidos.setSql(m_e.SubstituiFiltro());
-    pedidos.open();
-    if (pedido.isNull() || !pedidos.locate(QStringLiteral("SEQUENCIAL_PEDIDO"), pedido))
-        pedidos.first();
 }
 
 void PesagemEstacao::buscaLoteEDataProducao()
 {
-    data::Query &parametros = m_e.m_parametros;
-    parametros.close();
-    parametros.paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(m_e.console().empresa);
-    parametros.paramByName(QStringLiteral("POSSUIBALANCA"))
-        .setValue(m_e.m_balancas.active() && !m_e.m_balancas.isEmpty() ? 1 : 0);
     // the lots, the production parameters and the server's clock in one round trip
     auto r = m_e.database().execBatch(
         {data::namedStatement(QString::fromUtf8(kLotesPesagem),
                               {{QStringLiteral("CODIGO_EMPRESA"), m_e.console().empresa}}),
-         parametros.preparedStatement(),
-         data::namedStatement(QString::fromLatin1(kDataServidor), {})});
-    parametros.openWith(std::move(r[1]));
+         m_e.consultaParametros(), data::namedStatement(QString::fromLatin1(kDataServidor), {})});
+    m_e.abreParametros(std::move(r[1]));
+    const data::Query &parametros = m_e.Q_Parametros();
     if (r[0].rowCount() > 0) {
         m_painel.lote = r[0].value(0, 0).toString();
     } else {
@@ -140,7 +104,7 @@ void PesagemEstacao::conectaPrimeiraBalanca()
     }
     m_painel.bLigaVisivel = false;
     carregaListaBalancas();
-    data::Query &q = m_e.m_balancas;
+    data::Query &q = m_e.listaBalancas();
     if (q.active() && !q.isEmpty())
         q.first();
     conectaBalancaAtual();
@@ -149,7 +113,7 @@ void PesagemEstacao::conectaPrimeiraBalanca()
 void PesagemEstacao::rbEmbarqueBalancaClick()
 {
     EstadoEstacao &s = m_e.estado;
-    m_e.m_modoLeitor = false;
+    m_e.setModoLeitor(false);
     const bool rastreabilidade =
         inteiro(m_e.atual(m_e.Q_Parametro_Venda(), "UTILIZA_ETIQUETA_RAST")) == 1;
     if (portaLeitorConfigurada()) {
@@ -169,14 +133,14 @@ void PesagemEstacao::rbEmbarqueBalancaClick()
                 20, true);
         iniciaBalanca();
         if (!m_e.Q_LinhaProducao().isEmpty()) {
-            s.Nova_Pesagem = true;
+            m_estado.Nova_Pesagem = true;
             emit foco(CampoPesagem::Produto);
             recarregaPedidosMantendo();
             configuraImpressaoEtiqueta(m_e.produto);
         }
     }
     configuraPainelLeitura();
-    s.gravarDataabateLoteEntrada = true;
+    m_estado.gravarDataabateLoteEntrada = true;
     m_painel.lampada = false;
     m_painel.ultimaEtiqueta = -1;
     atualizaPainel();
@@ -185,16 +149,15 @@ void PesagemEstacao::rbEmbarqueBalancaClick()
 
 void PesagemEstacao::rbEmbarqueLeitorClick()
 {
-    m_e.m_modoLeitor = true;
-    EstadoEstacao &s = m_e.estado;
-    s.pesagemAtiva = false;
+    m_e.setModoLeitor(true);
+    m_estado.pesagemAtiva = false;
     m_painel.bLigaHabilitado = false;
     m_painel.bLigaLigado = false;
     abreLeitorSerial();
     if (PortaLeitor *leitor = leitorSerial())
         leitor->limpaBuffer();
     m_painel.taraInformada = 0;
-    s.valorTara = 0;
+    m_estado.valorTara = 0;
     NumEdit4Exit(QStringLiteral("1"));
     m_painel.tara = data::formatar(0.0, QStringLiteral("0.0"));
     // no weighing to confirm while boxes are read
@@ -202,7 +165,7 @@ void PesagemEstacao::rbEmbarqueLeitorClick()
     m_painel.ultimaEtiqueta = -1;
     recarregaPedidosMantendo();
     configuraPainelLeitura();
-    s.gravarDataabateLoteEntrada = false;
+    m_estado.gravarDataabateLoteEntrada = false;
     atualizaPainel();
     m_e.recalculaAparencia();
 }
@@ -216,7 +179,6 @@ void PesagemEstacao::configuraModoEstoque()
     m_imprimirEtiqueta = {};
     m_pesaAutomaticoDefinido = false;
     m_espera.clear();
-    EstadoEstacao &s = m_e.estado;
     if (m_e.console().versao_controle_estoque == 2) {
         if (portaLeitorConfigurada()) {
             abreLeitorSerial();
@@ -228,15 +190,15 @@ void PesagemEstacao::configuraModoEstoque()
         return;
     }
     // reader set-up, the orders as they were just read
-    m_e.m_modoLeitor = true;
-    s.pesagemAtiva = false;
+    m_e.setModoLeitor(true);
+    m_estado.pesagemAtiva = false;
     abreLeitorSerial();
     if (PortaLeitor *leitor = leitorSerial())
         leitor->limpaBuffer();
     NumEdit4Exit(QStringLiteral("1"));
     m_painel.tara = data::formatar(0.0, QStringLiteral("0.0"));
     configuraPainelLeitura(true);
-    s.gravarDataabateLoteEntrada = false;
+    m_estado.gravarDataabateLoteEntrada = false;
     atualizaPainel();
     m_e.recalculaAparencia();
 }
@@ -246,7 +208,7 @@ void PesagemEstacao::configuraPainelLeitura(bool naAbertura)
     EstadoEstacao &s = m_e.estado;
     // the terminal's reader as it is set up now (at opening it was just read)
     if (!naAbertura)
-        leLeitorTerminal();
+        m_e.releLeitorTerminal();
     if (!modoBalanca()) {
         m_painel.lerEtiquetaMarcada = false;
         if (abreLeitorSerial())

@@ -125,7 +125,7 @@ PesagemEstacao::~PesagemEstacao() = default;
 
 bool PesagemEstacao::modoBalanca() const
 {
-    return !m_e.m_modoLeitor;
+    return !m_e.modoLeitor();
 }
 
 void PesagemEstacao::zeraLeituras()
@@ -138,10 +138,10 @@ void PesagemEstacao::zeraLeituras()
 devices::ContextoPesagem PesagemEstacao::contexto() const
 {
     devices::ContextoPesagem c;
-    c.pesagemAtiva = m_e.estado.pesagemAtiva;
+    c.pesagemAtiva = m_estado.pesagemAtiva;
     c.produtoCarregado = m_detalhesProduto.active() && !m_detalhesProduto.isEmpty();
     c.limitePeso = c.produtoCarregado ? m_e.atual(m_detalhesProduto, "LIMITE_PESO").toDouble() : 0;
-    c.valorTara = m_e.estado.valorTara;
+    c.valorTara = m_estado.valorTara;
     c.origemOp = m_e.estado.origemOp;
     return c;
 }
@@ -159,7 +159,7 @@ void PesagemEstacao::processaLeituraBalanca(const QString &texto)
     const bool desabilitada =
         inteiro(m_e.atual(m_e.Q_Parametro_Venda(), "DESAB_ESTABILIZACAO_PESAGEM")) == 1;
     if (desabilitada && !m_pesaAutomatico) {
-        aplica(m_leitor.processa(devices::Rotina::Manual, texto, contexto(), m_e.estado));
+        aplica(m_leitor.processa(devices::Rotina::Manual, texto, contexto(), m_estado));
         return;
     }
     if (modoBalanca() &&
@@ -183,7 +183,7 @@ void PesagemEstacao::processaLeituraBalanca(const QString &texto)
     if (rotina == devices::Rotina::Generica)
         processaGenerica(texto);
     else
-        aplica(m_leitor.processa(rotina, texto, contexto(), m_e.estado));
+        aplica(m_leitor.processa(rotina, texto, contexto(), m_estado));
 }
 
 void PesagemEstacao::processaGenerica(const QString &texto)
@@ -191,7 +191,7 @@ void PesagemEstacao::processaGenerica(const QString &texto)
     if (m_confirmando || m_e.estado.Estorno)
         return; // its pause ended during a confirmation or in reversal mode
     try {
-        aplica(m_leitor.processa(devices::Rotina::Generica, texto, contexto(), m_e.estado));
+        aplica(m_leitor.processa(devices::Rotina::Generica, texto, contexto(), m_estado));
     } catch (const data::Abort &) {
         throw;
     } catch (const std::exception &e) {
@@ -215,7 +215,7 @@ void PesagemEstacao::aplica(const devices::DecisaoPesagem &d)
     atualizaPainel();
     if (!d.armou || !m_pesaAutomatico)
         return;
-    m_e.estado.Nova_Pesagem = false;
+    m_estado.Nova_Pesagem = false;
     B_ConfirmaClick();
     if (m_e.estado.gravou)
         emit pesoConfirmado();
@@ -282,14 +282,14 @@ void PesagemEstacao::NumEdit4Exit(const QString &pecas)
 
 void PesagemEstacao::calculaTara()
 {
-    m_e.estado.valorTara = m_painel.taraInformada * m_painel.fatorTara;
+    m_estado.valorTara = m_painel.taraInformada * m_painel.fatorTara;
     QLocale l;
     l.setNumberOptions(QLocale::OmitGroupSeparator);
-    QString t = l.toString(std::abs(m_e.estado.valorTara), 'f', 1);
+    QString t = l.toString(std::abs(m_estado.valorTara), 'f', 1);
     const qsizetype inteiros = t.indexOf(l.decimalPoint());
     if (inteiros >= 0 && inteiros < 3)
         t.prepend(QString(3 - inteiros, l.zeroDigit().at(0)));
-    if (m_e.estado.valorTara < 0)
+    if (m_estado.valorTara < 0)
         t.prepend(l.negativeSign());
     m_painel.tara = t;
     atualizaPainel();

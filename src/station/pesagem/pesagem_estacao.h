@@ -51,6 +51,21 @@ struct PainelPesagem
     bool manualCarcaca = false; // carcass codes typed: "Manual <F10>" checked, its panel hidden
 };
 
+// What the weighing keeps between frames and readings: the scale parsers' own fields (a new
+// weighing allowed, the sample slots and counters, the armed weights) and the station's.
+// A new opening of the station starts it afresh.
+struct EstadoPesagemEstacao : devices::EstadoPesagem
+{
+    bool pesagemAtiva = false; // weighing switched on: frames are read
+    bool ligou = false;        // the switch of a scale read through a file
+    double valorTara = 0;      // the tare subtracted from the scale's weight
+    // scale mode: the weighed box's stock entry keeps the slaughter date
+    bool gravarDataabateLoteEntrada = false;
+    // the hanging carcass's product last loaded into the panel, and its weight band
+    double old_produto = -1;
+    double peso_minimo = 0, peso_maximo = 0;
+};
+
 // Fields of the weighing panel the station may ask the window to focus.
 enum class CampoPesagem { Produto, Lote, CodBarra, Carcaca };
 
@@ -66,6 +81,14 @@ public:
     ~PesagemEstacao() override;
 
     const PainelPesagem &painel() const { return m_painel; }
+    // The weighing's state: its own routines change it; the box routine reads the armed
+    // weight and the tare it records, and a typed code clears the weight.
+    EstadoPesagemEstacao &estado() { return m_estado; }
+    const EstadoPesagemEstacao &estado() const { return m_estado; }
+    // A new opening of the station: the weighing as set-up leaves it.
+    void reinicia() { m_estado = EstadoPesagemEstacao{}; }
+    // The station window closes: no frame is read any more.
+    void paraPesagem() { m_estado.pesagemAtiva = false; }
     const devices::TParametrizacaoPeriferico &parametroPeriferico() const { return m_parametro; }
     devices::PortaBalanca &porta() { return *m_porta; }
 
@@ -178,6 +201,7 @@ private:
     void abreDetalhesProduto(const QString &codigo);
 
     Estacao &m_e;
+    EstadoPesagemEstacao m_estado;
     devices::TParametrizacaoPeriferico m_parametro; // parametroPeriferico
     devices::TParametrizacaoPeriferico m_registroDeteccao;
     devices::LeitorBalanca m_leitor; // objBalanca with the model parsers

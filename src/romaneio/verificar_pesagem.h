@@ -1,5 +1,7 @@
 #pragma once
 
+#include "prompter.h"
+
 #include <QString>
 #include <QVariant>
 
@@ -8,10 +10,14 @@
 
 namespace data {
 class Database;
-class Prompter;
 } // namespace data
 
-namespace console {
+namespace romaneio {
+
+// A refusal of the checks before the station opens: its message, then the action ends
+// silently (data::Abort).
+[[noreturn]] void recusaAbertura(data::Prompter &prompter, data::MessageKind tipo,
+                                 const QString &texto);
 
 // The dispatcher picks the truck's open weighbridge weighing by its plate (the plate of the
 // weighing bound so far comes filled in); the weighing id, or none when nothing was found or
@@ -31,4 +37,7 @@ void verificarPesagem(data::Database &db, data::Prompter &prompter, qlonglong ro
 // none when the weighing is now this romaneio's. One statement: the weighing is locked first.
 std::optional<qlonglong> vincularPesagem(data::Database &db, qlonglong romaneio, qlonglong pesagem);
 
-} // namespace console
+// True when an order of the romaneio belongs to a category that requires a weighbridge check.
+bool exigeConferenciaPesagem(data::Database &db, qlonglong romaneio);
+
+} // namespace romaneio

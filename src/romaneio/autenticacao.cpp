@@ -8,12 +8,12 @@
 
 #include <libpq-fe.h>
 
-namespace console {
+namespace romaneio {
 
 namespace {
 struct Textos
 {
-    Q_DECLARE_TR_FUNCTIONS(console::Autenticacao)
+    Q_DECLARE_TR_FUNCTIONS(romaneio::Autenticacao)
 };
 } // namespace
 
@@ -126,4 +126,4 @@ std::optional<qlonglong> buscarPesagem(data::Database &db, qlonglong romaneio, c
     return r.value(0, 0).toLongLong();
 }
 
-} // namespace console
+} // namespace romaneio

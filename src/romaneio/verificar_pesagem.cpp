@@ -7,7 +7,7 @@
 
 #include <QCoreApplication>
 
-namespace console {
+namespace romaneio {
 
 namespace {
 
@@ -16,14 +16,8 @@ using data::MessageKind;
 
 struct Textos
 {
-    Q_DECLARE_TR_FUNCTIONS(console::VerificarPesagem)
+    Q_DECLARE_TR_FUNCTIONS(romaneio::VerificarPesagem)
 };
-
-[[noreturn]] void recusa(data::Prompter &prompter, MessageKind tipo, const QString &texto)
-{
-    prompter.message(tipo, texto, {data::AnswerOk});
-    throw data::Abort();
-}
 
 // The truck's entry and exit readings, newest first, with whether each difference lies
 // outside the tolerance of the vehicle's fleet type (or else of the company's parameters).
@@ -51,6 +45,12 @@ const char *const kSqlItensPesagem = R"(SELECT /*PRG #7842*/ PI.PESO_SAIDA,
 
 } // namespace
 
+void recusaAbertura(data::Prompter &prompter, data::MessageKind tipo, const QString &texto)
+{
+    prompter.message(tipo, texto, {data::AnswerOk});
+    throw data::Abort();
+}
+
 std::optional<qlonglong> vincularPesagem(data::Database &db, qlonglong romaneio, qlonglong pesagem)
 {
     const data::Result r =
@@ -65,7 +65,7 @@ void verificarPesagem(data::Database &db, data::Prompter &prompter, qlonglong ro
                       const QVariant &idPesagemAtual, const EscolhaPesagem &escolher)
 {
     if (!escolher)
-        recusa(prompter, MessageKind::Information, textoIndisponivel());
+        recusaAbertura(prompter, MessageKind::Information, textoIndisponivel());
     QString placa;
     if (!idPesagemAtual.isNull()) {
         const data::Result r =
@@ -76,30 +76,44 @@ void verificarPesagem(data::Database &db, data::Prompter &prompter, qlonglong ro
     }
     const std::optional<qlonglong> pesagem = escolher(romaneio, placa);
     if (!pesagem)
-        recusa(prompter, MessageKind::Information,
-               Textos::tr("Para expedir/estornar o Romaneio selecionado, é necessário pesar o "
-                          "Caminhão!"));
+        recusaAbertura(
+            prompter, MessageKind::Information,
+            Textos::tr("Para expedir/estornar o Romaneio selecionado, é necessário pesar o "
+                       "Caminhão!"));
     // the dialog found the weighing free; another console may have bound it since
     if (const std::optional<qlonglong> outro = vincularPesagem(db, romaneio, *pesagem))
-        recusa(prompter, MessageKind::Warning,
-               Textos::tr("Esta pesagem já foi vinculada ao Romaneio %1 por outra estação. Para "
-                          "expedir este romaneio, pese o Caminhão novamente.")
-                   .arg(*outro));
+        recusaAbertura(
+            prompter, MessageKind::Warning,
+            Textos::tr("Esta pesagem já foi vinculada ao Romaneio %1 por outra estação. Para "
+                       "expedir este romaneio, pese o Caminhão novamente.")
+                .arg(*outro));
 
     const data::Result itens =
         db.exec(QString::fromUtf8(kSqlItensPesagem), {{*pesagem, FieldType::Integer}});
     if (itens.rowCount() > 0 && itens.value(0, QStringLiteral("PESO_SAIDA")).toDouble() != 0 &&
         itens.value(0, QStringLiteral("PESO_ENTRADA")).toDouble() == 0)
-        recusa(prompter, MessageKind::Warning,
-               Textos::tr("Atenção! Para expedir é necessário pesar a Entrada do Caminhão!"));
+        recusaAbertura(
+            prompter, MessageKind::Warning,
+            Textos::tr("Atenção! Para expedir é necessário pesar a Entrada do Caminhão!"));
     for (int i = 0; i < itens.rowCount(); ++i) {
         if (itens.value(i, QStringLiteral("DIVERGENTE")).toInt() == 1 &&
             itens.value(i, QStringLiteral("JUSTIFICATIVA")).toString().trimmed().isEmpty())
-            recusa(prompter, MessageKind::Warning,
-                   Textos::tr("Atenção! O Caminhão encontra-se com diferença de peso fora do "
-                              "limite de tolerância e necessita ser liberado para "
-                              "prosseguimento da expedição!"));
+            recusaAbertura(
+                prompter, MessageKind::Warning,
+                Textos::tr("Atenção! O Caminhão encontra-se com diferença de peso fora do "
+                           "limite de tolerância e necessita ser liberado para "
+                           "prosseguimento da expedição!"));
     }
 }
 
-} // namespace console
+bool exigeConferenciaPesagem(data::Database &db, qlonglong romaneio)
+{
+    return db.execFlag(
+        QStringLiteral("SELECT /*PRG #7842*/ EXISTS (SELECT 1 FROM QUARN_VEN.PEDIDO P "
+                       "  JOIN QUARN_VEN.CATEGORIA_PEDIDO C "
+                       "    ON C.SEQUENCIAL_CATEGORIA_PEDIDO = P.SEQUENCIAL_CATEGORIA_PEDIDO "
+                       " WHERE P.SEQUENCIAL_ROMANEIO = $1 AND C.OBRIGA_CONFERENCIA_PESAGEM = 1)"),
+        {{romaneio, data::FieldType::Integer}});
+}
+
+} // namespace romaneio

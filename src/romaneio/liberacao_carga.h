@@ -12,7 +12,7 @@ class Database;
 class Prompter;
 } // namespace data
 
-namespace console {
+namespace romaneio {
 
 // The truck of a load: its master romaneio, weighing, capacity and what is on it so far.
 struct DadosVeiculo
@@ -70,4 +70,4 @@ bool liberacaoCargaMaxima(data::Database &db, data::Prompter &prompter, qlonglon
 void notificarLiberacaoCarga(data::Database &db, data::Prompter &prompter, int empresa,
                              qlonglong romaneio, const QString &motivo, const DadosVeiculo &v);
 
-} // namespace console
+} // namespace romaneio

@@ -3,11 +3,10 @@
 #include "database.h"
 #include "db_error.h"
 #include "prompter.h"
-#include "romaneio_lista.h"
 
 #include <QCoreApplication>
 
-namespace console {
+namespace romaneio {
 
 namespace {
 
@@ -16,19 +15,13 @@ using data::MessageKind;
 
 struct Textos
 {
-    Q_DECLARE_TR_FUNCTIONS(console::AberturaEstacao)
+    Q_DECLARE_TR_FUNCTIONS(romaneio::AberturaEstacao)
 };
-
-[[noreturn]] void recusa(data::Prompter &prompter, MessageKind tipo, const QString &texto)
-{
-    prompter.message(tipo, texto, {data::AnswerOk});
-    throw data::Abort();
-}
 
 void exigeDisponivel(data::Prompter &prompter, bool disponivel)
 {
     if (!disponivel)
-        recusa(prompter, MessageKind::Information, textoIndisponivel());
+        recusaAbertura(prompter, MessageKind::Information, textoIndisponivel());
 }
 
 // Stock control on line moves stock at every box: the production parameters must name the
@@ -42,25 +35,25 @@ void verificarParametrosProducao(data::Database &db, data::Prompter &prompter,
                                "FROM QUARN_PCP.PARAMETROS WHERE CODIGO_EMPRESA = $1"),
                 {{pedido.empresa, FieldType::Integer}});
     if (p.rowCount() == 0)
-        recusa(prompter, MessageKind::Warning,
-               Textos::tr("Para expedir/estornar o Romaneio selecionado, é necessário "
-                          "cadastrar os parâmetros de produção para empresa selecionada!"));
+        recusaAbertura(prompter, MessageKind::Warning,
+                       Textos::tr("Para expedir/estornar o Romaneio selecionado, é necessário "
+                                  "cadastrar os parâmetros de produção para empresa selecionada!"));
     if (p.value(0, 0).isNull())
-        recusa(prompter, MessageKind::Warning,
-               Textos::tr("Para expedir/estornar o Romaneio selecionado, é necessário "
-                          "cadastrar o parâmetro \"Saída\" no cadastro de parâmetros "
-                          "produção, aba \"Estoque\" grupo \"Expedição\"."));
+        recusaAbertura(prompter, MessageKind::Warning,
+                       Textos::tr("Para expedir/estornar o Romaneio selecionado, é necessário "
+                                  "cadastrar o parâmetro \"Saída\" no cadastro de parâmetros "
+                                  "produção, aba \"Estoque\" grupo \"Expedição\"."));
     if (p.value(0, 1).isNull())
-        recusa(prompter, MessageKind::Warning,
-               Textos::tr("Para expedir/estornar o Romaneio selecionado, é necessário "
-                          "cadastrar o parâmetro \"Entrada/Estorno\" no cadastro de "
-                          "parâmetros produção, aba \"Estoque\" grupo \"Expedição\"."));
+        recusaAbertura(prompter, MessageKind::Warning,
+                       Textos::tr("Para expedir/estornar o Romaneio selecionado, é necessário "
+                                  "cadastrar o parâmetro \"Entrada/Estorno\" no cadastro de "
+                                  "parâmetros produção, aba \"Estoque\" grupo \"Expedição\"."));
     if ((p.value(0, 2).isNull() || p.value(0, 3).isNull()) &&
         pedido.confirmaPesoExpedicaoTendal == 1)
-        recusa(prompter, MessageKind::Information,
-               Textos::tr("Não Existe espécie de Movimentação Cadastrada nos Parâmetros da "
-                          "Produção aba Estoque/Tipos de Movimento/Expedição para o "
-                          "controle de Quebra de Peso!"));
+        recusaAbertura(prompter, MessageKind::Information,
+                       Textos::tr("Não Existe espécie de Movimentação Cadastrada nos Parâmetros da "
+                                  "Produção aba Estoque/Tipos de Movimento/Expedição para o "
+                                  "controle de Quebra de Peso!"));
 }
 
 } // namespace
@@ -78,12 +71,14 @@ void verificarAberturaEstacao(data::Database &db, data::Prompter &prompter,
                               const PerguntasAberturaEstacao &perguntas)
 {
     if (pedido.expedido == 0)
-        recusa(prompter, MessageKind::Information,
-               Textos::tr("Este Romaneio não está liberado para começar a Expedir! Efeturar a "
-                          "liberação para Expedição na tela de Cadastro Romaneio ou no "
-                          "cadastro de Pedido botão \"Gerar Romaneio\"!"));
+        recusaAbertura(
+            prompter, MessageKind::Information,
+            Textos::tr("Este Romaneio não está liberado para começar a Expedir! Efeturar a "
+                       "liberação para Expedição na tela de Cadastro Romaneio ou no "
+                       "cadastro de Pedido botão \"Gerar Romaneio\"!"));
     if (pedido.arquivoBalanca.isEmpty() && !pedido.balancaParametrizada)
-        recusa(prompter, MessageKind::Warning, textoBalancaNaoParametrizada(pedido.nomeEstacao));
+        recusaAbertura(prompter, MessageKind::Warning,
+                       textoBalancaNaoParametrizada(pedido.nomeEstacao));
 
     const data::Result config = db.exec(QStringLiteral(
         "SELECT /*PRG #7842*/ ESTOQUE_ON_LINE, SOLICITA_SENHA_EXPEDICAO FROM QUARN.CONFIG_QUARN"));
@@ -95,9 +90,9 @@ void verificarAberturaEstacao(data::Database &db, data::Prompter &prompter,
     if (solicitaSenha == 1) {
         exigeDisponivel(prompter, bool(perguntas.loginOperador));
         if (!perguntas.loginOperador())
-            recusa(prompter, MessageKind::Information,
-                   Textos::tr("Para expedir/estornar o Romaneio selecionado, é necessário "
-                              "digitar a senha!"));
+            recusaAbertura(prompter, MessageKind::Information,
+                           Textos::tr("Para expedir/estornar o Romaneio selecionado, é necessário "
+                                      "digitar a senha!"));
     }
 
     if (pedido.solicitaPlacaExpedicao == 1 && exigeConferenciaPesagem(db, pedido.romaneio))
@@ -108,11 +103,11 @@ void verificarAberturaEstacao(data::Database &db, data::Prompter &prompter,
         exigeDisponivel(prompter, bool(perguntas.consultaSefaz));
         const ResultadoConsultaSefaz sefaz = perguntas.consultaSefaz(pedido.romaneio);
         if (sefaz.bloqueado)
-            recusa(prompter, MessageKind::Error,
-                   Textos::tr("OPERAÇÃO NÃO PERMITIDA! O Romaneio (%1) possui Cliente(s) "
-                              "Bloqueado(s). ")
-                           .arg(pedido.romaneio) +
-                       QStringLiteral("\r") + sefaz.mensagem);
+            recusaAbertura(prompter, MessageKind::Error,
+                           Textos::tr("OPERAÇÃO NÃO PERMITIDA! O Romaneio (%1) possui Cliente(s) "
+                                      "Bloqueado(s). ")
+                                   .arg(pedido.romaneio) +
+                               QStringLiteral("\r") + sefaz.mensagem);
     }
 }
 
@@ -125,4 +120,4 @@ void registrarInicioExpedicao(data::Database &db, qlonglong romaneio)
             {{romaneio, FieldType::Integer}});
 }
 
-} // namespace console
+} // namespace romaneio

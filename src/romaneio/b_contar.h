@@ -13,7 +13,7 @@ class Database;
 class Prompter;
 } // namespace data
 
-namespace console {
+namespace romaneio {
 
 // What "Detalhes" knows about the romaneio and the console when the dispatcher asks for the
 // loading station: the list row and the settings the console read.
@@ -57,4 +57,4 @@ QString textoBalancaNaoParametrizada(const QString &nomeEstacao);
 // one row is kept either way.
 void registrarInicioExpedicao(data::Database &db, qlonglong romaneio);
 
-} // namespace console
+} // namespace romaneio

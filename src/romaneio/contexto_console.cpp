@@ -4,11 +4,10 @@
 #include "database.h"
 #include "db_error.h"
 #include "global_library.h"
-#include "romaneio_lista.h"
 
 #include <QCoreApplication>
 
-namespace console {
+namespace romaneio {
 
 namespace {
 
@@ -19,10 +18,21 @@ int inteiro(const QVariant &v)
 
 struct Textos
 {
-    Q_DECLARE_TR_FUNCTIONS(console::ContextoConsole)
+    Q_DECLARE_TR_FUNCTIONS(romaneio::ContextoConsole)
 };
 
 } // namespace
+
+const char *const kSqlParametros = R"(SELECT /*PRG #7842*/ P.TIPO_EXPEDICAO, P.UTILIZA_PESO_MINIMO,
+       P.TIPO_BALANCA_EXPEDICAO, P.IMPRESSAO_ETIQUETA_AUTOMATICO, P.SLEEP_TOLEDO,
+       P.IMPRIME_PESO_BRUTO_ROMANEIO, P.SOLICITA_PLACA_EXPEDICAO, P.DIRETORIO_ARQUIVO_ARMAZENAGEM,
+       P.UTILIZA_REMESSA_ARMAZENAGEM, P.IMPRIMIR_DATA_ABATE_ETIQUETA, P.INCLUIR_DEVOLUCAO_PEPS,
+       P.UTILIZA_SELO_FISCAL, P.CONFIRMA_PESO_EXPEDICAO_TENDAL, P.ID_AUTO_TEXTO_EXPED_LOGISTICA,
+       P.DESABILITAR_PESAGEM_BALANCAO, P.EMAIL_DEST_EXPED_LOGISTICA, P.PERCENTUAL_TOLERANCIA_CARGA,
+       T.ASSUNTO, T.MENSAGEM
+  FROM QUARN_VEN.PARAMETROS P
+  LEFT JOIN QUARN.AUTO_TEXTO T ON T.ID_AUTO_TEXTO = P.ID_AUTO_TEXTO_EXPED_LOGISTICA
+ WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA)";
 
 int ContextoConsole::parametro(const char *coluna) const
 {
@@ -91,4 +101,4 @@ ContextoConsole lerContextoConsole(data::Database &db, qlonglong romaneio,
     return c;
 }
 
-} // namespace console
+} // namespace romaneio

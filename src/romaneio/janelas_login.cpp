@@ -3,7 +3,6 @@
 #include "acoes_console.h"
 #include "autenticacao.h"
 #include "database.h"
-#include "expedicao_novo.h"
 #include "formato.h"
 #include "global_library.h"
 #include "guard.h"
@@ -24,7 +23,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace console {
+namespace romaneio {
 
 using ui::ehEnter;
 
@@ -387,41 +386,39 @@ void TF_ExpedicaoNovoJustificativaLiberacaoCarga::B_ConfirmarClick()
 void registrarJanelasLogin()
 {
     auto &acoes = acoesConsole();
-    acoes.loginOperador = [](TF_ExpedicaoNovo &console) {
-        TF_ExpedicaoLogin janela(console.database(), &console);
+    acoes.loginOperador = [](const OrigemAcao &o) {
+        TF_ExpedicaoLogin janela(o.db, o.janela);
         ui::runModal(janela);
         return janela.Conectou;
     };
-    acoes.escolherPesagem = [](TF_ExpedicaoNovo &console, qlonglong romaneio,
+    acoes.escolherPesagem = [](const OrigemAcao &o,
                                const QString &placa) -> std::optional<qlonglong> {
-        TF_ExpedicaoPlaca janela(console.database(), &console);
-        janela.sequencial_romaneio = romaneio;
+        TF_ExpedicaoPlaca janela(o.db, o.janela);
+        janela.sequencial_romaneio = o.romaneio;
         janela.MaskEdit1->setText(placa);
         ui::runModal(janela);
         if (!janela.pesagem_ok)
             return std::nullopt;
         return janela.id_pesagem.toLongLong();
     };
-    acoes.liberarCarga = [](TF_ExpedicaoNovo &console) {
+    acoes.liberarCarga = [](const OrigemAcao &o) {
         PerguntasLiberacao perguntas;
-        perguntas.loginSupervisor = [&console]() -> std::optional<QString> {
-            TF_Verifica_Senha janela(console.database(), &console);
+        perguntas.loginSupervisor = [&o]() -> std::optional<QString> {
+            TF_Verifica_Senha janela(o.db, o.janela);
             ui::runModal(janela);
             if (!janela.Conectou)
                 return std::nullopt;
             return janela.Usuario->text().trimmed();
         };
-        perguntas.justificativa =
-            [&console](const DadosVeiculo &v,
-                       const LinhaLiberacao &linha) -> std::optional<QString> {
-            TF_ExpedicaoNovoJustificativaLiberacaoCarga janela(v, linha, &console);
+        perguntas.justificativa = [&o](const DadosVeiculo &v,
+                                       const LinhaLiberacao &linha) -> std::optional<QString> {
+            TF_ExpedicaoNovoJustificativaLiberacaoCarga janela(v, linha, o.janela);
             if (ui::runModal(janela) != QDialog::Accepted)
                 return std::nullopt;
             return janela.mmMotivo->toPlainText();
         };
-        liberacaoCargaMaxima(console.database(), data::prompter(), console.romaneioAtual(),
-                             console.empresaSelecionada(), perguntas);
+        liberacaoCargaMaxima(o.db, data::prompter(), o.romaneio, o.empresa, perguntas);
     };
 }
 
-} // namespace console
+} // namespace romaneio

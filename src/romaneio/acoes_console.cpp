@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-namespace console {
+namespace romaneio {
 
 AcoesConsole &acoesConsole()
 {
@@ -12,8 +12,8 @@ AcoesConsole &acoesConsole()
 
 QString textoIndisponivel()
 {
-    return QCoreApplication::translate("console::AcoesConsole",
+    return QCoreApplication::translate("romaneio::AcoesConsole",
                                        "Esta função ainda não está disponível nesta versão.");
 }
 
-} // namespace console
+} // namespace romaneio

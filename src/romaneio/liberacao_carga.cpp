@@ -8,14 +8,14 @@
 
 #include <QCoreApplication>
 
-namespace console {
+namespace romaneio {
 
 namespace {
 using data::FieldType;
 
 struct Textos
 {
-    Q_DECLARE_TR_FUNCTIONS(console::LiberacaoCarga)
+    Q_DECLARE_TR_FUNCTIONS(romaneio::LiberacaoCarga)
 };
 
 const char *const kSqlDadosVeiculo = "SELECT /*PRG #7842*/ V.* FROM QUARN_VEN.DADOS_VEICULO($1) V";
@@ -239,4 +239,4 @@ void notificarLiberacaoCarga(data::Database &db, data::Prompter &prompter, int e
     }
 }
 
-} // namespace console
+} // namespace romaneio

@@ -7,7 +7,11 @@ namespace data {
 class Database;
 }
 
-namespace console {
+namespace romaneio {
+
+// Sales parameters of the company, with the logistics e-mail template: the console's
+// Q_Parametros and the station's snapshot of it.
+extern const char *const kSqlParametros;
 
 // The console's "Espécie de Embarque" choice, by its position in the group.
 enum EspecieEmbarque { EspecieMisto = 0, EspecieCaixas = 1, EspecieTendal = 2 };
@@ -46,4 +50,4 @@ ContextoConsole lerContextoConsole(data::Database &db, qlonglong romaneio,
                                    const QString &nomeEstacao = {},
                                    int especieEmbarque = EspecieMisto);
 
-} // namespace console
+} // namespace romaneio

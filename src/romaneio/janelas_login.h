@@ -16,7 +16,7 @@ namespace data {
 class Database;
 }
 
-namespace console {
+namespace romaneio {
 
 // What the three login windows share: the user and password boxes and the check against the
 // database server. A failed attempt keeps the window open for another one.
@@ -116,4 +116,4 @@ public:
 // maximum-load release).
 void registrarJanelasLogin();
 
-} // namespace console
+} // namespace romaneio

@@ -10,7 +10,7 @@ namespace data {
 class Database;
 }
 
-namespace console {
+namespace romaneio {
 
 // Proves that a person holds a database account: a short private connection to the same
 // server and database as the shared one, with the typed user and password. Only the
@@ -38,4 +38,4 @@ bool possuiDireito(data::Database &db, const QString &usuario, const QString &co
 std::optional<qlonglong> buscarPesagem(data::Database &db, qlonglong romaneio,
                                        const QString &placa);
 
-} // namespace console
+} // namespace romaneio
