@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFileInfo>
 #include <QLibrary>
 #include <QMessageBox>
 
@@ -72,6 +73,20 @@ bool writeRestrictions(PGconn *conn, const QString &flags)
     return ok;
 }
 
+// The module: next to the host in a build folder, in lib/expedicao beside bin/ where the
+// package installs it (cmake/packaging.cmake). Found from the host's own place, never from
+// the working folder or the library search path.
+QString defaultModule()
+{
+    const QDir bin(QCoreApplication::applicationDirPath());
+    for (const auto &place :
+         {QStringLiteral("libexpedicao.so"), QStringLiteral("../lib/expedicao/libexpedicao.so")}) {
+        if (QFileInfo::exists(bin.filePath(place)))
+            return QDir::cleanPath(bin.filePath(place));
+    }
+    return bin.filePath(QStringLiteral("libexpedicao.so"));
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -94,9 +109,8 @@ int main(int argc, char *argv[])
                                 QStringLiteral("n"), QStringLiteral("1"));
     QCommandLineOption modeless(QStringLiteral("modeless"),
                                 QStringLiteral("Open the console without blocking."));
-    QCommandLineOption library(
-        QStringLiteral("library"), QStringLiteral("Module to load."), QStringLiteral("path"),
-        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("libexpedicao.so")));
+    QCommandLineOption library(QStringLiteral("library"), QStringLiteral("Module to load."),
+                               QStringLiteral("path"), defaultModule());
     QCommandLineOption restrictions(QStringLiteral("restrictions"),
                                     QStringLiteral("What the user may not do, as three flags "
                                                    "insert,update,delete (1 = not allowed)."),

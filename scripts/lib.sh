@@ -1,9 +1,21 @@
 # Shared steps of scripts/run and scripts/test. Sourced, not run.
 set -Eeuo pipefail
 
-# A failing step never ends a script silently: say which command failed, where.
-trap 'rc=$?; printf "\033[1;31m== failed (exit %s): %s\n   at %s line %s\033[0m\n" \
-        "$rc" "$BASH_COMMAND" "${BASH_SOURCE[0]}" "$LINENO" >&2' ERR
+# A failing step never ends a script silently: say which command failed and where, with the
+# calls that led there (a command run through as_root shows as "$@": its caller names it).
+on_error() {
+    local rc=$? i where=at
+    printf '\033[1;31m== failed (exit %s): %s\n' "$rc" "$BASH_COMMAND" >&2
+    if [ ${#FUNCNAME[@]} -le 1 ]; then
+        printf '   at %s line %s\n' "$0" "${BASH_LINENO[0]}" >&2
+    fi
+    for ((i = 1; i < ${#FUNCNAME[@]}; i++)); do
+        printf '   %s %s line %s\n' "$where" "${BASH_SOURCE[i]}" "${BASH_LINENO[i - 1]}" >&2
+        where='called from'
+    done
+    printf '\033[0m' >&2
+}
+trap on_error ERR
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 PGBIN=/usr/lib/postgresql/15/bin
@@ -14,13 +26,14 @@ as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
 
-# Installs the Debian packages of scripts/packages.txt that are missing.
+# Installs the Debian packages of scripts/packages.txt that are missing (EXPEDICAO_PACKAGE_LIST
+# names another list: the scripts' own tests use it).
 ensure_packages() {
     local missing=() wanted=() pkg
     while read -r pkg; do
         case "$pkg" in ''|'#'*) continue ;; esac
         wanted+=("$pkg")
-    done < "$ROOT/scripts/packages.txt"
+    done < "${EXPEDICAO_PACKAGE_LIST:-$ROOT/scripts/packages.txt}"
     # one dpkg-query for the whole list: installed packages print "name installed"; it exits
     # non-zero when any of them is unknown to dpkg, which is exactly when there is work to do
     local installed

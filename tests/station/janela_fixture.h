@@ -4,6 +4,8 @@
 // every order), over either station fixture: the console on romaneio 700 and the window it
 // opens, closed in order at the end.
 
+#include "test_db.h"
+
 #include "expedicao_novo.h"
 #include "expedicao_novo_detalhe.h"
 #include "qt_prompter.h"

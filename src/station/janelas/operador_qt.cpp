@@ -25,9 +25,16 @@ OperadorQt::~OperadorQt() = default;
 
 QString OperadorQt::arquivoSom(const QString &nome)
 {
-    // the plant's sounds folder, else "sons" next to the program
-    const QString pasta = qEnvironmentVariable(
-        "EXPEDICAO_SONS", QCoreApplication::applicationDirPath() + QStringLiteral("/sons"));
+    // the plant's sounds folder, else "sons" next to the program, else the package's
+    // (share/expedicao/sons beside bin/, as cmake/packaging.cmake installs it)
+    QString pasta = qEnvironmentVariable("EXPEDICAO_SONS");
+    if (pasta.isEmpty()) {
+        const QDir programa(QCoreApplication::applicationDirPath());
+        pasta = programa.filePath(QStringLiteral("sons"));
+        const QString instalada = programa.filePath(QStringLiteral("../share/expedicao/sons"));
+        if (!QFileInfo::exists(pasta) && QFileInfo::exists(instalada))
+            pasta = QDir::cleanPath(instalada);
+    }
     return QDir(pasta).filePath(nome);
 }
 
