@@ -231,6 +231,22 @@ TEST_F(PrivilegiosTest, TheStationStillShipsReleasesAndLogsAsTheDispatcherAndAsT
     e.recebeCodigo(caixa(2));
     EXPECT_TRUE(e.ultimaLeitura().gravou) << e.ultimaLeitura().mensagem.toStdString();
     EXPECT_EQ(caixasExpedidas(), 2);
+    // a box leaving its shelf slot, and one of a pallet that comes apart when a box ships
+    fresh->admin("insert into quarn_pcp.item_prateleira (id_item_prateleira, codigo_empresa, rua,"
+                 " prateleira, nivel, posicao, id_lote_entrada) values (7, 1, 'A', 1, 1, 1, 5);"
+                 "update quarn_pcp.pallet set desmontar_automatico = 1 where id_pallet = 10");
+    for (int n : {5, 11}) {
+        e.recebeCodigo(caixa(n));
+        EXPECT_TRUE(e.ultimaLeitura().gravou) << n << e.ultimaLeitura().mensagem.toStdString();
+    }
+    EXPECT_EQ(v("select coalesce(p.id_lote_entrada::text, 'livre') || ' ' || l.id_item_prateleira"
+                " from quarn_pcp.item_prateleira p join quarn_ven.item_pedido_lote l"
+                " on l.id_lote_entrada = 5 where p.id_item_prateleira = 7"),
+              "livre 7");
+    EXPECT_EQ(v("select desmontado || ' ' || (select count(*) from quarn_pcp.lote_entrada"
+                " where id_pallet = 10) from quarn_pcp.pallet where id_pallet = 10"),
+              "1 0");
+    EXPECT_EQ(caixasExpedidas(), 4);
     console::registrarInicioExpedicao(*dbOperador, 700);
     data::GravaLogLeituraEtiqueta(*dbOperador, QStringLiteral("700"), caixa(2),
                                   QStringLiteral("DOCA01"), data::EXPEDICAO);
@@ -256,7 +272,7 @@ TEST_F(PrivilegiosTest, TheStationStillShipsReleasesAndLogsAsTheDispatcherAndAsT
     Estacao &f = abreComoOperador();
     f.recebeCodigo(caixa(3));
     EXPECT_TRUE(f.ultimaLeitura().gravou) << f.ultimaLeitura().mensagem.toStdString();
-    EXPECT_EQ(caixasExpedidas(), 3);
+    EXPECT_EQ(caixasExpedidas(), 5);
     EXPECT_EQ(
         v("select username || ' ' || liberacao || ' ' || descricao from quarn_ven.item_pedido_log"
           " where sequencial_item_pedido = 711 and liberacao = 1"),
@@ -268,7 +284,7 @@ TEST_F(PrivilegiosTest, TheStationStillShipsReleasesAndLogsAsTheDispatcherAndAsT
     EXPECT_EQ(sqlstate(oper, grava(711, 4, "19.8", "4", "'" + autorizacao + "'"), &mensagem),
               "42501")
         << mensagem.toStdString();
-    EXPECT_EQ(caixasExpedidas(), 3);
+    EXPECT_EQ(caixasExpedidas(), 5);
 }
 
 } // namespace
