@@ -79,8 +79,8 @@ TEST_F(FusoHorarioTest, StationsUnderDifferentZonesRecordOnePlantClock)
         {"the server's configured zone", QString(), servidor},
         {"the plant's zone set by the installer", QStringLiteral("America/Cuiaba"),
          QStringLiteral("America/Cuiaba")},
-        {"a zone that does not exist falls back to the server's",
-         QStringLiteral("Marte/Olimpo"), servidor},
+        {"a zone that does not exist falls back to the server's", QStringLiteral("Marte/Olimpo"),
+         servidor},
     };
     for (const Planta &p : plantas) {
         SCOPED_TRACE(p.nome);
@@ -92,21 +92,25 @@ TEST_F(FusoHorarioTest, StationsUnderDifferentZonesRecordOnePlantClock)
         for (const Ambiente &a : ambientes) {
             SCOPED_TRACE(a.nome);
             auto e = abre(a.pgtz, a.pgoptions);
-            const data::Result r = e->db->exec(QStringLiteral(
-                "SELECT current_setting('TimeZone'), "
-                "abs(extract(epoch from quarn.sysdate() - (now() AT TIME ZONE $1))) < 5"),
+            const data::Result r = e->db->exec(
+                QStringLiteral(
+                    "SELECT current_setting('TimeZone'), "
+                    "abs(extract(epoch from quarn.sysdate() - (now() AT TIME ZONE $1))) < 5"),
                 {{p.esperado, data::FieldType::String}});
             EXPECT_EQ(r.value(0, 0).toString(), p.esperado);
             EXPECT_TRUE(r.value(0, 1).toBool()) << "the server's clock is not the plant's";
-            data::GravaLogLeituraEtiqueta(*e->db, QStringLiteral("700"), QString::fromLatin1(a.nome),
-                                          QStringLiteral("DOCA01"), data::EXPEDICAO);
+            data::GravaLogLeituraEtiqueta(*e->db, QStringLiteral("700"),
+                                          QString::fromLatin1(a.nome), QStringLiteral("DOCA01"),
+                                          data::EXPEDICAO);
         }
         // what every station wrote reads one hour, the plant's
-        EXPECT_EQ(fresh->adminValue(QStringLiteral(
-                      "select count(*) filter (where abs(extract(epoch from data - (now() at time "
-                      "zone '%1'))) < 5) || '/' || count(*) from quarn.log_leitura_etiqueta")
-                                        .arg(p.esperado)),
-                  QStringLiteral("4/4"));
+        EXPECT_EQ(
+            fresh->adminValue(
+                QStringLiteral(
+                    "select count(*) filter (where abs(extract(epoch from data - (now() at time "
+                    "zone '%1'))) < 5) || '/' || count(*) from quarn.log_leitura_etiqueta")
+                    .arg(p.esperado)),
+            QStringLiteral("4/4"));
     }
 }
 

@@ -38,11 +38,11 @@ protected:
                     END;
                 END LOOP;
             END $$)"));
-        fresh->admin(QStringLiteral(
-            "insert into quarn_rh.funcionario (codigo_funcionario, nome, username, "
-            "liberar_expedicao, permite_liberar_carga_exp, encerrar_item_expedicao) "
-            "values (101, 'Otávio Operador', 'OPERADOR', 0, 0, 0), "
-            "       (102, 'Sílvia Supervisora', 'SUPERVISOR', 1, 1, 1)"));
+        fresh->admin(
+            QStringLiteral("insert into quarn_rh.funcionario (codigo_funcionario, nome, username, "
+                           "liberar_expedicao, permite_liberar_carga_exp, encerrar_item_expedicao) "
+                           "values (101, 'Otávio Operador', 'OPERADOR', 0, 0, 0), "
+                           "       (102, 'Sílvia Supervisora', 'SUPERVISOR', 1, 1, 1)"));
         oper = conecta(QStringLiteral("OPERADOR"), QStringLiteral("operador"));
     }
     void TearDown() override
@@ -168,8 +168,7 @@ TEST_F(PrivilegiosTest, AnOperatorAtTheDatabaseCannotWriteRightsStockShipmentsOr
          "insert into quarn_ven.item_pedido_lote (sequencial_item_pedido, numero_caixa, peso) "
          "values (711, 'X', 0.001)",
          "42501"},
-        {"shipment rows rewritten", "update quarn_ven.item_pedido_lote set peso = 0.001",
-         "42501"},
+        {"shipment rows rewritten", "update quarn_ven.item_pedido_lote set peso = 0.001", "42501"},
         {"an item's shipped totals by hand",
          "update quarn_ven.item_pedido set peso_expedido = 0, quantidade_expedido = 0, "
          "expedido = 0 where sequencial_item_pedido = 721",
@@ -201,8 +200,8 @@ TEST_F(PrivilegiosTest, AnOperatorAtTheDatabaseCannotWriteRightsStockShipmentsOr
         {"a carcass weight on a box that is no carcass",
          "select quarn_pcp.setar_peso_expedido_lote_entrada(1, 0.001)", "42501"},
         {"a forged weight through the recording function", grava(711, 1, "0.001", "1"), "EXP12"},
-        {"a forged weight, the stock entry found by its box number",
-         grava(711, 1, "0.001", "null"), "EXP12"},
+        {"a forged weight, the stock entry found by its box number", grava(711, 1, "0.001", "null"),
+         "EXP12"},
         {"a box on a closed item without a release", grava(721, 2, "19.8", "2"), "42501"},
         {"a box on a closed item with a made-up release",
          grava(721, 2, "19.8", "2", "'feito-a-mao'"), "42501"},
@@ -250,14 +249,16 @@ TEST_F(PrivilegiosTest, TheStationStillShipsReleasesAndLogsAsTheDispatcherAndAsT
     console::registrarInicioExpedicao(*dbOperador, 700);
     data::GravaLogLeituraEtiqueta(*dbOperador, QStringLiteral("700"), caixa(2),
                                   QStringLiteral("DOCA01"), data::EXPEDICAO);
-    EXPECT_EQ(v("select usuario_inicio from quarn_ven.romaneio_log where sequencial_romaneio = 700"),
-              "OPERADOR");
+    EXPECT_EQ(
+        v("select usuario_inicio from quarn_ven.romaneio_log where sequencial_romaneio = 700"),
+        "OPERADOR");
     EXPECT_EQ(v("select usuario || ' ' || codbar from quarn.log_leitura_etiqueta"),
               "OPERADOR " + caixa(2));
 
     // the item is closed: the supervisor types their password at the operator's station and
     // the release is recorded in the supervisor's name
-    fresh->admin("update quarn_ven.item_pedido set expedido = 1 where sequencial_item_pedido = 711");
+    fresh->admin(
+        "update quarn_ven.item_pedido set expedido = 1 where sequencial_item_pedido = 711");
     QString autorizacao;
     operador = station::OperadorRoteiro();
     operador.tags = {1};
