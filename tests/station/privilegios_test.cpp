@@ -289,3 +289,43 @@ TEST_F(PrivilegiosTest, TheStationStillShipsReleasesAndLogsAsTheDispatcherAndAsT
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PrivilegiosTest, TheOperatorsLoginBindsThemToTheStationsSessionOnly)
+{
+    // the operator proves their password at "Detalhes": the token comes from their own
+    // connection, and the station's shared connection (the dispatcher's) spends it
+    QString senha = QStringLiteral("operador");
+    const std::optional<console::Login> login =
+        console::autenticar(oper, QStringLiteral("OPERADOR"), senha);
+    ASSERT_TRUE(login.has_value());
+    const QString despacho =
+        db->exec(QStringLiteral("SELECT quarn.operador()")).value(0, 0).toString();
+    EXPECT_EQ(db->exec(QStringLiteral("SELECT quarn.assume_operador($1)"),
+                       {{login->autorizacao, data::FieldType::String}})
+                  .value(0, 0)
+                  .toString(),
+              "OPERADOR");
+    EXPECT_EQ(db->exec(QStringLiteral("SELECT quarn.operador()")).value(0, 0).toString(),
+              "OPERADOR");
+
+    // another session is not the operator's, not even by borrowing the station's key
+    PGconn *outra = fresh->connect();
+    const QString chave =
+        db->exec(QStringLiteral("SELECT quarn.sessao_id()")).value(0, 0).toString();
+    EXPECT_EQ(sqlstate(outra, QStringLiteral("set quarn.sessao = '%1'").arg(chave)), "");
+    PGresult *r = PQexec(outra, "select quarn.operador()");
+    EXPECT_NE(QString::fromUtf8(PQgetvalue(r, 0, 0)), "OPERADOR");
+    PQclear(r);
+    // nor by spending the same login again
+    EXPECT_EQ(
+        sqlstate(outra,
+                 QStringLiteral("select quarn.assume_operador('%1')").arg(login->autorizacao)),
+        "42501");
+    PQfinish(outra);
+    EXPECT_FALSE(despacho.isEmpty());
+    EXPECT_NE(despacho, "OPERADOR");
+}
+
+} // namespace
