@@ -97,20 +97,28 @@ private_socket_dir() {
     fi
 }
 
-# The access rules: the cluster owner by peer (root acting for the postgres account), members
-# of quarn_senha by password even on the socket (the module's login windows prove passwords
-# against this server), everyone else who can reach the private socket without one.
+# The access rules, in order: the cluster owner by peer (root acting for the postgres
+# account); the dispatcher's login DESPACHO, the host's demo session, by peer for the account
+# that runs the scripts (it has no password: the host never writes one); members of
+# quarn_senha by password even on the socket (the module's login windows prove passwords
+# against this server); EXTRA_HBA, rules a caller names for a reason (the tests add one);
+# nobody else.
 write_hba() {
-    local data=$1 owner
+    local data=$1 owner me
     owner=$(pg_superuser)
+    me=$(id -un)
     pg_as_owner tee "$data/pg_hba.conf" >/dev/null <<HBA
 local all $owner peer map=owner
+local all "DESPACHO" peer map=despacho
 local all +quarn_senha scram-sha-256
-local all all trust
+${EXTRA_HBA:-}
+local all all reject
 HBA
     pg_as_owner tee "$data/pg_ident.conf" >/dev/null <<IDENT
 owner $owner $owner
 owner root $owner
+despacho $me DESPACHO
+despacho root DESPACHO
 IDENT
 }
 
@@ -121,7 +129,10 @@ pg_start() {
     private_socket_dir "$sock"
     mkdir -p "$(dirname "$data")"
     if [ "$(id -u)" -eq 0 ]; then chown postgres "$(dirname "$data")"; fi
-    touch "$logfile"
+    # the server's log can hold statements as typed (a mistyped ALTER ROLE with its
+    # password): its owner alone reads it
+    (umask 077 && touch "$logfile")
+    chmod 0600 "$logfile"
     if [ "$(id -u)" -eq 0 ]; then chown postgres "$logfile"; fi
     if [ ! -f "$data/PG_VERSION" ]; then
         log "creating cluster in $data"
@@ -132,7 +143,7 @@ pg_start() {
     write_hba "$data"
     if ! pg_as_owner "$PGBIN/pg_ctl" -D "$data" status >/dev/null 2>&1; then
         pg_as_owner "$PGBIN/pg_ctl" -D "$data" -l "$logfile" -w \
-            -o "-k $sock -c listen_addresses='' -c unix_socket_permissions=0700 -c fsync=${PG_FSYNC:-on} ${PG_OPTIONS:-}" start >/dev/null
+            -o "-k $sock -c listen_addresses='' -c unix_socket_permissions=0700 -c log_file_mode=0600 -c fsync=${PG_FSYNC:-on} ${PG_OPTIONS:-}" start >/dev/null
     else
         pg_as_owner "$PGBIN/pg_ctl" -D "$data" reload >/dev/null
     fi

@@ -479,10 +479,17 @@ void Database::applySessionSettings()
 {
     ensureConnected();
     // UTF8 text (every QString goes as UTF-8), standard strings (the filter's quoting relies
-    // on backslashes being plain characters) and a bounded wait for another station's lock
-    const QByteArray sql = "SET client_encoding = 'UTF8'; SET standard_conforming_strings = on; "
-                           "SET lock_timeout = " +
-                           QByteArray::number(m_lockTimeoutMs);
+    // on backslashes being plain characters), a bounded wait for another station's lock, and
+    // the plant's clock: the time zone comes from the database (the plant's setting, else the
+    // server's), never from the station's environment (PGTZ, PGOPTIONS), so every station
+    // writes and reads the same hour
+    const QByteArray sql =
+        "SET client_encoding = 'UTF8'; SET standard_conforming_strings = on; "
+        "SET lock_timeout = " +
+        QByteArray::number(m_lockTimeoutMs) +
+        "; DO $$BEGIN IF pg_catalog.to_regprocedure('quarn.fuso_horario_planta()') IS NOT NULL "
+        "THEN PERFORM pg_catalog.set_config('TimeZone', quarn.fuso_horario_planta(), false); "
+        "END IF; END$$";
     QString error;
     const bool ok = control(sql.constData(), &error);
     if (!ok || qstrcmp(PQparameterStatus(m_conn, "client_encoding"), "UTF8") != 0 ||

@@ -373,11 +373,8 @@ bool ExecutaRecursoIntegracaoProtheus(Database &db, Prompter &prompter,
 void GravaLogLeituraEtiqueta(Database &db, const QString &chave, const QString &etiqueta,
                              const QString &terminal, TLogEtiquetaProcesso processo)
 {
-    db.exec(QStringLiteral(
-                "INSERT INTO quarn.log_leitura_etiqueta (id_log_leitura_etiqueta, usuario, data, "
-                "terminal, codbar, chave, processo) VALUES "
-                "(nextval('quarn.sq_log_leitura_etiqueta'), trim(quarn.usuario()), "
-                "quarn.sysdate(), $1, $2, $3, $4)"),
+    // written by the database, in the session's user's name at the server's clock
+    db.exec(QStringLiteral("SELECT quarn.grava_log_leitura_etiqueta($1, $2, $3, $4)"),
             {{terminal, FieldType::String},
              {etiqueta, FieldType::String},
              {chave, FieldType::String},

@@ -33,6 +33,11 @@ void apagarSenha(QString &senha)
 
 bool verificarCredenciais(PGconn *compartilhada, const QString &usuario, QString &senha)
 {
+    return autenticar(compartilhada, usuario, senha).has_value();
+}
+
+std::optional<Login> autenticar(PGconn *compartilhada, const QString &usuario, QString &senha)
+{
     QByteArray senhaBytes = senha.toUtf8();
     apagarSenha(senha);
     auto limpar = [&senhaBytes] {
@@ -42,7 +47,7 @@ bool verificarCredenciais(PGconn *compartilhada, const QString &usuario, QString
     // libpq would fall back to a password file or the environment for an empty password
     if (!compartilhada || senhaBytes.isEmpty() || usuario.trimmed().isEmpty()) {
         limpar();
-        return false;
+        return std::nullopt;
     }
     // where the shared connection goes, and nothing else of it
     QByteArray host, hostaddr, port, dbname, sslmode = "prefer";
@@ -79,9 +84,19 @@ bool verificarCredenciais(PGconn *compartilhada, const QString &usuario, QString
                             "expedicao-login",   nullptr};
     PGconn *c = PQconnectdbParams(keys, values, 0);
     limpar();
-    const bool aceito = PQstatus(c) == CONNECTION_OK && PQconnectionUsedPassword(c);
+    std::optional<Login> login;
+    if (PQstatus(c) == CONNECTION_OK && PQconnectionUsedPassword(c)) {
+        // the token is asked for as the person, on the connection their password opened
+        PGresult *r = PQexec(c, "SELECT quarn.emite_autorizacao()");
+        if (PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) == 1 && !PQgetisnull(r, 0, 0))
+            login = Login{usuario.trimmed().toUpper(), QString::fromUtf8(PQgetvalue(r, 0, 0))};
+        else
+            qWarning("expedicao: the login was accepted but no authorisation was issued: %s",
+                     PQresultErrorMessage(r));
+        PQclear(r);
+    }
     PQfinish(c);
-    return aceito;
+    return login;
 }
 
 bool possuiDireito(data::Database &db, const QString &usuario, const QString &coluna)

@@ -21,6 +21,20 @@ namespace romaneio {
 // apagarSenha).
 bool verificarCredenciais(PGconn *compartilhada, const QString &usuario, QString &senha);
 
+// A person who proved their password, and what the database handed them for it: a token
+// that the module's protected functions (a release, a maximum-load release, the operator of
+// a session) spend once, within minutes, to act in this person's name. Names passed alone
+// are never trusted by the database.
+struct Login
+{
+    QString usuario;
+    QString autorizacao;
+};
+
+// verificarCredenciais, and on the same private connection the person's authorisation
+// token (quarn.emite_autorizacao). None when the password is not accepted.
+std::optional<Login> autenticar(PGconn *compartilhada, const QString &usuario, QString &senha);
+
 // Overwrites the characters of a password where they are stored, so every text that shares
 // them (the box it was typed in, too) reads blanks afterwards, then empties the text.
 void apagarSenha(QString &senha);

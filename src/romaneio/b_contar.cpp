@@ -113,10 +113,8 @@ void verificarAberturaEstacao(data::Database &db, data::Prompter &prompter,
 
 void registrarInicioExpedicao(data::Database &db, qlonglong romaneio)
 {
-    db.exec(QStringLiteral("INSERT /*PRG #7842*/ INTO QUARN_VEN.ROMANEIO_LOG "
-                           "(SEQUENCIAL_ROMANEIO, DATA_INICIO, USUARIO_INICIO) "
-                           "VALUES ($1, QUARN.SYSDATE(), QUARN.USUARIO()) "
-                           "ON CONFLICT (SEQUENCIAL_ROMANEIO) DO NOTHING"),
+    // the database signs the romaneio's log in the session's user's name
+    db.exec(QStringLiteral("SELECT /*PRG #7842*/ QUARN_VEN.REGISTRA_INICIO_EXPEDICAO($1)"),
             {{romaneio, FieldType::Integer}});
 }
 

@@ -108,6 +108,7 @@ void JanelaLogin::mostrar(QWidget *foco)
 {
     Usuario->setText(data::RetornaUsuario(m_db));
     Conectou = false;
+    m_login = {};
     foco->setFocus();
 }
 
@@ -119,14 +120,17 @@ void JanelaLogin::UsuarioExit()
 void JanelaLogin::B_OKClick()
 {
     Conectou = false;
+    m_login = {};
     // The password is not kept, whatever the outcome. The box lets go of its characters
     // (blanks replace them and its undo history, whose slots the blanks' removal overwrites
     // again), and the check overwrites the characters themselves.
     QString senha = Senha->text();
     Senha->setText(QString(senha.size(), u' '));
     Senha->clear();
-    Conectou = verificarCredenciais(m_db.handle(), Usuario->text(), senha);
+    const std::optional<Login> login = autenticar(m_db.handle(), Usuario->text(), senha);
+    Conectou = login.has_value();
     if (Conectou) {
+        m_login = *login;
         accept();
         return;
     }
@@ -403,12 +407,12 @@ void registrarJanelasLogin()
     };
     acoes.liberarCarga = [](const OrigemAcao &o) {
         PerguntasLiberacao perguntas;
-        perguntas.loginSupervisor = [&o]() -> std::optional<QString> {
+        perguntas.loginSupervisor = [&o]() -> std::optional<Login> {
             TF_Verifica_Senha janela(o.db, o.janela);
             ui::runModal(janela);
             if (!janela.Conectou)
                 return std::nullopt;
-            return janela.Usuario->text().trimmed();
+            return janela.login();
         };
         perguntas.justificativa = [&o](const DadosVeiculo &v,
                                        const LinhaLiberacao &linha) -> std::optional<QString> {

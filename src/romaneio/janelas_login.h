@@ -1,5 +1,6 @@
 #pragma once
 
+#include "autenticacao.h"
 #include "filter_dialogs.h"
 #include "forms.h"
 #include "liberacao_carga.h"
@@ -32,11 +33,16 @@ public:
 
     void B_OKClick() override;
     void UsuarioExit();
+    // Who logged in, with the authorisation the database handed them (valid once Conectou).
+    const Login &login() const { return m_login; }
 
 protected:
     // The opening state: the session's user in the user box, not connected.
     void mostrar(QWidget *foco);
     data::Database &m_db;
+
+private:
+    Login m_login;
 };
 
 // The operator confirms their password before a romaneio is shipped or reversed.

@@ -106,14 +106,14 @@ bool liberacaoCargaMaxima(data::Database &db, data::Prompter &prompter, qlonglon
                          {data::AnswerOk});
         return false;
     }
-    const std::optional<QString> supervisor = perguntas.loginSupervisor();
+    const std::optional<Login> supervisor = perguntas.loginSupervisor();
     if (!supervisor)
         return false;
-    if (!possuiDireito(db, *supervisor, QStringLiteral("PERMITE_LIBERAR_CARGA_EXP"))) {
+    if (!possuiDireito(db, supervisor->usuario, QStringLiteral("PERMITE_LIBERAR_CARGA_EXP"))) {
         prompter.message(data::MessageKind::Error,
                          Textos::tr("ATENÇÃO! O Usuário %1 não possui permissão para Liberação de "
                                     "Carga Máxima na Expedição. Por favor verifique.")
-                             .arg(*supervisor),
+                             .arg(supervisor->usuario),
                          {data::AnswerOk});
         return false;
     }
@@ -121,7 +121,7 @@ bool liberacaoCargaMaxima(data::Database &db, data::Prompter &prompter, qlonglon
     LinhaLiberacao linha;
     linha.idLogPermissaoCargaExp = qlonglong(
         data::ProximoSequencial(db, QStringLiteral("QUARN_VEN.SQ_LOG_PERMISSAO_CARGA_EXP")));
-    linha.usuario = supervisor->trimmed().toUpper();
+    linha.usuario = supervisor->usuario.trimmed().toUpper();
     linha.dataLiberacao = data::RetornaDataServidor(db);
     // the departure date as the day it is, whatever the station's time zone
     const data::Result saida = db.exec(
@@ -140,21 +140,17 @@ bool liberacaoCargaMaxima(data::Database &db, data::Prompter &prompter, qlonglon
         return false;
     }
     // another station may have released the same weighing while this justification was
-    // being written: one row either way, and only the station that recorded it notifies
+    // being written: one row either way, and only the station that recorded it notifies.
+    // The database records it in the name of whoever the supervisor's authorisation proves,
+    // at the server's clock.
     const data::Result gravada = db.exec(
-        QStringLiteral("INSERT /*PRG #7842*/ INTO QUARN_VEN.LOG_PERMISSAO_CARGA_EXP "
-                       "(ID_LOG_PERMISSAO_CARGA_EXP, ID_PESAGEM, SEQUENCIAL_ROMANEIO, USUARIO, "
-                       " DATA_LIBERACAO, MOTIVO_LIBERACAO) "
-                       "VALUES ($5, $1, $2, $3, $6, $4) "
-                       "ON CONFLICT (SEQUENCIAL_ROMANEIO, ID_PESAGEM) DO NOTHING "
-                       "RETURNING ID_LOG_PERMISSAO_CARGA_EXP"),
-        {{veiculo.idPesagem, FieldType::Integer},
-         {veiculo.sequencialRomaneio, FieldType::Integer},
-         {linha.usuario, FieldType::String},
-         {motivo, FieldType::String},
+        QStringLiteral("SELECT /*PRG #7842*/ QUARN_VEN.GRAVA_LIBERACAO_CARGA($1, $2, $3, $4, $5)"),
+        {{supervisor->autorizacao, FieldType::String},
          {linha.idLogPermissaoCargaExp, FieldType::Integer},
-         {linha.dataLiberacao, FieldType::DateTime}});
-    if (gravada.rowCount() == 0) {
+         {veiculo.sequencialRomaneio, FieldType::Integer},
+         {veiculo.idPesagem, FieldType::Integer},
+         {motivo, FieldType::String}});
+    if (gravada.rowCount() == 0 || gravada.value(0, 0).isNull()) {
         // a statement of its own, so it reads the other station's row once committed
         const data::Result outra = db.exec(
             QStringLiteral(

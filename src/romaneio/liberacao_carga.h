@@ -1,5 +1,7 @@
 #pragma once
 
+#include "autenticacao.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QVariant>
@@ -54,7 +56,8 @@ struct LinhaLiberacao
 // the justification for the figures shown (the text, or none when cancelled).
 struct PerguntasLiberacao
 {
-    std::function<std::optional<QString>()> loginSupervisor;
+    // the supervisor who logged in, with the authorisation the release is recorded with
+    std::function<std::optional<Login>()> loginSupervisor;
     std::function<std::optional<QString>(const DadosVeiculo &, const LinhaLiberacao &)>
         justificativa;
 };

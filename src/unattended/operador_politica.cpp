@@ -101,7 +101,7 @@ bool OperadorPolitica::entradaTexto(const QString &, const QString &rotulo, QStr
     return false;
 }
 
-std::optional<QString> OperadorPolitica::loginSupervisor()
+std::optional<romaneio::Login> OperadorPolitica::loginSupervisor()
 {
     return std::nullopt;
 }

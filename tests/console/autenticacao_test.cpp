@@ -27,7 +27,7 @@ protected:
         fresh->admin(QStringLiteral(R"(
             drop role if exists "%1"; drop role if exists "%2";
             create role "%1" login password 'segredo' in role quarn_senha, quarn_user;
-            create role "%2" login password 'segredo' in role quarn_user;
+            create role "%2" login password 'segredo' in role quarn_user, quarn_teste_confianca;
             insert into quarn_rh.funcionario (codigo_funcionario, nome, username, liberar_expedicao,
                                               encerrar_item_expedicao, permite_liberar_carga_exp)
                 values (1, 'Operador', '%1', 1, 0, 1), (2, 'Confiado', '%2', null, 1, 0),
@@ -228,9 +228,13 @@ protected:
     PerguntasLiberacao perguntas(std::optional<QString> supervisor, std::optional<QString> motivo)
     {
         PerguntasLiberacao p;
-        p.loginSupervisor = [this, supervisor] {
+        // the supervisor logs in with their password: the authorisation the database hands
+        // out for it comes with the name
+        p.loginSupervisor = [this, supervisor]() -> std::optional<Login> {
             ++logins;
-            return supervisor;
+            if (!supervisor)
+                return std::nullopt;
+            return Login{*supervisor, fresh->autorizacao(*supervisor)};
         };
         p.justificativa = [this, motivo](const DadosVeiculo &v, const LinhaLiberacao &l) {
             visto = v;

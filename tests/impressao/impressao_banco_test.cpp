@@ -389,15 +389,17 @@ TEST_F(ImpressaoBancoTest, AGrfSendInsideAGroupReadingLeavesTheGroupsTransaction
         values (10, 1, 'A.GRF', 'a');)");
     apoio::ImpressoraTcp impressora;
     db->startTransaction();
-    db->exec(QStringLiteral(
-        "UPDATE QUARN_VEN.LAYOUT_EXP SET DESCRICAO = 'em grupo' WHERE ID_LAYOUT_EXP = 5"));
+    // the group's own work: a write a station makes (a layout's last use)
+    db->exec(QStringLiteral("UPDATE QUARN_VEN.LAYOUT_EXP SET DATA_UTILIZACAO = "
+                            "TIMESTAMP '2001-02-03 04:05:06' WHERE ID_LAYOUT_EXP = 5"));
     EXPECT_EQ(enviaPacotesGrf(*db, {1}, impressora.endereco()), 1);
     // the group goes on: its work is not committed by the log
     EXPECT_TRUE(db->inTransaction());
-    EXPECT_EQ(v("select descricao from quarn_ven.layout_exp where id_layout_exp = 5"),
-              "Três etiquetas");
+    const char *uso = "select coalesce(data_utilizacao::text, '') from quarn_ven.layout_exp "
+                      "where id_layout_exp = 5";
+    EXPECT_NE(v(uso), "2001-02-03 04:05:06");
     db->commit();
-    EXPECT_EQ(v("select descricao from quarn_ven.layout_exp where id_layout_exp = 5"), "em grupo");
+    EXPECT_EQ(v(uso), "2001-02-03 04:05:06");
     EXPECT_EQ(v("select count(*) from quarn_pcp.arquivos_grf_impressao"), "1");
 }
 

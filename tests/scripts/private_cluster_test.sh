@@ -19,6 +19,16 @@ data=$(psql -X -tAc "show data_directory")
 check "owner logs in by peer" grep -qE "^local +all +$owner +peer" "$data/pg_hba.conf"
 check "no trust rule for the owner" bash -c "! grep -qE '^local +all +$owner +trust' '$data/pg_hba.conf'"
 check "no host rule lets anyone in" bash -c "! grep -qE '^host.*trust' '$data/pg_hba.conf'"
+check "the last rule refuses everyone else" \
+    test "$(grep -vE '^\s*(#|$)' "$data/pg_hba.conf" | tail -1 | tr -s ' ')" = "local all all reject"
+check "only the server's account reads its log" \
+    test "$(stat -c %a "$(dirname "$data")/postgres.log")" = 600
+# a login role that no rule names is refused, password or not
+role=sem_regra_$$
+psql -X -q -d postgres -c "create role $role login password 'segredo'" >/dev/null
+check "a login role outside quarn_senha does not come in" \
+    bash -c "! PGPASSWORD=segredo psql -X -U $role -d postgres -c 'select 1' >/dev/null 2>&1"
+psql -X -q -d postgres -c "drop role $role" >/dev/null
 
 scratch=$(mktemp -d)
 ln -s /etc "$scratch/link"

@@ -157,6 +157,7 @@ void DemoCasosTest::le(const Caso &c)
     operador = station::OperadorRoteiro();
     operador.tags.assign(c.opcoes.begin(), c.opcoes.end());
     operador.supervisores.assign(c.supervisores.begin(), c.supervisores.end());
+    operador.autoriza = [this](const QString &u) { return fresh->autorizacao(u); };
     operador.textos.assign(c.textos.begin(), c.textos.end());
     operador.escolhas.assign(c.escolhas.begin(), c.escolhas.end());
     const QString ultimoLog = sql(QStringLiteral(

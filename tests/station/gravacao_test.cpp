@@ -209,7 +209,7 @@ TEST_F(GravacaoTest, ClosingTheItemWithOrWithoutTheBox)
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
-        ParametrosGravacao p = caixa(c.item, c.numero, "2001", 10);
+        ParametrosGravacao p = caixa(c.item, c.numero, "2001", 5.1); // its stock weight
         p.aceita = c.aceita;
         p.encerra = true;
         const ResultadoGravacao r = gravarItemPedidoLote(*db, p);
@@ -329,14 +329,23 @@ TEST_F(GravacaoTest, DatabaseRefusesASecondLiveShipmentOfOneStockEntry)
 {
     ASSERT_EQ(gravarItemPedidoLote(*db, caixa(801, "00000011101", "2001", 19.8)).situacao,
               SituacaoGravacao::Gravado);
-    // another writer, bypassing the function
+    // another writer, bypassing the function: a login role may not write the table at all,
+    // and whoever may (the suite's administrator) meets the unique index
+    const QString segunda = QStringLiteral(
+        "insert into quarn_ven.item_pedido_lote (sequencial_item_pedido, "
+        "numero_caixa, peso, id_lote_entrada) values (804, '00000011101', 19.8, 11)");
     try {
-        db->exec(QStringLiteral(
-            "insert into quarn_ven.item_pedido_lote (sequencial_item_pedido, "
-            "numero_caixa, peso, id_lote_entrada) values (804, '00000011101', 19.8, 11)"));
-        FAIL() << "a second live shipment of one stock entry was accepted";
+        db->exec(segunda);
+        FAIL() << "a login role wrote a shipment row directly";
     } catch (const data::DbError &e) {
-        EXPECT_EQ(e.sqlState(), QStringLiteral("23505"));
+        EXPECT_EQ(e.sqlState(), QStringLiteral("42501"));
+    }
+    try {
+        fresh->admin(segunda);
+        FAIL() << "a second live shipment of one stock entry was accepted";
+    } catch (const std::exception &e) {
+        EXPECT_NE(std::string(e.what()).find("item_pedido_lote_uma_saida"), std::string::npos)
+            << e.what();
     }
     EXPECT_EQ(linhas(), QStringLiteral("1"));
     // a shipment whose box came back through a reception no longer counts as live
@@ -344,9 +353,7 @@ TEST_F(GravacaoTest, DatabaseRefusesASecondLiveShipmentOfOneStockEntry)
         QStringLiteral("insert into quarn_ven.item_recepcao_produto (id_item_recepcao_produto, "
                        "numero_caixa) values (1, '00000011101');"
                        "update quarn_ven.item_pedido_lote set id_item_recepcao_produto = 1;"));
-    db->exec(QStringLiteral(
-        "insert into quarn_ven.item_pedido_lote (sequencial_item_pedido, "
-        "numero_caixa, peso, id_lote_entrada) values (804, '00000011101', 19.8, 11)"));
+    fresh->admin(segunda);
     EXPECT_EQ(linhas(), QStringLiteral("2"));
 }
 

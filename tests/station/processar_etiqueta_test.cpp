@@ -196,6 +196,7 @@ TEST_F(CaixaTest, AClosedItemIsReleasedOnlyByASupervisorWithTheRight)
     // a user without the right
     operador.tags = {1};
     operador.supervisores = {QStringLiteral("AJUDANTE")};
+    operador.autoriza = [this](const QString &u) { return fresh->autorizacao(u); };
     e.recebeCodigo(caixa(1));
     EXPECT_FALSE(e.ultimaLeitura().gravou);
     EXPECT_TRUE(
@@ -207,6 +208,7 @@ TEST_F(CaixaTest, AClosedItemIsReleasedOnlyByASupervisorWithTheRight)
     // the supervisor: released, logged with their name, recorded
     operador.tags = {1};
     operador.supervisores = {QStringLiteral("CHEFE")};
+    operador.autoriza = [this](const QString &u) { return fresh->autorizacao(u); };
     e.recebeCodigo(caixa(1));
     EXPECT_TRUE(e.ultimaLeitura().gravou) << e.ultimaLeitura().mensagem.toStdString();
     EXPECT_EQ(linhas(), "1");
@@ -664,6 +666,7 @@ TEST_F(CaixaTest, ASupervisorReleasesTheLoadAboveCapacityWithAJustification)
     Estacao &e = naOrdem71();
     operador.tags = {2}; // "Liberar carga"
     operador.supervisores = {QStringLiteral("CHEFE")};
+    operador.autoriza = [this](const QString &u) { return fresh->autorizacao(u); };
     operador.textos = {QStringLiteral("Cliente autorizou o excesso por telefone")};
     e.recebeCodigo(caixa(1));
     EXPECT_TRUE(e.ultimaLeitura().gravou) << e.ultimaLeitura().mensagem.toStdString();

@@ -71,9 +71,11 @@ TEST_F(RotinasBancoTest, ItemFiguresFollowItsRowsWhateverChangedThem)
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
-        db->exec(QString::fromLatin1(c.antes));
-        db->exec(QStringLiteral("call quarn_ven.pkg_item_pedido_lote__atualiza_item_pedido(%1)")
-                     .arg(c.item));
+        // the suite's own routine, as its other writers (reversals) call it: login roles
+        // reach it only through the module's recording functions
+        fresh->admin(QString::fromLatin1(c.antes));
+        fresh->admin(QStringLiteral("call quarn_ven.pkg_item_pedido_lote__atualiza_item_pedido(%1)")
+                         .arg(c.item));
         EXPECT_EQ(
             v(QStringLiteral("select quantidade_expedido::float8 || '|' || peso_expedido::float8 "
                              "from quarn_ven.item_pedido where sequencial_item_pedido = %1")
@@ -84,7 +86,8 @@ TEST_F(RotinasBancoTest, ItemFiguresFollowItsRowsWhateverChangedThem)
 
 TEST_F(RotinasBancoTest, DismantledPalletNoLongerHoldsItsBoxes)
 {
-    db->exec(QStringLiteral("call quarn_pcp.pkg_pallet__desmontar_pallet(5, 1)"));
+    // the suite's routine; the station dismantles through quarn_pcp.desmonta_pallet_expedido
+    fresh->admin(QStringLiteral("call quarn_pcp.pkg_pallet__desmontar_pallet(5, 1)"));
     EXPECT_EQ(v(QStringLiteral("select count(*) from quarn_pcp.lote_entrada where id_pallet = 5")),
               QStringLiteral("0"));
     EXPECT_EQ(
@@ -99,10 +102,10 @@ TEST_F(RotinasBancoTest, DismantledPalletNoLongerHoldsItsBoxes)
         v(QStringLiteral("select id_pallet from quarn_pcp.lote_entrada where id_lote_entrada = 3")),
         QStringLiteral("6"));
     try {
-        db->exec(QStringLiteral("call quarn_pcp.pkg_pallet__desmontar_pallet(77, 1)"));
+        fresh->admin(QStringLiteral("call quarn_pcp.pkg_pallet__desmontar_pallet(77, 1)"));
         FAIL() << "an unknown pallet was dismantled";
-    } catch (const data::DbError &e) {
-        EXPECT_EQ(e.sqlState(), QStringLiteral("P0002"));
+    } catch (const std::exception &e) {
+        EXPECT_NE(std::string(e.what()).find("Pallet 77"), std::string::npos) << e.what();
     }
 }
 

@@ -106,6 +106,19 @@ QString FreshDatabase::adminValue(const QString &sql) const
     return v;
 }
 
+QString FreshDatabase::autorizacao(const QString &usuario) const
+{
+    QString nome = usuario.trimmed().toUpper();
+    nome.replace(u'\'', QStringLiteral("''"));
+    return adminValue(QStringLiteral(R"(
+        WITH t AS (SELECT replace(gen_random_uuid()::text, '-', '') AS token),
+             i AS (INSERT INTO quarn.autorizacao (digest, usuario, expira_em)
+                   SELECT encode(sha256(convert_to(token, 'UTF8')), 'hex'), '%1',
+                          clock_timestamp() + interval '10 minutes' FROM t)
+        SELECT token FROM t)")
+                          .arg(nome));
+}
+
 ScriptedPrompter::ScriptedPrompter() : m_previous(data::setPrompter(this)) {}
 ScriptedPrompter::~ScriptedPrompter()
 {

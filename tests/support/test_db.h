@@ -28,6 +28,9 @@ public:
     // Runs SQL as the cluster's administrator, outside any module session (fixtures).
     void admin(const QString &sql) const;
     QString adminValue(const QString &sql) const;
+    // An authorisation token of a user, as a login with their password would have obtained
+    // (quarn.emite_autorizacao), for people of the fixtures who are no login roles.
+    QString autorizacao(const QString &usuario) const;
     // Runs SQL on the cluster's maintenance database (roles, which belong to the cluster).
     static void adminServer(const QString &sql);
 

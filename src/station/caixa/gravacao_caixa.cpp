@@ -50,16 +50,11 @@ void ProcessarEtiqueta::gravar(bool aceita, bool encerra, bool logEncerramento, 
                    tr("Será necessário voltar o pedido para expedição antes de expedir!"),
                20, true);
 
-    const QString usuario = texto(m_fatosPedido, "USUARIO");
     const QString pedido = numeroPedido();
     const QVariant idLoteEntrada = m_l.loteEntrada.value(QStringLiteral("ID_LOTE_ENTRADA"));
     std::vector<data::Statement> lote;
     if (auto fecha = fechaParalisacao())
         lote.push_back(std::move(*fecha));
-    if (m_liberadoAgora)
-        lote.push_back(adicionaLog(QStringLiteral("(LIBERACAO) - PRODUTO : %1 - PEDIDO : %2")
-                                       .arg(m_codigoProdutoPedido, pedido),
-                                   m_supervisor, true, item));
 
     ParametrosGravacao p;
     p.aceita = aceita;
@@ -85,13 +80,18 @@ void ProcessarEtiqueta::gravar(bool aceita, bool encerra, bool logEncerramento, 
     p.idLoteEntrada = idLoteEntrada;
     p.pesadoLido = i.value(QStringLiteral("PESADO"));
     p.expedidoLido = i.value(QStringLiteral("EXPEDIDO"));
+    if (m_liberadoAgora) {
+        p.autorizacao = m_liberacao.autorizacao;
+        p.logLiberacao = QStringLiteral("(LIBERACAO) - PRODUTO : %1 - PEDIDO : %2")
+                             .arg(m_codigoProdutoPedido, pedido);
+    }
     const size_t iGrava = lote.size();
     lote.push_back(comandoGravacao(p));
 
     if (logEncerramento)
         lote.push_back(adicionaLog(QStringLiteral("(ENCERRAMENTO) - PRODUTO : %1 - PEDIDO : %2")
                                        .arg(m_codigoProdutoPedido, pedido),
-                                   usuario, false, item));
+                                   item));
     if (logForaFaixa)
         lote.push_back(adicionaLog(
             QStringLiteral(
@@ -99,7 +99,7 @@ void ProcessarEtiqueta::gravar(bool aceita, bool encerra, bool logEncerramento, 
                 .arg(m_codigoProdutoLido, pedido,
                      decimal(m_fatosCaixa.value(QStringLiteral("PESO_NOMINAL")).toDouble()),
                      decimal(m_l.peso)),
-            usuario, false, item));
+            item));
     // what follows a shipped box: nothing of it for a box that was not accepted
     const bool mensagemPallet =
         aceita && !m_e.leituraDePallets() && s.CodBarra.trimmed().toUpper().startsWith(u'P');
@@ -109,7 +109,7 @@ void ProcessarEtiqueta::gravar(bool aceita, bool encerra, bool logEncerramento, 
                 QStringLiteral(
                     "(TROCA PRODUTO) - PRODUTO PEDIDO : %1 - PRODUTO EXPEDIDO : %2 - PEDIDO : %3")
                     .arg(m_codigoProdutoPedido, m_codigoProdutoLido, pedido),
-                usuario, false, item));
+                item));
         if (m_caixaPrateleira)
             lote.push_back(
                 data::namedStatement(QString::fromUtf8(sql::Q_ItemPrateleira),

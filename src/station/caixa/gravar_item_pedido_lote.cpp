@@ -22,7 +22,8 @@ const char *const Q_Item_Lote = R"(SELECT /*PRG #7843*/ R.ID_ITEM_PEDIDO_LOTE,
        CAST(:NOME_TERMINAL AS TEXT), CAST(:ID_ITEM_PEDIDO_LOTE_CAPOTE AS BIGINT),
        CAST(:TARA AS NUMERIC), CAST(:LENDOGANCHEIRA AS INTEGER), CAST(:TARA_TOTAL AS NUMERIC),
        CAST(:ID_LOTE_ENTRADA AS BIGINT), CAST(:PESADO_LIDO AS NUMERIC),
-       CAST(:EXPEDIDO_LIDO AS INTEGER)) R)";
+       CAST(:EXPEDIDO_LIDO AS INTEGER), CAST(:AUTORIZACAO AS TEXT),
+       CAST(:LOG_LIBERACAO AS TEXT)) R)";
 
 } // namespace sql
 
@@ -64,6 +65,8 @@ data::Statement comandoGravacao(const ParametrosGravacao &p)
     v.insert(QStringLiteral("ID_LOTE_ENTRADA"), nuloSeVazio(p.idLoteEntrada));
     v.insert(QStringLiteral("PESADO_LIDO"), nuloSeVazio(p.pesadoLido));
     v.insert(QStringLiteral("EXPEDIDO_LIDO"), nuloSeVazio(p.expedidoLido));
+    v.insert(QStringLiteral("AUTORIZACAO"), p.autorizacao);
+    v.insert(QStringLiteral("LOG_LIBERACAO"), p.logLiberacao);
     return data::namedStatement(QString::fromUtf8(sql::Q_Item_Lote), v);
 }
 

@@ -41,6 +41,10 @@ struct ParametrosGravacao
     // closed flag as the station read them. Null skips the comparison.
     QVariant pesadoLido;
     QVariant expedidoLido;
+    // A supervisor's release of a closed item: the authorisation the database spends on the
+    // item, and the text of the release's log row it writes in the supervisor's name.
+    QString autorizacao;
+    QString logLiberacao;
 };
 
 // How a recording ended.

@@ -92,14 +92,11 @@ void ProcessarEtiqueta::recusaSemTransacao(const QString &texto, int tamanho, bo
     throw Fim{};
 }
 
-data::Statement ProcessarEtiqueta::adicionaLog(const QString &descricao, const QString &usuario,
-                                               bool liberacao, qlonglong item) const
+data::Statement ProcessarEtiqueta::adicionaLog(const QString &descricao, qlonglong item) const
 {
     return data::namedStatement(QString::fromUtf8(sql::Q_AdicionaLog),
                                 {{QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), item},
-                                 {QStringLiteral("USERNAME"), usuario},
-                                 {QStringLiteral("DESCRICAO"), descricao},
-                                 {QStringLiteral("LIBERACAO"), liberacao ? 1 : 0}});
+                                 {QStringLiteral("DESCRICAO"), descricao}});
 }
 
 void ProcessarEtiqueta::executar()
@@ -341,8 +338,7 @@ void ProcessarEtiqueta::encerraItemPedido(qlonglong item)
 {
     const QVariantMap v{{QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), item}};
     std::vector<data::Statement> lote{
-        data::namedStatement(QString::fromUtf8(sql::Q_EncerraItemPedido), v),
-        data::namedStatement(QString::fromUtf8(sql::Q_AtualizaItemPedido), v)};
+        data::namedStatement(QString::fromUtf8(sql::Q_EncerraItemPedido), v)};
     const size_t inicio = lote.size();
     for (auto &st : m_e.consultasGrades(false))
         lote.push_back(std::move(st));

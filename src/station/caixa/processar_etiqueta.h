@@ -1,5 +1,6 @@
 #pragma once
 
+#include "autenticacao.h"
 #include "decisao_item.h"
 #include "faixa_item.h"
 #include "gravar_item_pedido_lote.h"
@@ -145,8 +146,7 @@ private:
     bool releItem();
     std::vector<data::Statement> consultasFatos(const QString &numeroCaixa,
                                                 const QVariant &codigoProduto) const;
-    data::Statement adicionaLog(const QString &descricao, const QString &usuario, bool liberacao,
-                                qlonglong item) const;
+    data::Statement adicionaLog(const QString &descricao, qlonglong item) const;
     bool modoBalanca() const;
     bool grupo() const;
     QVariant pedidoAtual(const char *campo) const;
@@ -166,8 +166,8 @@ private:
     bool m_trocaProduto = false;
     bool m_caixaPrateleira = false;
     bool m_liberadoAgora = false; // a supervisor released the closed item in this reading
-    QString m_supervisor;
-    QVariant m_paralisacao; // the open stoppage, closed with the first recording batch
+    romaneio::Login m_liberacao;   // who released it, with the authorisation the recording spends
+    QVariant m_paralisacao;       // the open stoppage, closed with the first recording batch
     bool m_paralisacaoFechada = false;
     bool m_gravouEsta = false; // this reading recorded its row
     QVariant m_itemExtra;      // the ordered item a substitute product is read for

@@ -314,12 +314,12 @@ bool ProcessarEtiqueta::liberaItem(bool implicita)
         recusa(m->texto, m->tamanhoFonte, m->estiloLongo);
     if (implicita)
         return true;
-    const std::optional<QString> supervisor = m_e.operador().loginSupervisor();
+    const std::optional<romaneio::Login> supervisor = m_e.operador().loginSupervisor();
     if (!supervisor) {
         finalizarTransacao(false);
         throw Fim{};
     }
-    if (!romaneio::usuarioLiberado(m_db, *supervisor, false)) {
+    if (!romaneio::usuarioLiberado(m_db, supervisor->usuario, false)) {
         m_e.operador().mensagem(data::MessageKind::Error,
                                 tr("Usuário não tem permissão para executar essa operação!"),
                                 {data::AnswerOk});
@@ -327,7 +327,8 @@ bool ProcessarEtiqueta::liberaItem(bool implicita)
         finalizarTransacao(false);
         throw Fim{};
     }
-    m_supervisor = *supervisor;
+    // the recording spends the supervisor's authorisation and logs the release in their name
+    m_liberacao = *supervisor;
     m_liberadoAgora = true;
     return true;
 }

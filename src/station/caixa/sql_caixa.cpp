@@ -319,34 +319,26 @@ const char *const Q_LiberaParalisacao = R"(UPDATE /*PRG #7843*/ QUARN_PCP.PARALI
    SET DATA_FINAL = QUARN.SYSDATE()
  WHERE ID_PARALISACAO = :ID_PARALISACAO AND DATA_FINAL IS NULL)";
 
-const char *const Q_AdicionaLog = R"(INSERT /*PRG #7843*/ INTO QUARN_VEN.ITEM_PEDIDO_LOG
-       (ID_ITEM_PEDIDO_LOG, SEQUENCIAL_ITEM_PEDIDO, DATA, USERNAME, DESCRICAO, LIBERACAO)
-VALUES (NEXTVAL('QUARN_VEN.SQ_ITEM_PEDIDO_LOG'), :SEQUENCIAL_ITEM_PEDIDO, QUARN.SYSDATE(),
-        :USERNAME, :DESCRICAO, :LIBERACAO))";
+// The item's log rows are written by the database in the session's user's name; a
+// release's row only by the recording itself, with the supervisor's authorisation.
+const char *const Q_AdicionaLog = R"(SELECT /*PRG #7843*/ QUARN_VEN.GRAVA_LOG_ITEM_PEDIDO(
+       CAST(:SEQUENCIAL_ITEM_PEDIDO AS BIGINT), CAST(:DESCRICAO AS TEXT)))";
 
 // Frees the shelf slot of a box just shipped and links the slot to its shipment row.
-const char *const Q_ItemPrateleira = R"(WITH /*PRG #7843*/ S AS (
-       UPDATE QUARN_PCP.ITEM_PRATELEIRA SET ID_LOTE_ENTRADA = NULL
-        WHERE ID_ITEM_PRATELEIRA = :ID_ITEM_PRATELEIRA
-       RETURNING ID_ITEM_PRATELEIRA)
-UPDATE QUARN_VEN.ITEM_PEDIDO_LOTE L SET ID_ITEM_PRATELEIRA = S.ID_ITEM_PRATELEIRA
-  FROM S
- WHERE L.ID_LOTE_ENTRADA = :ID_LOTE_ENTRADA
-   AND L.DATA_MOVIMENTACAO >= DATE_TRUNC('day', QUARN.SYSDATE()))";
+const char *const Q_ItemPrateleira = R"(SELECT /*PRG #7843*/ QUARN_PCP.LIBERA_PRATELEIRA_EXPEDIDA(
+       CAST(:ID_ITEM_PRATELEIRA AS BIGINT), CAST(:ID_LOTE_ENTRADA AS BIGINT)))";
 
-const char *const Q_DesmontarPallet = R"(CALL /*PRG #7843*/ QUARN_PCP.PKG_PALLET__DESMONTAR_PALLET(
-       CAST(:ID_PALLET AS NUMERIC), 1))";
+const char *const Q_DesmontarPallet = R"(SELECT /*PRG #7843*/ QUARN_PCP.DESMONTA_PALLET_EXPEDIDO(
+       CAST(:ID_PALLET AS BIGINT)))";
 
+// The item with nothing left is closed, its figures brought up to date first.
 const char *const Q_EncerraItemPedido =
-    R"(UPDATE /*PRG #7843*/ QUARN_VEN.ITEM_PEDIDO SET EXPEDIDO = 1
- WHERE SEQUENCIAL_ITEM_PEDIDO = :SEQUENCIAL_ITEM_PEDIDO)";
-const char *const Q_AtualizaItemPedido =
-    R"(CALL /*PRG #7843*/ QUARN_VEN.PKG_ITEM_PEDIDO_LOTE__ATUALIZA_ITEM_PEDIDO(
-       CAST(:SEQUENCIAL_ITEM_PEDIDO AS NUMERIC), 0))";
+    R"(SELECT /*PRG #7843*/ QUARN_VEN.ENCERRA_ITEM_PEDIDO_COMPLETO(
+       CAST(:SEQUENCIAL_ITEM_PEDIDO AS BIGINT)))";
 
-const char *const Q_SetarPesoExpedidoLoteEntrada = R"(UPDATE /*PRG #7843*/ QUARN_PCP.LOTE_ENTRADA
-   SET PESO_EXPEDIDO = :PESO_EXPEDIDO, PESO_BASE_QUEBRA = :PESO_EXPEDIDO
- WHERE ID_LOTE_ENTRADA = :ID_LOTE_ENTRADA)";
+const char *const Q_SetarPesoExpedidoLoteEntrada =
+    R"(SELECT /*PRG #7843*/ QUARN_PCP.SETAR_PESO_EXPEDIDO_LOTE_ENTRADA(
+       CAST(:ID_LOTE_ENTRADA AS BIGINT), CAST(:PESO_EXPEDIDO AS NUMERIC)))";
 const char *const Q_ModoReplicacao =
     R"(CALL /*PRG #7843*/ QUARN.PKG_RPL__ENABLE_REPLICATION_MODE())";
 const char *const Q_FimModoReplicacao =

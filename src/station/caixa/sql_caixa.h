@@ -38,7 +38,6 @@ extern const char *const Q_AdicionaLog;
 extern const char *const Q_ItemPrateleira;
 extern const char *const Q_DesmontarPallet;
 extern const char *const Q_EncerraItemPedido;
-extern const char *const Q_AtualizaItemPedido;
 extern const char *const Q_SetarPesoExpedidoLoteEntrada;
 extern const char *const Q_ModoReplicacao;
 extern const char *const Q_FimModoReplicacao;

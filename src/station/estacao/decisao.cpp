@@ -35,7 +35,7 @@ bool OperadorRoteiro::entradaTexto(const QString &, const QString &rotulo, QStri
     return true;
 }
 
-std::optional<QString> OperadorRoteiro::loginSupervisor()
+std::optional<romaneio::Login> OperadorRoteiro::loginSupervisor()
 {
     if (supervisores.empty())
         return std::nullopt;
@@ -44,7 +44,7 @@ std::optional<QString> OperadorRoteiro::loginSupervisor()
     supervisores.pop_front();
     if (!respondeu)
         return std::nullopt;
-    return valor;
+    return romaneio::Login{valor, autoriza ? autoriza(valor) : QString()};
 }
 
 std::optional<QString> OperadorRoteiro::pesquisa(const QString &sql, const QVariantMap &)

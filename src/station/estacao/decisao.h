@@ -1,5 +1,6 @@
 #pragma once
 
+#include "autenticacao.h"
 #include "prompter.h"
 
 #include <QDate>
@@ -85,8 +86,9 @@ public:
                          const QString &titulo = {}) = 0;
     // False when the person cancels.
     virtual bool entradaTexto(const QString &titulo, const QString &rotulo, QString &valor) = 0;
-    // The user name of a supervisor who logged in, or none.
-    virtual std::optional<QString> loginSupervisor() = 0;
+    // A supervisor who logged in with their password (their name and the authorisation the
+    // database handed them), or none.
+    virtual std::optional<romaneio::Login> loginSupervisor() = 0;
     virtual std::optional<QString> escolheArquivo(const QString &titulo, const QString &filtro) = 0;
     // The word-search look-up window over a statement (values bound by name): the value of
     // the chosen row's first column, or none when the person chose nothing.
@@ -122,6 +124,9 @@ public:
     std::deque<int> respostas;
     std::deque<QString> textos;
     std::deque<std::optional<QString>> supervisores;
+    // The authorisation a supervisor of the script logs in with (none: an empty one, which
+    // the database refuses wherever a right is spent).
+    std::function<QString(const QString &usuario)> autoriza;
     std::deque<std::optional<QString>> arquivos;
     std::deque<std::optional<QString>> escolhas; // look-up answers
     QStringList pesquisas;                       // every look-up statement shown
@@ -134,7 +139,7 @@ public:
     int mensagem(data::MessageKind tipo, const QString &texto, const QList<int> &botoes,
                  const QString &titulo = {}) override;
     bool entradaTexto(const QString &titulo, const QString &rotulo, QString &valor) override;
-    std::optional<QString> loginSupervisor() override;
+    std::optional<romaneio::Login> loginSupervisor() override;
     std::optional<QString> escolheArquivo(const QString &titulo, const QString &filtro) override;
     std::optional<QString> pesquisa(const QString &sql, const QVariantMap &valores) override;
 };

@@ -294,15 +294,9 @@ const char *const kConfiguracao = R"(SELECT /*PRG #7843*/ CALCULO_FATURAMENTO,
        IMPRIMIR_ETQ_QUARTEIO, FIXAR_TARA_EXPEDICAO, FILTRA_TIPO_EMBARQUE_EXPEDICAO
   FROM QUARN.CONFIG_QUARN)";
 
-const char *const kLimpaLiberacoes = R"(UPDATE /*PRG #7843*/ QUARN_VEN.ITEM_PEDIDO_LOG L
-   SET LIBERACAO = 0
- WHERE L.LIBERACAO = 1
-   AND L.SEQUENCIAL_ITEM_PEDIDO IN (SELECT I.SEQUENCIAL_ITEM_PEDIDO
-                                      FROM QUARN_VEN.PEDIDO P
-                                      JOIN QUARN_VEN.ITEM_PEDIDO I
-                                        ON I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO
-                                     WHERE P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO
-                                       AND COALESCE(P.REENTREGA, 0) <> 1))";
+const char *const kLimpaLiberacoes =
+    R"(SELECT /*PRG #7843*/ QUARN_VEN.LIMPA_LIBERACOES_ROMANEIO(
+       CAST(:SEQUENCIAL_ROMANEIO AS BIGINT)))";
 
 const char *const kProdutoTendal = R"(SELECT /*PRG #7843*/ P.TIPO_CLASSIFICACAO,
        EXISTS (SELECT 1 FROM QUARN_VEN.PARAMETRO_EXPEDICAO_TENDAL T

@@ -76,13 +76,13 @@ bool OperadorQt::entradaTexto(const QString &titulo, const QString &rotulo, QStr
     return data::prompter().inputText(titulo, rotulo, valor);
 }
 
-std::optional<QString> OperadorQt::loginSupervisor()
+std::optional<romaneio::Login> OperadorQt::loginSupervisor()
 {
     romaneio::TF_Verifica_Senha janela(m_db, m_janela);
     ui::runModal(janela);
     if (!janela.Conectou)
         return std::nullopt;
-    return janela.Usuario->text().trimmed();
+    return janela.login();
 }
 
 std::optional<QString> OperadorQt::pesquisa(const QString &sql, const QVariantMap &valores)

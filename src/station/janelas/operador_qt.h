@@ -28,7 +28,7 @@ public:
     int mensagem(data::MessageKind tipo, const QString &texto, const QList<int> &botoes,
                  const QString &titulo = {}) override;
     bool entradaTexto(const QString &titulo, const QString &rotulo, QString &valor) override;
-    std::optional<QString> loginSupervisor() override;
+    std::optional<romaneio::Login> loginSupervisor() override;
     std::optional<QString> escolheArquivo(const QString &titulo, const QString &filtro) override;
     std::optional<QString> pesquisa(const QString &sql, const QVariantMap &valores) override;
 
