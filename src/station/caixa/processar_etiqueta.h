@@ -166,7 +166,7 @@ private:
     bool m_trocaProduto = false;
     bool m_caixaPrateleira = false;
     bool m_liberadoAgora = false; // a supervisor released the closed item in this reading
-    romaneio::Login m_liberacao;   // who released it, with the authorisation the recording spends
+    romaneio::Login m_liberacao;  // who released it, with the authorisation the recording spends
     QVariant m_paralisacao;       // the open stoppage, closed with the first recording batch
     bool m_paralisacaoFechada = false;
     bool m_gravouEsta = false; // this reading recorded its row
